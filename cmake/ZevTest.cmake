@@ -1,0 +1,24 @@
+# zev_add_test(NAME <name> LABEL unit|integration SOURCES <files...> LIBS <targets...>)
+#
+# Builds one GoogleTest executable and registers each of its tests with CTest.
+# Every test gets the offscreen Qt platform, a timeout and a label; tests that
+# start the virtual instrument are labelled "integration" and learn its path
+# from ZEV_SIM_PATH.
+function(zev_add_test)
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL unit)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zev_testsupport GTest::gtest GTest::gmock)
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      LABELS ${T_LABEL}
+      TIMEOUT ${T_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEV_SIM_PATH=$<TARGET_FILE:zev-sim>")
+  add_dependencies(${T_NAME} zev-sim)
+endfunction()

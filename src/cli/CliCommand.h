@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <span>
+
+namespace zev::cli {
+
+// Exit codes of zevpc-cli.
+enum ExitCode : int {
+    ExitOk = 0,
+    ExitFailure = 1,   // the job failed (instrument error, file error, ...)
+    ExitUsage = 2,     // bad command line
+    ExitCancelled = 3, // cancelled by the user
+};
+
+// One sub-command: its words ("send", "device info"), a one-line summary, a
+// usage text and the function that runs it with the remaining arguments.
+struct CliCommand {
+    QStringList words;
+    QString summary;
+    QString usage;
+    std::function<int(const QStringList& arguments)> run;
+};
+
+// Every sub-command; each job's file contributes its entries.
+std::span<const CliCommand> AllCommands();
+
+// Sub-command providers.
+CliCommand SendCliCommand();
+
+void PrintError(const QString& text);
+void PrintOut(const QString& text);
+
+} // namespace zev::cli

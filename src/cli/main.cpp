@@ -1,0 +1,58 @@
+// zevpc-cli: the non-GUI jobs of ZEV-PC for scripting.
+#include "CliCommand.h"
+
+#include <QCoreApplication>
+
+using namespace zev::cli;
+
+namespace {
+
+void PrintHelp()
+{
+    QString text = QStringLiteral("Usage: zevpc-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+    for (const CliCommand& command : AllCommands())
+        text += QStringLiteral("  %1\n      %2\n").arg(command.usage, command.summary);
+    text += QStringLiteral("\nExit codes: 0 success, 1 failure, 2 bad command line, 3 cancelled.");
+    PrintOut(text);
+}
+
+// The command whose words start the argument list, longest match first.
+const CliCommand* FindCommand(const QStringList& arguments, int& consumed)
+{
+    const CliCommand* best = nullptr;
+    consumed = 0;
+    for (const CliCommand& command : AllCommands()) {
+        const int n = int(command.words.size());
+        if (n > consumed && arguments.mid(0, n) == command.words) {
+            best = &command;
+            consumed = n;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavomi Instruments GmbH"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZEVPC"));
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")) {
+        PrintHelp();
+        return arguments.isEmpty() ? ExitUsage : ExitOk;
+    }
+    int consumed = 0;
+    const CliCommand* command = FindCommand(arguments, consumed);
+    if (command == nullptr) {
+        PrintError(QStringLiteral("zevpc-cli: unknown command '%1'. See zevpc-cli --help.").arg(arguments[0]));
+        return ExitUsage;
+    }
+    const QStringList rest = arguments.mid(consumed);
+    if (rest.contains(QLatin1String("--help"))) {
+        PrintOut(QStringLiteral("Usage: zevpc-cli %1\n%2").arg(command->usage, command->summary));
+        return ExitOk;
+    }
+    return command->run(rest);
+}

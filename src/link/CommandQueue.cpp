@@ -1,0 +1,209 @@
+#include "link/CommandQueue.h"
+
+#include "link/CommandSequence.h"
+#include "link/Protocol.h"
+#include "link/SerialLink.h"
+
+namespace zev {
+
+CommandQueue::CommandQueue(CommandExecutor& executor, CommandSequence& sequence, QObject* parent)
+    : QObject(parent), m_executor(executor), m_sequence(sequence)
+{
+}
+
+CommandQueue::~CommandQueue()
+{
+    Stop();
+}
+
+bool CommandQueue::Start()
+{
+    if (m_started)
+        return true;
+    m_exit = false;
+    try {
+        m_worker = std::thread([this] { WorkerLoop(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    m_started = true;
+    return true;
+}
+
+void CommandQueue::Stop()
+{
+    if (!m_started)
+        return;
+    Flush();
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_exit = true;
+        m_signalled = true;
+    }
+    m_queueEvent.notify_one();
+    m_worker.join();
+    m_started = false;
+    std::lock_guard lock(m_resultMutex);
+    m_results.clear();
+}
+
+void CommandQueue::Enqueue(std::unique_ptr<RemoteCommand> command)
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        auto position = m_pending.end();
+        if (!command->background) {
+            // Before the first background command: foreground commands keep
+            // their order among themselves and overtake queued polls.
+            for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+                if ((*it)->background) {
+                    position = it;
+                    break;
+                }
+            }
+        }
+        m_pending.insert(position, std::move(command));
+        m_signalled = true;
+    }
+    m_queueEvent.notify_one();
+}
+
+void CommandQueue::Enqueue(CommandTarget* target, const char* name, const QString& parameters,
+                           bool check, bool background)
+{
+    Enqueue(std::make_unique<RemoteCommand>(target, name, parameters, check, background));
+}
+
+int CommandQueue::PendingCount() const
+{
+    std::lock_guard lock(m_queueMutex);
+    return int(m_pending.size());
+}
+
+bool CommandQueue::TakeResult(RemoteCommand& command, int& result)
+{
+    std::lock_guard lock(m_resultMutex);
+    if (m_results.empty())
+        return false;
+    command = *m_results.front().command;
+    result = m_results.front().code;
+    m_results.pop_front();
+    return true;
+}
+
+QString CommandQueue::TakeStatusText()
+{
+    std::lock_guard lock(m_resultMutex);
+    if (m_statusTexts.empty())
+        return QString();
+    QString text = m_statusTexts.front();
+    m_statusTexts.pop_front();
+    return text;
+}
+
+void CommandQueue::Flush()
+{
+    if (!m_started)
+        return;
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_pending.clear();
+    }
+    // The command on the line is allowed to finish.
+    while (m_busy.load())
+        std::this_thread::yield();
+    {
+        // Their completion signals, already posted, will find nothing.
+        std::lock_guard lock(m_resultMutex);
+        m_results.clear();
+    }
+    if (m_flushHook)
+        m_flushHook();
+    PostTransmissionStatus(0);
+    PostTransmissionProgress(-1);
+    m_sequence.End();
+}
+
+int CommandQueue::Percent(int total, int remaining)
+{
+    return (total - remaining) * 100 / total;
+}
+
+void CommandQueue::WorkerLoop()
+{
+    while (!m_exit.load()) {
+        std::unique_ptr<RemoteCommand> command;
+        {
+            std::unique_lock lock(m_queueMutex);
+            if (m_pending.empty()) {
+                m_queueEvent.wait(lock, [this] { return m_signalled; });
+                m_signalled = false;
+                continue;
+            }
+            command = std::move(m_pending.front());
+            m_pending.pop_front();
+            m_busy = true;
+        }
+        const bool foreground = !command->background;
+        int total = 0;
+        int remaining = 0;
+        if (foreground)
+            AnnounceForeground(*command, total, remaining);
+        const int result = m_executor.Execute(*command);
+        {
+            std::lock_guard lock(m_resultMutex);
+            m_results.push_back({std::move(command), result});
+        }
+        if (foreground)
+            FinishForeground(result, total, remaining);
+        PostCommandCompleted();
+        m_busy = false;
+    }
+}
+
+// Background commands never touch the status bar or the progress bar.
+void CommandQueue::AnnounceForeground(const RemoteCommand& command, int& total, int& remaining)
+{
+    {
+        std::lock_guard lock(m_resultMutex);
+        m_statusTexts.push_back(CommandDisplayText(command));
+    }
+    PostTransmissionStatus(1);
+    remaining = m_sequence.CountStarted();
+    total = m_sequence.Total();
+    // The share of commands started, including this one.
+    if (total > 1)
+        PostTransmissionProgress(Percent(total, remaining));
+}
+
+// A failing command ends the visible transmission at once.
+void CommandQueue::FinishForeground(int result, int total, int remaining)
+{
+    const bool finished = total > 0 && Percent(total, remaining) == 100;
+    if (result != LINK_OK || total == 1 || finished)
+        PostTransmissionStatus(0);
+    if (total > 1 && (finished || result != LINK_OK))
+        PostTransmissionProgress(-1);
+}
+
+void CommandQueue::PostCommandCompleted()
+{
+    QMetaObject::invokeMethod(this, [this] { emit commandCompleted(); }, Qt::QueuedConnection);
+}
+
+void CommandQueue::PostTransmissionStatus(int active)
+{
+    QMetaObject::invokeMethod(this, [this, active] { emit transmissionStatus(active); }, Qt::QueuedConnection);
+}
+
+void CommandQueue::PostTransmissionProgress(int percent)
+{
+    QMetaObject::invokeMethod(this, [this, percent] { emit transmissionProgress(percent); }, Qt::QueuedConnection);
+}
+
+void CommandQueue::PostDeferredBroadcast(int code)
+{
+    QMetaObject::invokeMethod(this, [this, code] { emit deferredBroadcast(code); }, Qt::QueuedConnection);
+}
+
+} // namespace zev

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "link/RemoteCommand.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace zev {
+
+class CommandExecutor;
+class CommandSequence;
+
+// All traffic with the instrument goes through this queue. One worker thread
+// executes the commands strictly one at a time; foreground commands overtake
+// queued background polls. The worker never touches UI objects: it posts its
+// four messages as queued signals, which arrive on the thread that owns the
+// queue (the UI thread) in the order they were posted.
+class CommandQueue : public QObject {
+    Q_OBJECT
+public:
+    CommandQueue(CommandExecutor& executor, CommandSequence& sequence, QObject* parent = nullptr);
+    ~CommandQueue() override;
+
+    bool Start();
+    bool IsStarted() const { return m_started; }
+    void Stop();
+
+    void Enqueue(std::unique_ptr<RemoteCommand> command);
+    void Enqueue(CommandTarget* target, const char* name, const QString& parameters = QString(),
+                 bool check = true, bool background = false);
+
+    bool TakeResult(RemoteCommand& command, int& result);
+    QString TakeStatusText();
+
+    // Discards queued commands and results, waits for the running command to
+    // finish and ends the running sequence.
+    void Flush();
+
+    // Run by Flush before the sequence ends (clears the application's
+    // "poll pending" and "connection step pending" flags).
+    void SetFlushHook(std::function<void()> hook) { m_flushHook = std::move(hook); }
+
+    bool IsBusy() const { return m_busy.load(); }
+    int PendingCount() const;
+
+    // Posting from any thread; the signals below follow on the UI thread.
+    void PostTransmissionStatus(int active);
+    void PostTransmissionProgress(int percent);
+    void PostDeferredBroadcast(int code);
+
+signals:
+    void commandCompleted();
+    void transmissionStatus(int active);
+    void transmissionProgress(int percent);
+    void deferredBroadcast(int code);
+
+private:
+    struct Result {
+        std::unique_ptr<RemoteCommand> command;
+        int code;
+    };
+
+    void WorkerLoop();
+    void AnnounceForeground(const RemoteCommand& command, int& total, int& remaining);
+    void FinishForeground(int result, int total, int remaining);
+    void PostCommandCompleted();
+    static int Percent(int total, int remaining);
+
+    CommandExecutor& m_executor;
+    CommandSequence& m_sequence;
+    std::function<void()> m_flushHook;
+
+    // Pending commands, guarded by m_queueMutex.
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueEvent;
+    bool m_signalled = false;
+    std::deque<std::unique_ptr<RemoteCommand>> m_pending;
+
+    // Completed commands and status texts, guarded by m_resultMutex.
+    std::mutex m_resultMutex;
+    std::deque<Result> m_results;
+    std::deque<QString> m_statusTexts;
+
+    std::thread m_worker;
+    bool m_started = false;
+    std::atomic<bool> m_exit{false};
+    std::atomic<bool> m_busy{false};
+};
+
+} // namespace zev

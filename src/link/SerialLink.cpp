@@ -1,0 +1,200 @@
+#include "link/SerialLink.h"
+
+#include "app/core/Windows1252.h"
+#include "link/CommandNames.h"
+#include "link/Protocol.h"
+#include "link/SerialPortNames.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace zev {
+namespace {
+
+constexpr int kReadBufferSize = 4096;
+// Write timeout left in force by every read.
+constexpr int kWriteTimeoutDuringRead = 5000;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+void TrimBlanks(QByteArray& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && IsBlank(text[end - 1]))
+        --end;
+    qsizetype start = 0;
+    while (start < end && IsBlank(text[start]))
+        ++start;
+    text = text.mid(start, end - start);
+}
+
+void SleepMs(int milliseconds)
+{
+    if (milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+} // namespace
+
+SerialLink::SerialLink(std::unique_ptr<SerialPort> port) : m_port(std::move(port)) {}
+
+int SerialLink::Open(const CommSettings& settings)
+{
+    return OpenDevice(SerialPortNames::DeviceForPort(settings.port), settings);
+}
+
+int SerialLink::OpenDevice(const QString& device, const CommSettings& settings)
+{
+    m_timeout = settings.timeout;
+    m_waitAfterWrite = settings.waitTimeAfterWrite;
+    m_repeatCount = settings.repeatCount;
+
+    if (device.isEmpty() || !m_port->Open(device))
+        return 1;
+    if (!m_port->Configure(115200) || !m_port->SetWriteTimeout(m_timeout)) {
+        m_port->Close();
+        return 1;
+    }
+    if (settings.highBaudRate && !m_port->SetBaudRate(230400)) {
+        m_port->Close();
+        return 2;
+    }
+    return 0;
+}
+
+void SerialLink::Close()
+{
+    if (!m_port->IsOpen())
+        return;
+    SleepMs(m_closeDelayMs);
+    m_port->Close();
+}
+
+int SerialLink::PurgeAndWrite(const char* bytes, qsizetype length)
+{
+    if (!m_port->IsOpen() || !m_port->Purge())
+        return LINK_NO_RESPONSE;
+    const qint64 written = m_port->Write(QByteArray::fromRawData(bytes, length));
+    if (written < 0)
+        return LINK_IO_ERROR;
+    return written < length ? LINK_NO_RESPONSE : LINK_OK;
+}
+
+int SerialLink::WriteLine(const QByteArray& line)
+{
+    int result = LINK_OK;
+    const qint64 written = m_port->Write(line);
+    if (written < 0)
+        result = LINK_IO_ERROR;
+    else if (written < line.size())
+        result = LINK_NO_RESPONSE;
+    // The instrument needs a moment after every line, whatever happened.
+    SleepMs(m_waitAfterWrite);
+    return result;
+}
+
+int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep)
+{
+    if (!m_port->SetWriteTimeout(kWriteTimeoutDuringRead))
+        return LINK_NO_RESPONSE;
+    out.clear();
+    // Bytes are gathered in a fixed buffer and appended in blocks, so long
+    // answers cost few reallocations.
+    char buffer[kReadBufferSize];
+    int filled = 0;
+    for (;;) {
+        char byte = 0;
+        const ReadStatus status = m_port->ReadByte(byte, timeoutMs);
+        if (status == ReadStatus::Failed)
+            return LINK_IO_ERROR;
+        if (status == ReadStatus::Timeout)
+            return LINK_NO_RESPONSE;
+        const bool terminator = std::memchr(terminators, byte, size_t(count)) != nullptr;
+        if (terminator && !keep)
+            break;
+        if (filled == kReadBufferSize) {
+            out.append(buffer, filled);
+            filled = 0;
+        }
+        buffer[filled++] = byte;
+        if (terminator)
+            break;
+    }
+    out.append(buffer, filled);
+    TrimBlanks(out);
+    return LINK_OK;
+}
+
+int SerialLink::ReadUntilChecked(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep)
+{
+    if (!m_port->IsOpen())
+        return LINK_NO_RESPONSE;
+    return ReadUntil(out, timeoutMs, terminators, count, keep);
+}
+
+int SerialLink::QueryError()
+{
+    const int written = WriteLine(BuildCommandLine(cmd::ERROR_Q, QString()));
+    if (written != LINK_OK)
+        return written;
+    QByteArray answer;
+    const int read = ReadUntil(answer, m_timeout, ";", 1, false);
+    if (read != LINK_OK)
+        return read;
+    if (answer == "0")
+        return LINK_OK;
+    bool ok = false;
+    const int code = answer.toInt(&ok);
+    // A text that is not a number counts as no answer.
+    return (ok && code != 0) ? code : LINK_NO_RESPONSE;
+}
+
+int SerialLink::Exchange(RemoteCommand& command)
+{
+    if (!m_port->IsOpen() || !m_port->Purge())
+        return LINK_NO_RESPONSE;
+    const int written = WriteLine(BuildCommandLine(command.name, command.parameters));
+    if (written != LINK_OK)
+        return written;
+    if (!IsQuery(command.name))
+        return command.check ? QueryError() : NOT_CONFIRMED;
+
+    QByteArray answer;
+    const int read = ReadUntil(answer, m_timeout, ";", 1, false);
+    if (read == LINK_OK) {
+        command.response = FromWindows1252(answer);
+        return LINK_OK;
+    }
+    if (read == LINK_IO_ERROR && command.check)
+        return QueryError();
+    return read;
+}
+
+int SerialLink::Execute(RemoteCommand& command)
+{
+    int remaining = m_repeatCount;
+    int result = Exchange(command);
+    if (remaining <= 0)
+        return result;
+    const bool isModeSetting = command.name == cmd::MODE;
+    for (;;) {
+        if (isModeSetting) {
+            // The instrument may switch its mode and still miss the answer;
+            // ask which mode it is in before repeating.
+            RemoteCommand verify(nullptr, cmd::MODE_Q, QString(), true, true);
+            if (Exchange(verify) == LINK_OK && verify.response == command.parameters)
+                return LINK_OK;
+        } else if (result != 406 && result != LINK_IO_ERROR && result != LINK_NO_RESPONSE) {
+            return result;
+        }
+        result = Exchange(command);
+        if (--remaining <= 0)
+            return result;
+    }
+}
+
+} // namespace zev

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace zev::test {
+
+// A zev-sim started for one test, with its own command log. Ended when the
+// object goes.
+class SimProcess {
+public:
+    explicit SimProcess(const QStringList& arguments = {});
+    ~SimProcess();
+
+    // Starts the simulator and waits for its device path.
+    bool Start();
+    QString Device() const { return m_device; }
+
+    // Command lines the instrument received so far, trimmed, oldest first.
+    QStringList ReceivedCommands() const;
+    int Count(const QString& commandLine) const;
+
+    // True once the simulator has ended (for instance after --close-after).
+    bool WaitForExit(int milliseconds);
+
+    static QString ExecutablePath();
+
+private:
+    QStringList m_arguments;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_device;
+};
+
+} // namespace zev::test

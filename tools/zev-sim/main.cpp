@@ -1,0 +1,120 @@
+// zev-sim: a virtual ZEV instrument on a pseudo-terminal.
+//
+// Prints the device path that the program should open as its first line of
+// output, then answers the instrument's command language until it is ended.
+#include "PtyEndpoint.h"
+#include "SimInstrument.h"
+#include "SimOptions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int)
+{
+    g_stop = 1;
+}
+
+// Longest command line kept; the rest of an overlong line is dropped.
+constexpr int kMaxLine = 1 << 20;
+
+class CommandLog {
+public:
+    explicit CommandLog(const QString& path)
+    {
+        if (!path.isEmpty()) {
+            m_file.setFileName(path);
+            m_file.open(QIODevice::Append | QIODevice::Unbuffered);
+        }
+    }
+    void Write(const QByteArray& line)
+    {
+        if (m_file.isOpen())
+            m_file.write(line.trimmed() + '\n');
+    }
+
+private:
+    QFile m_file;
+};
+
+int Serve(PtyEndpoint& pty, SimInstrument& instrument, const SimOptions& options)
+{
+    CommandLog log(options.logPath);
+    QByteArray line;
+    char chunk[4096];
+    while (!g_stop) {
+        pollfd pfd{pty.Fd(), POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, 200);
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(pty.Fd(), chunk, sizeof chunk);
+        if (n <= 0) {
+            ::usleep(10000);
+            continue;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            if (chunk[i] != ';') {
+                if (line.size() < kMaxLine)
+                    line.append(chunk[i]);
+                continue;
+            }
+            // Bytes sent at another speed than ours arrive as noise.
+            const bool garbled = pty.PeerBaud() != instrument.baud;
+            if (!garbled && !line.trimmed().isEmpty()) {
+                log.Write(line);
+                const std::optional<QByteArray> reply = instrument.Process(line);
+                if (reply)
+                    pty.Send(*reply, options.byteDelayUs, pty.PeerBaud() != instrument.baud);
+            }
+            line.clear();
+            if (options.closeAfter > 0 && instrument.CommandCount() >= options.closeAfter)
+                return 0; // the line drops
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    SimOptions options;
+    QString error;
+    if (!ParseSimOptions(app.arguments(), options, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return error.startsWith(QLatin1String("Usage")) ? 0 : 2;
+    }
+
+    PtyEndpoint pty;
+    if (!pty.Open(error)) {
+        std::fprintf(stderr, "zev-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!options.linkPath.isEmpty()) {
+        QFile::remove(options.linkPath);
+        if (!QFile::link(pty.DevicePath(), options.linkPath)) {
+            std::fprintf(stderr, "zev-sim: cannot create link %s\n", qPrintable(options.linkPath));
+            return 1;
+        }
+    }
+    std::printf("%s\n", qPrintable(pty.DevicePath()));
+    std::fflush(stdout);
+
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    SimInstrument instrument(options);
+    const int rc = Serve(pty, instrument, options);
+    pty.Close();
+    if (!options.linkPath.isEmpty())
+        QFile::remove(options.linkPath);
+    return rc;
+}
