@@ -1,16 +1,32 @@
 #include "CliCommand.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <vector>
 
 namespace zev::cli {
 
-std::span<const CliCommand> AllCommands()
+namespace {
+
+std::vector<CliCommand>& Registry()
 {
-    static const std::vector<CliCommand> commands = {
-        SendCliCommand(),
-    };
+    static std::vector<CliCommand> commands;
     return commands;
+}
+
+} // namespace
+
+CliRegistrar::CliRegistrar(CliCommand command)
+{
+    auto& commands = Registry();
+    const auto position = std::upper_bound(commands.begin(), commands.end(), command,
+        [](const CliCommand& a, const CliCommand& b) { return a.words.join(' ') < b.words.join(' '); });
+    commands.insert(position, std::move(command));
+}
+
+const std::vector<CliCommand>& AllCommands()
+{
+    return Registry();
 }
 
 void PrintError(const QString& text)

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include <functional>
-#include <span>
+#include <vector>
 
 namespace zev::cli {
 
@@ -25,11 +25,14 @@ struct CliCommand {
     std::function<int(const QStringList& arguments)> run;
 };
 
-// Every sub-command; each job's file contributes its entries.
-std::span<const CliCommand> AllCommands();
+// Every registered sub-command, ordered by its words.
+const std::vector<CliCommand>& AllCommands();
 
-// Sub-command providers.
-CliCommand SendCliCommand();
+// A file-scope registrar adds a sub-command at program start:
+//   static const CliRegistrar registrar(MakeSendCommand());
+struct CliRegistrar {
+    explicit CliRegistrar(CliCommand command);
+};
 
 void PrintError(const QString& text);
 void PrintOut(const QString& text);

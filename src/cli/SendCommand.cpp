@@ -68,14 +68,11 @@ int RunSend(const QStringList& arguments)
     return ExitFailure;
 }
 
-} // namespace
+const CliRegistrar registrar({{QStringLiteral("send")},
+                              QStringLiteral("Sends one command with the error check and prints the answer of a query."),
+                              QStringLiteral("send [--port PATH] COMMAND [PARAMETERS]"),
+                              RunSend});
 
-CliCommand SendCliCommand()
-{
-    return {{QStringLiteral("send")},
-            QStringLiteral("Sends one command with the error check and prints the answer of a query."),
-            QStringLiteral("send [--port PATH] COMMAND [PARAMETERS]"),
-            RunSend};
-}
+} // namespace
 
 } // namespace zev::cli

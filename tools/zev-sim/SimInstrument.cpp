@@ -1,5 +1,7 @@
 #include "SimInstrument.h"
 
+#include "SimExtension.h"
+
 #include "link/CommandNames.h"
 
 namespace {
@@ -23,6 +25,10 @@ SimInstrument::SimInstrument(const SimOptions& options) : m_options(options)
     for (auto it = options.answers.begin(); it != options.answers.end(); ++it)
         store.insert(it.key(), it.value());
     RegisterDeviceCommands(*this);
+    for (const SimExtension& extension : SimExtensions()) {
+        if (extension.registerCommands)
+            extension.registerCommands(*this);
+    }
 }
 
 void SimInstrument::Register(const QString& name, Handler handler)

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "SimExtension.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -59,6 +61,8 @@ bool ParseSimOptions(const QStringList& arguments, SimOptions& options, QString&
     const QCommandLineOption closeAfter(QStringLiteral("close-after"), QStringLiteral("Drop the line after N commands."), QStringLiteral("N"));
     const QCommandLineOption answer(QStringLiteral("answer"), QStringLiteral("Preset the answer of a query, e.g. FOO?=bar (repeatable)."), QStringLiteral("QUERY=TEXT"));
     parser.addOptions({link, log, firmware, serial, baud, silent, garbage, errorOption, byteDelay, closeAfter, answer});
+    for (const SimExtension& extension : SimExtensions())
+        parser.addOptions(extension.options);
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -67,6 +71,14 @@ bool ParseSimOptions(const QStringList& arguments, SimOptions& options, QString&
     if (parser.isSet(QStringLiteral("help"))) {
         error = parser.helpText();
         return false;
+    }
+    for (const SimExtension& extension : SimExtensions()) {
+        for (const QCommandLineOption& option : extension.options) {
+            const QString name = option.names().constFirst();
+            if (!parser.isSet(name))
+                continue;
+            options.extras.insert(name, option.valueName().isEmpty() ? QStringList{QString()} : parser.values(name));
+        }
     }
     options.linkPath = parser.value(link);
     options.logPath = parser.value(log);

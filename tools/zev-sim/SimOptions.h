@@ -30,6 +30,16 @@ struct SimOptions {
 
     // Preset answers for queries, keyed by name without '?'.
     QHash<QString, QString> answers;
+
+    // Values of the options that extensions registered, by option name.
+    // A flag without value that was given holds one empty text.
+    QHash<QString, QStringList> extras;
+    bool IsSet(const QString& option) const { return extras.contains(option); }
+    QString Value(const QString& option, const QString& fallback = QString()) const
+    {
+        const QStringList values = extras.value(option);
+        return values.isEmpty() ? fallback : values.last();
+    }
 };
 
 // Parses the command line; prints usage and returns false on an error.

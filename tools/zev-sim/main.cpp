@@ -3,8 +3,10 @@
 // Prints the device path that the program should open as its first line of
 // output, then answers the instrument's command language until it is ended.
 #include "PtyEndpoint.h"
+#include "SimExtension.h"
 #include "SimInstrument.h"
 #include "SimOptions.h"
+#include "SimStop.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,9 +16,9 @@
 #include <poll.h>
 #include <unistd.h>
 
-namespace {
-
 volatile std::sig_atomic_t g_stop = 0;
+
+namespace {
 
 void OnSignal(int)
 {
@@ -111,8 +113,17 @@ int main(int argc, char* argv[])
 
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
-    SimInstrument instrument(options);
-    const int rc = Serve(pty, instrument, options);
+    int rc = -1;
+    for (const SimExtension& extension : SimExtensions()) {
+        if (!extension.runModeFlag.isEmpty() && options.IsSet(extension.runModeFlag)) {
+            rc = extension.runMode(pty, options);
+            break;
+        }
+    }
+    if (rc < 0) {
+        SimInstrument instrument(options);
+        rc = Serve(pty, instrument, options);
+    }
     pty.Close();
     if (!options.linkPath.isEmpty())
         QFile::remove(options.linkPath);
