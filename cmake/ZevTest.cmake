@@ -14,8 +14,10 @@ function(zev_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zev_testsupport GTest::gtest GTest::gmock)
+  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "${T_NAME}."
     PROPERTIES
       LABELS ${T_LABEL}
       TIMEOUT ${T_TIMEOUT}

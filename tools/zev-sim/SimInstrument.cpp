@@ -55,7 +55,9 @@ std::optional<QByteArray> SimInstrument::Process(const QByteArray& line)
     ++m_commandCount;
 
     std::optional<QString> answer;
-    if (request.name == QLatin1String("ERROR?")) {
+    if (m_options.silent.contains(request.name)) {
+        // Silence: the command is lost on the line, nothing happens.
+    } else if (request.name == QLatin1String("ERROR?")) {
         answer = QString::number(m_lastError);
     } else if (!InjectFault(request)) {
         answer = Dispatch(request);
@@ -75,10 +77,6 @@ bool SimInstrument::InjectFault(const SimRequest& request)
         m_lastError = error->code;
         if (error->times > 0 && --error->times == 0)
             error->times = -1; // used up
-        return true;
-    }
-    if (m_options.silent.contains(request.name)) {
-        m_lastError = 0;
         return true;
     }
     return false;

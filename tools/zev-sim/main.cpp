@@ -40,7 +40,7 @@ public:
     void Write(const QByteArray& line)
     {
         if (m_file.isOpen())
-            m_file.write(line.trimmed() + '\n');
+            m_file.write(line + '\n');
     }
 
 private:
@@ -71,14 +71,16 @@ int Serve(PtyEndpoint& pty, SimInstrument& instrument, const SimOptions& options
             // Bytes sent at another speed than ours arrive as noise.
             const bool garbled = pty.PeerBaud() != instrument.baud;
             if (!garbled && !line.trimmed().isEmpty()) {
-                log.Write(line);
+                log.Write(line); // as received, so tests see the exact bytes
                 const std::optional<QByteArray> reply = instrument.Process(line);
                 if (reply)
                     pty.Send(*reply, options.byteDelayUs, pty.PeerBaud() != instrument.baud);
             }
             line.clear();
-            if (options.closeAfter > 0 && instrument.CommandCount() >= options.closeAfter)
-                return 0; // the line drops
+            if (options.closeAfter > 0 && instrument.CommandCount() >= options.closeAfter) {
+                ::usleep(200000); // let the last answer be read before the line drops
+                return 0;
+            }
         }
     }
     return 0;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "link/SerialPort.h"
+
+#include <deque>
+
+namespace zev::test {
+
+// A scripted port: bytes to deliver, then a timeout or a failure.
+class FakeSerialPort : public SerialPort {
+public:
+    struct Script {
+        bool openFails = false;
+        bool highSpeedFails = false;
+        QByteArray incoming;
+        ReadStatus afterIncoming = ReadStatus::Timeout;
+    };
+
+    explicit FakeSerialPort(Script* script) : m_script(script) {}
+
+    bool Open(const QString&) override { return !m_script->openFails && (m_open = true); }
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+    bool Configure(int) override { return m_open; }
+    bool SetBaudRate(int baud) override { return !(baud == 230400 && m_script->highSpeedFails); }
+    bool SetWriteTimeout(int) override { return m_open; }
+    bool Purge() override { return m_open; }
+    qint64 Write(const QByteArray& bytes) override
+    {
+        written += bytes;
+        return bytes.size();
+    }
+    ReadStatus ReadByte(char& byte, int) override
+    {
+        if (m_position < m_script->incoming.size()) {
+            byte = m_script->incoming[m_position++];
+            return ReadStatus::Byte;
+        }
+        return m_script->afterIncoming;
+    }
+
+    QByteArray written;
+
+private:
+    Script* m_script;
+    bool m_open = false;
+    qsizetype m_position = 0;
+};
+
+} // namespace zev::test

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "RecordingStatus.h"
+
+#include "app/core/Notifier.h"
+#include "app/core/Prompt.h"
+#include "link/CommandQueue.h"
+#include "link/CommandSequence.h"
+#include "link/CompletionHandler.h"
+#include "link/ConnectionControl.h"
+#include "link/SerialLink.h"
+
+#include <QStringList>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace zev::test {
+
+// Runs commands without a port: each answers with a scripted result; a
+// command may be held at a gate until the test opens it.
+class FakeExecutor : public CommandExecutor {
+public:
+    int Execute(RemoteCommand& command) override;
+
+    void HoldNext();         // the next command waits at the gate
+    void HoldCommand(const char* name); // the next command of that name waits
+    void WaitUntilHeld();    // returns once a command waits at the gate
+    void Open();             // lets the held command finish
+
+    std::function<int(const RemoteCommand&)> resultFor = [](const RemoteCommand&) { return 0; };
+    QStringList Executed();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holdNext = false;
+    const char* m_holdName = nullptr;
+    bool m_held = false;
+    bool m_open = false;
+    QStringList m_executed;
+};
+
+// Answers every box with OK, remembering its text and the pinned status text
+// at that moment; runs the event loop while "open", as a modal box does.
+class RecordingPrompt : public Prompt {
+public:
+    explicit RecordingPrompt(RecordingStatus& status) : m_status(status) {}
+    PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons) override;
+
+    QStringList texts;
+    QStringList pinnedWhileOpen;
+
+private:
+    RecordingStatus& m_status;
+};
+
+// The application side as the completion handling needs it.
+class TestControl : public ConnectionControl {
+public:
+    TestControl(SerialLink& link, CommandQueue& queue) : m_link(link), m_queue(queue) {}
+    void DispatchResponse(RemoteCommand& command, int result) override;
+    void Disconnect() override;
+    bool StopRequested() const override { return stopRequested; }
+    bool LiveSignal() const override { return liveSignal; }
+    void ResetLiveDisplay() override { ++liveResets; }
+    void ClearPendingFlags() override { ++pendingCleared; }
+
+    bool stopRequested = false;
+    bool liveSignal = true;
+    int disconnects = 0;
+    int liveResets = 0;
+    int pendingCleared = 0;
+    QStringList dispatched;
+
+private:
+    SerialLink& m_link;
+    CommandQueue& m_queue;
+};
+
+// A sequence owner that records what it receives.
+class RecordingTarget : public CommandTarget {
+public:
+    void OnResponse(RemoteCommand& command, int result) override
+    {
+        responses.append(QString::fromLatin1(command.name) + QLatin1Char('=') + command.response);
+        Q_UNUSED(result);
+    }
+    void OnSequenceEnd() override { ++sequenceEnds; }
+
+    QStringList responses;
+    int sequenceEnds = 0;
+};
+
+// Queue, sequence and completion handling around an executor, recording
+// every posted message in order ("status 1", "progress 25", "completed").
+class QueueHarness {
+public:
+    explicit QueueHarness(CommandExecutor& executor, SerialLink& link);
+    ~QueueHarness();
+
+    // Runs the event loop until `done` holds or the time is up.
+    bool ProcessUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+    void ProcessPending();
+
+    SerialLink& link;
+    Notifier notifier;
+    CommandSequence sequence;
+    CommandQueue queue;
+    RecordingStatus status;
+    RecordingPrompt prompt{status};
+    TestControl control;
+    CompletionHandler completion;
+    QStringList events;
+    std::vector<int> hints;
+};
+
+} // namespace zev::test

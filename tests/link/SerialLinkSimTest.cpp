@@ -1,0 +1,203 @@
+// The serial link against the virtual instrument over a real pseudo-terminal.
+#include "SimProcess.h"
+
+#include "link/CommandNames.h"
+#include "link/SerialLink.h"
+
+#include <gtest/gtest.h>
+
+using namespace zev;
+using test::SimProcess;
+
+namespace {
+
+CommSettings FastSettings(int timeoutMs = 300, int repeat = 1)
+{
+    CommSettings settings;
+    settings.timeout = timeoutMs;
+    settings.waitTimeAfterWrite = 1;
+    settings.repeatCount = repeat;
+    return settings;
+}
+
+// A simulator with remote switched on and a link open to it.
+struct SimLink {
+    explicit SimLink(QStringList arguments, CommSettings settings = FastSettings())
+        : sim(std::move(arguments))
+    {
+        started = sim.Start();
+        link.SetCloseDelay(0);
+        if (started)
+            opened = link.OpenDevice(sim.Device(), settings);
+    }
+    int Run(const char* name, const QString& parameters = QString(), bool check = true)
+    {
+        last = RemoteCommand(nullptr, name, parameters, check, false);
+        return link.Execute(last);
+    }
+    bool RemoteOn() { return Run(cmd::REMOTE, "ON") == 0; }
+
+    SimProcess sim;
+    SerialLink link;
+    RemoteCommand last;
+    bool started = false;
+    int opened = -1;
+};
+
+} // namespace
+
+TEST(SerialLinkSim, MissingDeviceDoesNotOpen)
+{
+    SerialLink link;
+    EXPECT_EQ(link.OpenDevice("/dev/zev-no-such-port", FastSettings()), 1);
+    EXPECT_FALSE(link.IsOpen());
+    RemoteCommand command(nullptr, cmd::MODE_Q, "", true, false);
+    EXPECT_EQ(link.Exchange(command), LINK_NO_RESPONSE);
+}
+
+TEST(SerialLinkSim, WritesTheLineFormatTheInstrumentExpects)
+{
+    SimLink s({});
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    EXPECT_EQ(s.Run(cmd::DEV_ID_Q), 0);
+    EXPECT_EQ(s.last.response, "ZEV-101234-0001");
+    EXPECT_EQ(s.Run(cmd::MODE, "TIME"), 0); // verified by MODE? even on success
+    EXPECT_EQ(s.Run(cmd::MODE_Q), 0);
+    EXPECT_EQ(s.last.response, "TIME");
+    // ";REMOTE" carries a leading terminator: the instrument sees an empty
+    // line first, then the command.
+    EXPECT_EQ(s.sim.ReceivedCommands(),
+              QStringList({"REMOTE ON", "ERROR?", "DEV_ID?", "MODE TIME", "ERROR?", "MODE?", "MODE?"}));
+}
+
+TEST(SerialLinkSim, AnswerIsTrimmedAndTerminatorDropped)
+{
+    SimLink s({"--answer", "CT_SRV_SEL?=  20,noData,  "});
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    ASSERT_EQ(s.Run(cmd::CT_SRV_SEL_Q), 0);
+    EXPECT_EQ(s.last.response, "20,noData,");
+}
+
+TEST(SerialLinkSim, SlowButSteadyLongAnswerArrivesWhole)
+{
+    // 6000 bytes at 0.3 ms each take far longer than the 100 ms timeout, but
+    // no gap between two bytes does.
+    QString body;
+    for (int i = 0; body.size() < 6000; ++i)
+        body += QStringLiteral("%1,").arg(i);
+    SimLink s({"--answer", "SPEC?=" + body, "--byte-delay-us", "300"}, FastSettings(100));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    ASSERT_EQ(s.Run(cmd::SPEC_Q), 0);
+    EXPECT_EQ(s.last.response, body);
+}
+
+TEST(SerialLinkSim, SilenceIsNoResponse)
+{
+    SimLink s({"--silent", "MODE?"}, FastSettings(150, 0));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    EXPECT_EQ(s.Run(cmd::MODE_Q), LINK_NO_RESPONSE);
+}
+
+struct ErrorCase {
+    const char* name;
+    QStringList simArguments;
+    bool check;
+    int result;
+    int errorQueries;
+};
+
+TEST(SerialLinkSim, SettingResultsFromTheErrorQuery)
+{
+    const ErrorCase cases[] = {
+        {"accepted", {}, true, 0, 1},
+        {"instrument error", {"--error", "F_MIN=413"}, true, 413, 1},
+        {"error answer not a number", {"--garbage", "ERROR?"}, true, LINK_NO_RESPONSE, 1},
+        {"unchecked", {}, false, NOT_CONFIRMED, 0},
+    };
+    for (const ErrorCase& c : cases) {
+        SimLink s(c.simArguments, FastSettings(300, 0));
+        ASSERT_EQ(s.opened, 0) << c.name;
+        ASSERT_EQ(s.Run(cmd::REMOTE, "ON", false), NOT_CONFIRMED) << c.name;
+        EXPECT_EQ(s.Run(cmd::F_MIN, "1e6", c.check), c.result) << c.name;
+        EXPECT_EQ(s.sim.Count("ERROR?"), c.errorQueries) << c.name;
+    }
+}
+
+TEST(SerialLinkSim, ModeIsVerifiedInsteadOfRepeated)
+{
+    // The error answer is lost, but the instrument did switch: MODE? says so.
+    SimLink s({"--silent", "ERROR?"}, FastSettings(150, 1));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_EQ(s.Run(cmd::REMOTE, "ON", false), NOT_CONFIRMED);
+    EXPECT_EQ(s.Run(cmd::MODE, "SAFETY"), 0);
+    EXPECT_EQ(s.sim.Count("MODE SAFETY"), 1);
+    EXPECT_EQ(s.sim.Count("MODE?"), 1);
+}
+
+TEST(SerialLinkSim, ModeRejectedOnceIsRepeatedAfterVerification)
+{
+    SimLink s({"--error", "MODE=406:1"}, FastSettings(300, 1));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    EXPECT_EQ(s.Run(cmd::MODE, "UMTS"), 0);
+    EXPECT_EQ(s.sim.Count("MODE UMTS"), 2);
+    EXPECT_EQ(s.sim.Count("MODE?"), 1); // the final repetition is not verified
+}
+
+TEST(SerialLinkSim, TimingErrorRepeatsTheCommandOnce)
+{
+    SimLink s({"--error", "F_MAX=406"}, FastSettings(300, 1));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    EXPECT_EQ(s.Run(cmd::F_MAX, "3e9"), 406);
+    EXPECT_EQ(s.sim.Count("F_MAX 3e9"), 2);
+}
+
+TEST(SerialLinkSim, OtherInstrumentErrorsAreNotRepeated)
+{
+    SimLink s({"--error", "F_MAX=404"}, FastSettings(300, 3));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    EXPECT_EQ(s.Run(cmd::F_MAX, "3e9"), 404);
+    EXPECT_EQ(s.sim.Count("F_MAX 3e9"), 1);
+}
+
+TEST(SerialLinkSim, DroppedLineIsALinkFailure)
+{
+    SimLink s({"--close-after", "2"}, FastSettings(300, 0));
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn()); // REMOTE ON and ERROR?: two commands
+    ASSERT_TRUE(s.sim.WaitForExit(3000));
+    // The hung-up line refuses the purge before the write.
+    EXPECT_EQ(s.Run(cmd::MODE_Q), LINK_NO_RESPONSE);
+    QByteArray out;
+    EXPECT_EQ(s.link.ReadUntil(out, 100, ";", 1, false), LINK_IO_ERROR);
+}
+
+TEST(SerialLinkSim, LineSpeedMustMatchTheInstrument)
+{
+    CommSettings slow = FastSettings(150, 0);
+    SimLink atHigh({"--baud", "230400"}, slow);
+    ASSERT_EQ(atHigh.opened, 0);
+    RemoteCommand probe(nullptr, cmd::REMOTE_Q, "", true, true);
+    EXPECT_EQ(atHigh.link.Execute(probe), LINK_NO_RESPONSE);
+
+    CommSettings high = slow;
+    high.highBaudRate = true;
+    atHigh.link.Close();
+    ASSERT_EQ(atHigh.link.OpenDevice(atHigh.sim.Device(), high), 0);
+    EXPECT_EQ(atHigh.link.Execute(probe), 0);
+    EXPECT_EQ(probe.response, "OFF");
+
+    // ";BAUD LOW" brings the instrument back to 115200.
+    RemoteCommand low(nullptr, cmd::BAUD, "LOW", false, true);
+    EXPECT_EQ(atHigh.link.Execute(low), NOT_CONFIRMED);
+    atHigh.link.Close();
+    ASSERT_EQ(atHigh.link.OpenDevice(atHigh.sim.Device(), slow), 0);
+    EXPECT_EQ(atHigh.link.Execute(probe), 0);
+}
