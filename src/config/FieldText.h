@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace zev {
+
+// Number rules shared by every field kind and by the count tokens of the
+// instrument's object texts.
+
+// The instrument's real-number rule: trimmed, commas become points, the
+// longest leading decimal number is converted; zero only from a genuine zero
+// text ("0", "-0.0e3"), never from text that merely fails to convert.
+bool ParseRealText(const QString& text, double& value);
+// The integer rule: trimmed, leading decimal digits after an optional sign
+// (the rest is ignored); zero only from a text of "0" characters.
+bool ParseIntegerText(const QString& text, std::int32_t& value);
+
+// "%g": six significant digits, shortest form.
+QString FormatG(double value);
+// value with "%.*f", trailing zeros and a bare point removed.
+QString FormatFixedTrimmed(double value, int decimals);
+// The display form of a value in hertz: scaled to G, M or k, "%.6f" with
+// trailing zeros removed, a blank, the prefix and "Hz" ("935.2 MHz").
+QString FormatHertzDisplay(double hertz);
+// Display form of a number with a unit: dB units "%.2f", "Hz" as above,
+// "s" "%.3f", other units the plain shortest form.
+QString FormatNumberWithUnit(double value, const QString& unit);
+
+// How the user sees dates and numbers; set by the application from its
+// settings and the user's locale.
+struct FieldDisplaySettings {
+    // One of "MM/DD/YYYY", "MM/DD/YY", "DD.MM.YYYY", "DD.MM.YY", "YYYY-MM-DD", "YY-MM-DD".
+    QString dateFormat = QStringLiteral("MM/DD/YYYY");
+    QChar decimalSeparator = QLatin1Char('.');
+};
+const FieldDisplaySettings& DisplaySettings();
+void SetDisplaySettings(const FieldDisplaySettings& settings);
+
+// Converts between the instrument date form "DD.MM.YY" and a display format.
+// Returns an empty text when the display text does not follow the format.
+QString DisplayDateToInstrument(const QString& text, const QString& format);
+QString InstrumentDateToDisplay(int day, int month, int year, const QString& format);
+
+// Today's local date; tests replace the source so defaults are predictable.
+QDate Today();
+void SetTodaySource(std::function<QDate()> source); // empty restores the clock
+
+} // namespace zev
