@@ -88,7 +88,11 @@ void EnumValue::Serialize(ArchiveWriter& archive) const
 void EnumValue::Serialize(ArchiveReader& archive)
 {
     archive.ReadUInt32();
-    m_index = archive.ReadInt32();
+    const std::int32_t index = archive.ReadInt32();
+    // A stored index outside the keyword list cannot be shown or sent.
+    if (index < 0 || index >= m_descriptor->keywords.size())
+        throw ArchiveError(ArchiveError::Cause::BadIndex, QStringLiteral("enum index %1").arg(index));
+    m_index = index;
 }
 
 } // namespace zev
