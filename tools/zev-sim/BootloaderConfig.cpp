@@ -2,16 +2,16 @@
 
 namespace {
 
-const QString kSwitchOnDelay = QStringLiteral("switch-on-delay-ms");
-const QString kReceivedFile = QStringLiteral("received-file");
-const QString kModeAnswer = QStringLiteral("mode-answer");
-const QString kLineRate = QStringLiteral("line-rate");
-const QString kFlashStart = QStringLiteral("flash-start");
-const QString kFlashBlockSize = QStringLiteral("flash-block-size");
-const QString kNakBlock = QStringLiteral("nak-block");
-const QString kCanBlock = QStringLiteral("can-block");
-const QString kCorruptBlock = QStringLiteral("corrupt-block");
-const QString kFallSilent = QStringLiteral("fall-silent");
+constexpr QLatin1String kSwitchOnDelay("switch-on-delay-ms");
+constexpr QLatin1String kReceivedFile("received-file");
+constexpr QLatin1String kModeAnswer("mode-answer");
+constexpr QLatin1String kLineRate("line-rate");
+constexpr QLatin1String kFlashStart("flash-start");
+constexpr QLatin1String kFlashBlockSize("flash-block-size");
+constexpr QLatin1String kNakBlock("nak-block");
+constexpr QLatin1String kCanBlock("can-block");
+constexpr QLatin1String kCorruptBlock("corrupt-block");
+constexpr QLatin1String kFallSilent("fall-silent");
 
 bool ReadNumber(const SimOptions& options, const QString& name, int minimum, int& value, QString& error)
 {

@@ -1,0 +1,73 @@
+#include "firmware/FirmwareMessages.h"
+
+#include "link/Protocol.h"
+
+namespace zev::firmware {
+
+QString OnlyImageFilesText()
+{
+    return QStringLiteral("Only binary files ending with \".bin\" or \".bld\" are allowed.");
+}
+
+QString UnreadableImageText(const QString& path)
+{
+    return QStringLiteral("Unable to read binary file \"%1\".").arg(ShortenedPath(path, 30));
+}
+
+QString NoResponseText()
+{
+    return QStringLiteral("No response from the device. Please try again.");
+}
+
+QString SendFailedText()
+{
+    return QStringLiteral("Unable to send binary data.");
+}
+
+QString ReceiveFailedText()
+{
+    return QStringLiteral("Unable to receive response from device.");
+}
+
+QString NoValidPortText()
+{
+    return QStringLiteral("Unable to find any valid COM port.");
+}
+
+QString CannotOpenPortText()
+{
+    return QStringLiteral("Unable to open COM port.");
+}
+
+QString No230400Text()
+{
+    return QStringLiteral("The specified COM port does not support 230400 baud.");
+}
+
+QString InternalErrorText()
+{
+    return zev::InternalErrorText();
+}
+
+QString CompleteTitle()
+{
+    return QStringLiteral("Firmware Update Complete");
+}
+
+QString CompleteText()
+{
+    return QStringLiteral("The binary file has been successfully transferred and programmed on the device.");
+}
+
+QString ShortenedPath(const QString& path, int length)
+{
+    if (path.size() <= length)
+        return path;
+    // Keep the end, which holds the file's own name.
+    const QString ellipsis = QStringLiteral("...");
+    const int tail = length - int(ellipsis.size());
+    const int head = tail / 3;
+    return path.left(head) + ellipsis + path.right(tail - head);
+}
+
+} // namespace zev::firmware
