@@ -21,4 +21,28 @@ inline constexpr const char* Timeout = "Timeout";
 inline constexpr const char* WaitTimeAfterWrite = "Wait Time After Write Command";
 inline constexpr const char* RepeatCount = "Repeat Count";
 
+// "General Settings"
+inline constexpr const char* DefaultMode = "Default Mode";
+inline constexpr const char* DefaultModeSelected = "Default Mode Selected";
+inline constexpr const char* PasswordFormat = "Password %1"; // with the working mode 1 or 2
+inline constexpr const char* LastOpenedConfigurationFile = "Last Opened Configuration File";
+inline constexpr const char* LastOpenedLibraryFile = "Last Opened Library File";
+inline constexpr const char* LastOpenedDatabaseFile = "Last Opened Database File";
+inline constexpr const char* LiveSignal = "Live Signal";
+inline constexpr const char* AutomaticConnection = "Automatic Connection";
+inline constexpr const char* UserInterfaceTheme = "User Interface Theme";
+inline constexpr const char* InstallationConfirmed = "Installation Confirmed";
+inline constexpr const char* UserLanguage = "User Language";
+inline constexpr const char* WindowPlacement = "Window Placement";
+// The configuration editor's service password; "Tulip" while not set.
+inline constexpr const char* ServicePassword = "Service Password";
+// Machine-wide, read only ("General Settings" of the system scope).
+inline constexpr const char* DefaultLibraryFile = "Default Library File";
+inline constexpr const char* DefaultDatabaseFile = "Default Database File";
+
+// Sections holding the control-bar layouts.
+inline constexpr const char* LayoutConfiguration = "Device Configuration";
+inline constexpr const char* LayoutConfigurationDefault = "Device Configuration Default";
+inline constexpr const char* LayoutRemote = "Remote";
+
 } // namespace zev::settings

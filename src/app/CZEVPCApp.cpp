@@ -1,0 +1,246 @@
+#include "CZEVPCApp.h"
+
+#include "CMainFrame.h"
+#include "ConnectionHost.h"
+#include "PartnerInstance.h"
+#include "ShellDialogs.h"
+#include "app/core/AppSettings.h"
+#include "app/core/Hints.h"
+#include "app/core/Notifier.h"
+#include "app/core/Prompt.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/StartupArguments.h"
+#include "app/core/WorkingMode.h"
+#include "link/CompletionHandler.h"
+#include "link/InstrumentLink.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTranslator>
+
+// The icons live in a static library, so their registration must be referenced.
+static void InitShellResources()
+{
+    Q_INIT_RESOURCE(zevpc);
+}
+
+namespace zev {
+
+CZEVPCApp::CZEVPCApp(AppSettings& settings, Services services, QObject* parent)
+    : QObject(parent), m_settings(settings), m_services(std::move(services)),
+      m_notifier(std::make_unique<Notifier>())
+{
+    InitShellResources();
+    if (QCoreApplication::applicationVersion().isEmpty())
+        QCoreApplication::setApplicationVersion(QStringLiteral(ZEVPC_VERSION));
+    Q_ASSERT(m_services.prompt != nullptr && m_services.dialogs != nullptr && m_services.starter != nullptr);
+    m_link = m_services.portFactory ? std::make_unique<InstrumentLink>(*m_notifier, m_services.portFactory())
+                                    : std::make_unique<InstrumentLink>(*m_notifier);
+    RegisterCommands();
+}
+
+CZEVPCApp::~CZEVPCApp()
+{
+    // The frame goes first; the documents and the link after it.
+    delete m_frame.data();
+    m_completion.reset();
+    m_connection.reset();
+    m_link.reset();
+}
+
+QString CZEVPCApp::InstanceId() const
+{
+    return m_partner ? m_partner->InstanceId() : QString();
+}
+
+void CZEVPCApp::Broadcast(int code, void* pointer)
+{
+    m_notifier->Broadcast(code, pointer);
+}
+
+void CZEVPCApp::LoadUserLanguage()
+{
+    // A translation file replaces every text of the program.
+    const QString language = m_settings.Text(settings::UserLanguage);
+    if (language.isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(language)) {
+        QCoreApplication::installTranslator(translator.get());
+        m_translator = std::move(translator);
+    }
+}
+
+void CZEVPCApp::RegisterTemplates()
+{
+    m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
+        ModeConfiguration, 1,
+        QStringLiteral("ZEV-PC\n\n\nConfiguration Files (*.zvc)\n.zvc\nZEVPC.Configuration\nZEV Configuration File")));
+    m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
+        ModeConfiguration, 2,
+        QStringLiteral("ZEV-PC\n\n\nLibrary Files (*.zvl)\n.zvl\nZEVPC.Library\nZEV Library File")));
+    m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
+        ModeRemote, 3,
+        QStringLiteral("ZEV-PC\n\n\nDatabase Files (*.zvd)\n.zvd\nZEVPC.Database\nZEV Database File")));
+}
+
+void CZEVPCApp::SetWorkingMode(int mode)
+{
+    if (m_mode != ModeNone || mode == ModeNone)
+        return;
+    m_mode = mode;
+    if (m_frame)
+        m_frame->SetWorkingMode(mode);
+    // From now on the partner of the other mode can find this instance.
+    m_partner->Listen(mode);
+}
+
+bool CZEVPCApp::InitInstance(const QStringList& arguments)
+{
+    LoadUserLanguage();
+    const StartupArguments startup = ParseStartupArguments(arguments);
+
+    m_theme = ThemeFromName(m_settings.Text(settings::UserInterfaceTheme));
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        ApplyTheme(*application, m_theme);
+
+    RegisterTemplates();
+
+    // The main frame, with the identifier shared with a partner that started us.
+    m_partner = std::make_unique<PartnerInstance>(startup.instanceId.isEmpty() ? NewInstanceId()
+                                                                               : startup.instanceId);
+    m_frame = new CMainFrame(*this);
+    connect(m_partner.get(), &PartnerInstance::raiseRequested, m_frame.data(), &CMainFrame::BringToFront);
+    if (auto* dialogs = dynamic_cast<WidgetShellDialogs*>(m_services.dialogs))
+        dialogs->SetParent(m_frame);
+    if (startup.partnerStart)
+        SetWorkingMode(startup.partnerMode);
+
+    // A document path opens that document (and may choose the mode).
+    if (!startup.documentPath.isEmpty()) {
+        if (!OpenDocumentFile(startup.documentPath)) {
+            m_frame->close();
+            return false;
+        }
+    } else if (!OnFileNew()) {
+        m_frame->close();
+        return false;
+    }
+    m_frame->show();
+    m_frame->setAcceptDrops(true);
+
+    if (m_mode == ModeNone) {
+        const int chosen = m_services.dialogs->ChooseWorkingMode(m_settings.DefaultMode());
+        if (chosen == ModeNone) {
+            m_frame->close();
+            return false;
+        }
+        m_settings.SetDefaultMode(chosen);
+        m_settings.SetDefaultModeSelected(0);
+        SetWorkingMode(chosen);
+        OnFileNew();
+    }
+    m_frame->ActivateLayout();
+
+    if (!AskPassword()) {
+        m_frame->close();
+        return false;
+    }
+
+    ReopenLastDocuments();
+
+    if (m_mode == ModeRemote && m_settings.Integer(settings::InstallationConfirmed) != 1) {
+        m_frame->RestoreDefaultView();
+        m_settings.SetInteger(settings::InstallationConfirmed, 1);
+    }
+
+    CreateLinkObjects();
+    if (m_mode == ModeRemote && m_settings.Flag(settings::LiveSignal)) {
+        m_connection->SetLiveSignal(true);
+        Broadcast(HINT_LIVE_SIGNAL);
+    }
+    if (!m_link->Queue().Start()) {
+        m_frame->close();
+        return false;
+    }
+    if (m_mode == ModeRemote && m_settings.Flag(settings::AutomaticConnection))
+        m_connection->Connect();
+    m_connection->StartTimers();
+    m_frame->UpdateCommandUi();
+    m_started = true;
+    return true;
+}
+
+void CZEVPCApp::CreateLinkObjects()
+{
+    m_connection = CreateConnectionHost(
+        ConnectionHostParts{*m_link, *m_notifier, *m_services.prompt, m_settings.Store(), *this, m_mode});
+    ConnectionControl& control = m_connection->Control();
+    m_link->Sequence().SetConnectionControl(&control);
+    m_link->Queue().SetFlushHook([&control] { control.ClearPendingFlags(); });
+    m_completion = std::make_unique<CompletionHandler>(m_link->Queue(), m_link->Sequence(), m_link->Link(),
+                                                       *m_notifier, *m_services.prompt, *this, control);
+}
+
+bool CZEVPCApp::AskPassword()
+{
+    const QString record = m_settings.PasswordRecord(m_mode);
+    return record.isEmpty() || m_services.dialogs->EnterPassword(record);
+}
+
+void CZEVPCApp::ReopenLastDocuments()
+{
+    if (m_mode == ModeConfiguration) {
+        ReopenInto(0, settings::LastOpenedConfigurationFile, nullptr);
+        ReopenInto(1, settings::LastOpenedLibraryFile, settings::DefaultLibraryFile);
+    } else if (m_mode == ModeRemote) {
+        ReopenInto(2, settings::LastOpenedDatabaseFile, settings::DefaultDatabaseFile);
+    }
+}
+
+bool CZEVPCApp::ReopenInto(int templateIndex, const char* lastKey, const char* machineKey)
+{
+    CZEVPCDocTemplate& docTemplate = *m_templates[size_t(templateIndex)];
+    // Without its document part there is nothing to reopen, and the
+    // remembered path stays for a program that has it.
+    DocumentBackend* document = docTemplate.Document();
+    if (document == nullptr)
+        return false;
+    QString path = m_settings.Text(lastKey);
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            path.clear();
+    }
+    if (path.isEmpty() && machineKey != nullptr)
+        path = m_settings.MachineText(machineKey);
+    if (path.isEmpty() || !document->PathName().isEmpty())
+        return false;
+    if (OpenInTemplate(docTemplate, path))
+        return true;
+    m_settings.SetText(lastKey, QString());
+    return false;
+}
+
+void CZEVPCApp::ExitInstance()
+{
+    if (m_connection)
+        m_connection->StopTimers();
+    if (m_connection && m_mode == ModeRemote)
+        m_settings.SetFlag(settings::LiveSignal, m_connection->LiveSignal());
+    if (m_connection) {
+        if (m_link->Link().State() != LinkState::Disconnected) {
+            if (m_mode == ModeRemote && m_connection->LiveSignal())
+                m_settings.SetFlag(settings::AutomaticConnection, true);
+            m_connection->Disconnect();
+        } else if (m_mode == ModeRemote) {
+            m_settings.SetFlag(settings::AutomaticConnection, false);
+        }
+    }
+    m_link->Queue().Stop();
+    if (m_started)
+        m_settings.SetText(settings::UserInterfaceTheme, ThemeName(m_theme));
+    m_settings.Sync();
+}
+
+} // namespace zev

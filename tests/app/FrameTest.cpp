@@ -1,0 +1,198 @@
+#include "ShellFixture.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/ControlBars.h"
+#include "app/MenuModel.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/WorkingMode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+using namespace zev::cmd_id;
+
+QStringList MenuTitles(CMainFrame& frame)
+{
+    QStringList titles;
+    for (QAction* action : frame.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+QStringList MenuItems(CMainFrame& frame, const QString& title)
+{
+    QStringList items;
+    for (QAction* top : frame.menuBar()->actions()) {
+        if (top->text() != title || top->menu() == nullptr)
+            continue;
+        for (QAction* action : top->menu()->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return items;
+}
+
+void StartInMode(ShellInstance& shell, int mode)
+{
+    shell.Settings().SetInteger(settings::DefaultMode, mode);
+    shell.Settings().SetInteger(settings::DefaultModeSelected, 1);
+    ASSERT_TRUE(shell.Start());
+}
+
+TEST(FrameTest, StatusBarShowsDisconnectedAtStart)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    StatusPanes& status = shell.App().MainFrame()->Status();
+    EXPECT_EQ(status.ConnectionText(), QStringLiteral("Disconnected"));
+    EXPECT_FALSE(status.ShowsConnectedIcon());
+    EXPECT_EQ(status.Progress(), 0);
+}
+
+TEST(FrameTest, MessagePaneKeepsAPinnedText)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    CMainFrame& frame = *shell.App().MainFrame();
+    frame.ShowMessage(QStringLiteral("DL_DATA? 3"));
+    frame.PinMessage(QStringLiteral("MODE SPECTRUM"));
+    frame.ShowMessage(QStringLiteral("Open a database"));
+    EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("MODE SPECTRUM"));
+    frame.UnpinMessage();
+    EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("Open a database"));
+}
+
+TEST(FrameTest, MenusFollowTheWorkingMode)
+{
+    ShellInstance configuration;
+    StartInMode(configuration, ModeConfiguration);
+    CMainFrame& config = *configuration.App().MainFrame();
+    EXPECT_EQ(MenuTitles(config), (QStringList{"&Program", "&File", "&Edit", "&View", "&Device", "&Help"}));
+    EXPECT_TRUE(MenuItems(config, "&Program").contains("Switch To &Remote && Data Analysis"));
+    EXPECT_FALSE(MenuItems(config, "&Program").contains("Switch To &Device Configuration"));
+    const QStringList device = MenuItems(config, "&Device");
+    EXPECT_EQ(device, (QStringList{"&Communication Settings...", "-", "&Stop Transmission\tEsc", "-",
+                                   "&Update Firmware...", "Device D&iagnostics..."}));
+    EXPECT_FALSE(MenuItems(config, "&View").contains("&Database"));
+    EXPECT_EQ(config.Action(FileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(config.Action(ServiceMode)->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    EXPECT_TRUE(config.Action(Refresh)->shortcut().isEmpty());
+
+    ShellInstance remote;
+    StartInMode(remote, ModeRemote);
+    CMainFrame& frame = *remote.App().MainFrame();
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"&Program", "&Database", "&View", "&Device", "&Help"}));
+    EXPECT_TRUE(MenuItems(frame, "&Program").contains("Switch To &Device Configuration"));
+    EXPECT_TRUE(MenuItems(frame, "&Device").contains("&Live Signal"));
+    const QStringList view = MenuItems(frame, "&View");
+    EXPECT_FALSE(view.contains("&Library"));
+    EXPECT_TRUE(view.contains("&Refresh\tF5"));
+    EXPECT_EQ(frame.Action(Refresh)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(frame.Action(DatabaseClose)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_TRUE(frame.Action(FileSave)->shortcut().isEmpty());
+}
+
+TEST(FrameTest, MenuWithoutModeHasNoDocumentMenus)
+{
+    std::vector<MenuEntry> menu = MenuForMode(ProgramMenu(), ModeNone);
+    QStringList titles;
+    for (const MenuEntry& entry : menu)
+        titles << entry.text;
+    EXPECT_EQ(titles, (QStringList{"&Program", "&View", "&Device", "&Help"}));
+}
+
+TEST(FrameTest, RemoteBarsStartAutoHiddenWithLiveBarsHidden)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    CMainFrame& frame = *shell.App().MainFrame();
+    ControlBars& bars = frame.Bars();
+    for (int id : bars.ModeBarIds()) {
+        EXPECT_TRUE(bars.IsAutoHide(id)) << id;
+        EXPECT_EQ(bars.IsShown(id), !ControlBars::IsLiveBar(id)) << id;
+        EXPECT_EQ(bars.Bar(id)->windowTitle(), ControlBarText(id).caption);
+    }
+    EXPECT_FALSE(bars.Bar(BarConfigurationWindow)->isVisible());
+    // The live-display bars' menu items stay disabled while they are hidden.
+    frame.UpdateCommandUi();
+    EXPECT_FALSE(frame.Action(BarStoring)->isEnabled());
+    EXPECT_TRUE(frame.Action(BarDatabase)->isEnabled());
+
+    shell.App().ShowLiveBars(true);
+    for (int id : bars.ModeBarIds())
+        EXPECT_TRUE(bars.IsShown(id) && bars.IsAutoHide(id)) << id;
+    shell.App().ShowLiveBars(false);
+
+    // Restore Default View while disconnected: permanent bars as tabs, live bars hidden.
+    bars.SetAutoHide(BarDatabase, false);
+    frame.RestoreDefaultView();
+    EXPECT_TRUE(bars.IsAutoHide(BarDatabase));
+    EXPECT_FALSE(bars.IsShown(BarModeOptions));
+    EXPECT_TRUE(bars.LiveBarsHidden());
+}
+
+TEST(FrameTest, ConfigurationBarsAreDockedOnTheLeft)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeConfiguration);
+    CMainFrame& frame = *shell.App().MainFrame();
+    for (int id : {BarConfigurationWindow, BarLibraryWindow}) {
+        EXPECT_TRUE(frame.Bars().IsShown(id));
+        EXPECT_FALSE(frame.Bars().IsAutoHide(id));
+        EXPECT_EQ(frame.dockWidgetArea(frame.Bars().Bar(id)), Qt::LeftDockWidgetArea);
+    }
+    EXPECT_FALSE(frame.Bars().IsShown(BarDatabase));
+}
+
+TEST(FrameTest, BarLayoutIsSavedAndRestoredPerMode)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    shell.App().MainFrame()->Bars().SetAutoHide(BarDatabase, false);
+    shell.Exit();
+    EXPECT_FALSE(shell.Reread()->Store().value(QStringLiteral("Remote/Bar Layout")).toByteArray().isEmpty());
+    EXPECT_FALSE(shell.Reread()->Binary(settings::WindowPlacement).isEmpty());
+
+    ShellInstance again(shell.UserSettingsPath());
+    ASSERT_TRUE(again.Start());
+    ControlBars& bars = again.App().MainFrame()->Bars();
+    EXPECT_FALSE(bars.IsAutoHide(BarDatabase));
+    EXPECT_TRUE(bars.IsShown(BarDatabase));
+    EXPECT_TRUE(bars.IsAutoHide(BarGeneral));
+    // Closed while disconnected, the saved layout still holds the live bars;
+    // they are hidden again until the live signal runs.
+    EXPECT_FALSE(bars.IsShown(BarStoring));
+    again.App().ShowLiveBars(true);
+    EXPECT_TRUE(bars.IsShown(BarStoring));
+}
+
+TEST(FrameTest, ScreenshotsOfBothModes)
+{
+    const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR");
+    for (int mode : {ModeConfiguration, ModeRemote}) {
+        ShellInstance shell;
+        StartInMode(shell, mode);
+        CMainFrame& frame = *shell.App().MainFrame();
+        frame.resize(1180, 760);
+        if (mode == ModeRemote) {
+            frame.Bars().SetAutoHide(BarDatabase, false);
+            frame.Bars().SetAutoHide(BarDatasetViewOptions, false);
+        }
+        frame.ShowMessage(QStringLiteral(" "));
+        const QPixmap shot = frame.grab();
+        EXPECT_FALSE(shot.isNull());
+        if (!directory.isEmpty())
+            shot.save(QDir(directory).filePath(QStringLiteral("mainframe-mode%1.png").arg(mode)));
+    }
+}
+
+} // namespace
+} // namespace zev::test

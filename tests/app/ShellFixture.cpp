@@ -1,0 +1,63 @@
+#include "ShellFixture.h"
+
+#include "app/CMainFrame.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace zev::test {
+
+ShellInstance::ShellInstance(const QString& previousUserSettings)
+{
+    if (!previousUserSettings.isEmpty())
+        QFile::copy(previousUserSettings, UserSettingsPath());
+    m_settings = Reread();
+}
+
+ShellInstance::~ShellInstance()
+{
+    if (m_app && !m_exited)
+        Exit();
+}
+
+QString ShellInstance::UserSettingsPath() const
+{
+    return m_dir.filePath(QStringLiteral("user.ini"));
+}
+
+QString ShellInstance::MachineSettingsPath() const
+{
+    return m_dir.filePath(QStringLiteral("machine.ini"));
+}
+
+std::unique_ptr<AppSettings> ShellInstance::Reread() const
+{
+    return std::make_unique<AppSettings>(std::make_unique<QSettings>(UserSettingsPath(), QSettings::IniFormat),
+                                         std::make_unique<QSettings>(MachineSettingsPath(), QSettings::IniFormat));
+}
+
+bool ShellInstance::Start(const QStringList& arguments)
+{
+    m_settings->Sync();
+    m_app = std::make_unique<CZEVPCApp>(*m_settings, CZEVPCApp::Services{&prompt, &dialogs, &starter, {}});
+    return m_app->InitInstance(arguments);
+}
+
+void ShellInstance::Exit()
+{
+    m_exited = true;
+    if (CMainFrame* frame = m_app->MainFrame())
+        frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_app->ExitInstance();
+}
+
+QString WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+} // namespace zev::test

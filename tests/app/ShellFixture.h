@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/CZEVPCApp.h"
+#include "app/ProcessStarter.h"
+#include "app/ShellDialogs.h"
+#include "app/core/AppSettings.h"
+#include "app/core/Prompt.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zev::test {
+
+// Records every message box and answers it; `during` runs while the box
+// would be open.
+class ScriptedPrompt : public Prompt {
+public:
+    PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons) override
+    {
+        asked.append(text);
+        icons.push_back(icon);
+        if (during)
+            during(text);
+        return answer;
+    }
+    QStringList asked;
+    std::vector<PromptIcon> icons;
+    PromptAnswer answer = PromptAnswer::Ok;
+    std::function<void(const QString&)> during;
+};
+
+// Answers the application's own dialogs and records what was asked.
+class ScriptedDialogs : public ShellDialogs {
+public:
+    int ChooseWorkingMode(int defaultMode) override
+    {
+        startupScreens.push_back(defaultMode);
+        return chosenMode;
+    }
+    bool EnterPassword(const QString& record) override
+    {
+        passwordRecords.append(record);
+        return passwordAccepted;
+    }
+    bool EditPassword(QString& password) override
+    {
+        password = newPassword;
+        return true;
+    }
+    void About() override {}
+    bool CommunicationSettings(QSettings&) override { return false; }
+
+    int chosenMode = 0;
+    std::vector<int> startupScreens;
+    bool passwordAccepted = true;
+    QStringList passwordRecords;
+    QString newPassword;
+};
+
+class RecordingStarter : public ProcessStarter {
+public:
+    bool StartDetached(const QString& program, const QStringList& arguments) override
+    {
+        programs.append(program);
+        calls.append(arguments);
+        return succeed;
+    }
+    QStringList programs;
+    QList<QStringList> calls;
+    bool succeed = true;
+};
+
+// One application instance with its own settings files, prompt and dialogs.
+class ShellInstance {
+public:
+    // `previousUserSettings`: a settings file an earlier run left.
+    explicit ShellInstance(const QString& previousUserSettings = QString());
+    ~ShellInstance();
+
+    // Settings as the installation and earlier runs left them.
+    AppSettings& Settings() { return *m_settings; }
+    QString UserSettingsPath() const;
+    QString MachineSettingsPath() const;
+
+    bool Start(const QStringList& arguments = {});
+    // Closes the main window and runs the exit sequence.
+    void Exit();
+    // A new settings object on the same files, as the next start would read them.
+    std::unique_ptr<AppSettings> Reread() const;
+
+    CZEVPCApp& App() { return *m_app; }
+    QString TempPath(const QString& name) const { return m_dir.filePath(name); }
+
+    ScriptedPrompt prompt;
+    ScriptedDialogs dialogs;
+    RecordingStarter starter;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<CZEVPCApp> m_app;
+    bool m_exited = false;
+};
+
+// Writes a file with `content` and returns its path.
+QString WriteFile(const QString& path, const QByteArray& content);
+
+} // namespace zev::test

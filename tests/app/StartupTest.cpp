@@ -1,0 +1,218 @@
+#include "ShellFixture.h"
+
+#include "app/CMainFrame.h"
+#include "app/ConnectionHost.h"
+#include "app/core/PasswordStore.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/WorkingMode.h"
+#include "link/InstrumentLink.h"
+
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+using namespace zev::settings;
+
+struct DefaultsCase {
+    int defaultMode;
+    int selected;
+    bool screenShown;
+    int screenPreselect;
+    int mode; // after start, with the screen answered "Remote & Data Analysis"
+};
+
+class StartupDefaultsTest : public ::testing::TestWithParam<DefaultsCase> {};
+
+TEST_P(StartupDefaultsTest, StartupScreenFollowsTheDefaults)
+{
+    const DefaultsCase c = GetParam();
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, c.defaultMode);
+    shell.Settings().SetInteger(DefaultModeSelected, c.selected);
+    shell.dialogs.chosenMode = ModeRemote;
+
+    ASSERT_TRUE(shell.Start());
+    EXPECT_EQ(shell.dialogs.startupScreens.size(), c.screenShown ? 1u : 0u);
+    if (c.screenShown) {
+        EXPECT_EQ(shell.dialogs.startupScreens.front(), c.screenPreselect);
+        // The screen's choice becomes the default, to be asked again next time.
+        EXPECT_EQ(shell.Settings().DefaultMode(), ModeRemote);
+        EXPECT_EQ(shell.Settings().DefaultModeSelected(), 0);
+    }
+    EXPECT_EQ(shell.App().WorkingMode(), c.mode);
+    EXPECT_EQ(shell.App().MainFrame()->windowTitle(), MainWindowTitle(c.mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, StartupDefaultsTest,
+                         ::testing::Values(DefaultsCase{5, 1, true, 0, ModeRemote},
+                                           DefaultsCase{2, 1, false, 0, ModeRemote},
+                                           DefaultsCase{1, 1, false, 0, ModeConfiguration},
+                                           DefaultsCase{2, 0, true, 2, ModeRemote},
+                                           DefaultsCase{1, 0, true, 1, ModeRemote}),
+                         [](const auto& info) {
+                             return "Mode" + std::to_string(info.param.defaultMode) + "Selected" +
+                                    std::to_string(info.param.selected);
+                         });
+
+TEST(StartupTest, CancelledStartupScreenEndsTheProgram)
+{
+    ShellInstance shell;
+    shell.dialogs.chosenMode = ModeNone;
+    EXPECT_FALSE(shell.Start());
+    EXPECT_EQ(shell.dialogs.startupScreens.size(), 1u);
+}
+
+TEST(StartupTest, DatabasePathChoosesRemoteModeWithoutTheScreen)
+{
+    ShellInstance shell;
+    const QString path = WriteFile(shell.TempPath(QStringLiteral("site.zvd")), "index");
+    ASSERT_TRUE(shell.Start({path}));
+    EXPECT_TRUE(shell.dialogs.startupScreens.empty());
+    EXPECT_EQ(shell.App().WorkingMode(), ModeRemote);
+    EXPECT_TRUE(shell.prompt.asked.isEmpty());
+}
+
+TEST(StartupTest, MissingDocumentOnTheCommandLineEndsWithItsMessage)
+{
+    ShellInstance shell;
+    EXPECT_FALSE(shell.Start({shell.TempPath(QStringLiteral("gone.zvd"))}));
+    ASSERT_EQ(shell.prompt.asked.size(), 1);
+    EXPECT_TRUE(shell.prompt.asked.front().contains(QStringLiteral("could not be found")));
+}
+
+TEST(StartupTest, ConfigurationFileRefusedInRemoteMode)
+{
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, ModeRemote);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    ASSERT_TRUE(shell.Start());
+    const QString path = WriteFile(shell.TempPath(QStringLiteral("unit.zvc")), "config");
+    EXPECT_FALSE(shell.App().OpenDocumentFile(path));
+    ASSERT_EQ(shell.prompt.asked.size(), 1);
+    EXPECT_EQ(shell.prompt.asked.front(), QStringLiteral("Unable to open specified file."));
+    EXPECT_EQ(shell.prompt.icons.front(), PromptIcon::Error);
+    EXPECT_EQ(shell.App().WorkingMode(), ModeRemote);
+}
+
+struct PasswordCase {
+    int protectedMode;
+    int startMode;
+    bool asked;
+    bool accepted;
+    bool started;
+};
+
+class StartupPasswordTest : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(StartupPasswordTest, OnlyTheStartedModesPasswordIsAsked)
+{
+    const PasswordCase c = GetParam();
+    ShellInstance shell;
+    const QString record = PasswordStore::Encode(QStringLiteral("geheim"));
+    shell.Settings().SetPasswordRecord(c.protectedMode, record);
+    shell.Settings().SetInteger(DefaultMode, c.startMode);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    shell.dialogs.passwordAccepted = c.accepted;
+
+    EXPECT_EQ(shell.Start(), c.started);
+    ASSERT_EQ(shell.dialogs.passwordRecords.size(), c.asked ? 1 : 0);
+    if (c.asked)
+        EXPECT_EQ(shell.dialogs.passwordRecords.front(), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, StartupPasswordTest,
+                         ::testing::Values(PasswordCase{ModeConfiguration, ModeRemote, false, false, true},
+                                           PasswordCase{ModeConfiguration, ModeConfiguration, true, false, false},
+                                           PasswordCase{ModeRemote, ModeRemote, true, true, true}),
+                         [](const auto& info) {
+                             return "Protected" + std::to_string(info.param.protectedMode) + "Started" +
+                                    std::to_string(info.param.startMode);
+                         });
+
+TEST(StartupTest, EditPasswordStoresARecordForTheCurrentModeOnly)
+{
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, ModeConfiguration);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    ASSERT_TRUE(shell.Start());
+    shell.dialogs.newPassword = QStringLiteral("Antenne");
+    shell.App().OnEditPassword();
+    const QString record = shell.Reread()->PasswordRecord(ModeConfiguration);
+    EXPECT_TRUE(PasswordStore::Matches(record, QStringLiteral("Antenne")));
+    EXPECT_TRUE(shell.Reread()->PasswordRecord(ModeRemote).isEmpty());
+    // Two empty fields remove it.
+    shell.dialogs.newPassword.clear();
+    shell.App().OnEditPassword();
+    EXPECT_TRUE(shell.Reread()->PasswordRecord(ModeConfiguration).isEmpty());
+}
+
+TEST(StartupTest, ShowStartupScreenTogglesAndRemembersTheMode)
+{
+    ShellInstance shell;
+    shell.dialogs.chosenMode = ModeConfiguration;
+    ASSERT_TRUE(shell.Start());
+    EXPECT_TRUE(shell.App().StartupScreenShown());
+    shell.App().OnShowStartupScreen();
+    EXPECT_FALSE(shell.App().StartupScreenShown());
+    EXPECT_EQ(shell.Reread()->DefaultMode(), ModeConfiguration);
+    EXPECT_EQ(shell.Reread()->DefaultModeSelected(), 1);
+    shell.App().OnShowStartupScreen();
+    EXPECT_EQ(shell.Reread()->DefaultModeSelected(), 0);
+}
+
+struct ExitCase {
+    bool liveAtStart;
+    bool linkUp;
+    const char* automaticBefore;
+    const char* liveAfter;
+    const char* automaticAfter;
+};
+
+class ExitSequenceTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitSequenceTest, LiveSignalAndAutomaticConnectionRecordTheLink)
+{
+    const ExitCase c = GetParam();
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, ModeRemote);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    shell.Settings().SetFlag(LiveSignal, c.liveAtStart);
+    shell.Settings().SetText(AutomaticConnection, QLatin1String(c.automaticBefore));
+    ASSERT_TRUE(shell.Start());
+    EXPECT_EQ(shell.App().Connection().LiveSignal(), c.liveAtStart);
+    if (c.linkUp)
+        shell.App().Link().Link().SetState(LinkState::Connected);
+
+    shell.Exit();
+    const auto stored = shell.Reread();
+    EXPECT_EQ(stored->Text(LiveSignal), QLatin1String(c.liveAfter));
+    EXPECT_EQ(stored->Text(AutomaticConnection), QLatin1String(c.automaticAfter));
+    EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Disconnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exit, ExitSequenceTest,
+                         ::testing::Values(ExitCase{true, true, "", "true", "true"},
+                                           ExitCase{false, false, "true", "false", "false"},
+                                           ExitCase{true, false, "false", "true", "false"}),
+                         [](const auto& info) {
+                             return std::string(info.param.liveAtStart ? "Live" : "NotLive") +
+                                    (info.param.linkUp ? "LinkUp" : "LinkDown");
+                         });
+
+TEST(StartupTest, ThemeIsReadAndWrittenByItsName)
+{
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, ModeConfiguration);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    shell.Settings().SetText(UserInterfaceTheme, QStringLiteral("XP"));
+    ASSERT_TRUE(shell.Start());
+    EXPECT_EQ(shell.App().CurrentTheme(), Theme::XP);
+    shell.App().ChangeTheme();
+    EXPECT_EQ(shell.App().CurrentTheme(), Theme::Studio2005);
+    shell.Exit();
+    EXPECT_EQ(shell.Reread()->Text(UserInterfaceTheme), QStringLiteral("Studio2005"));
+}
+
+} // namespace
+} // namespace zev::test
