@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,10 @@ protected:
     TextValue m_longName;
     int m_devicePosition = 0;
 };
+
+// An ordered table of owned objects of one kind.
+using ConfigTable = std::vector<std::unique_ptr<ConfigItem>>;
+using ConfigTables = std::array<ConfigTable, kConfigTableCount>;
 
 // The long-name descriptor shared by every list object.
 const FieldDescriptor& LongNameDescriptor();
