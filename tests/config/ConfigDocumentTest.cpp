@@ -4,6 +4,11 @@
 #include "config/ClipboardFormats.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigFileFormat.h"
+#include "config/DocumentSettings.h"
+
+#include "TestSettings.h"
+
+#include <QFileInfo>
 #include "config/FieldText.h"
 #include "config/ServiceTableItem.h"
 #include "config/SetupItem.h"
@@ -265,4 +270,26 @@ TEST_F(ConfigDocumentTest, SetupCheckOffersPlacedObjectsInSlotOrder)
     const SetupCheckContext context = doc.MakeSetupCheckContext();
     EXPECT_EQ(context.offeredObjects[0], (QStringList{"Slot 2", "Slot 7"}));
     EXPECT_FALSE(context.hasServiceTables);
+}
+
+TEST_F(ConfigDocumentTest, LastOpenedFilesAreRemembered)
+{
+    zev::test::TestSettings store;
+    QTemporaryDir dir;
+    CConfigDoc config;
+    CLibraryDoc library;
+    CAbstractConfigDoc::Pair(config, library);
+    EXPECT_EQ(config.LibraryDocument(), &library);
+    EXPECT_EQ(library.ConfigDocument(), &config);
+    const QString path = dir.filePath(QStringLiteral("lib.zvl"));
+    library.Save(path);
+    RememberLastOpened(store.Store(), library);
+    RememberLastOpened(store.Store(), config); // never saved: empty
+    EXPECT_EQ(store.Store().value(QStringLiteral("General Settings/Last Opened Library File")).toString(),
+              QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(store.Store().value(QStringLiteral("General Settings/Last Opened Configuration File")).toString(),
+              QString());
+    QFile::remove(path);
+    RememberLastOpened(store.Store(), library); // the file is gone
+    EXPECT_EQ(store.Store().value(QStringLiteral("General Settings/Last Opened Library File")).toString(), QString());
 }
