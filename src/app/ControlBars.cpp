@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace zev {
 namespace {
@@ -66,6 +67,15 @@ ControlBars::ControlBars(QMainWindow* frame, int mode) : QObject(frame), m_frame
         strip->setFloatable(false);
         strip->toggleViewAction()->setVisible(false);
         strip->setOrientation(Qt::Vertical);
+        // A plain column of tabs: showing and hiding a tab is then an
+        // ordinary layout change.
+        auto* column = new QWidget(strip);
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        layout->addStretch(1);
+        strip->addWidget(column);
+        strip->setProperty("tabColumn", QVariant::fromValue<QWidget*>(column));
         m_frame->addToolBar(area, strip);
         strip->hide();
         return strip;
@@ -107,8 +117,11 @@ void ControlBars::CreateBar(int id)
     BarState bar;
     bar.id = id;
     bar.dock = dock;
-    bar.tab = new SideTab(text.caption, m_frame);
+    QWidget* column = m_leftStrip->property("tabColumn").value<QWidget*>();
+    bar.tab = new SideTab(text.caption, column);
     bar.tab->hide();
+    auto* columnLayout = static_cast<QVBoxLayout*>(column->layout());
+    columnLayout->insertWidget(columnLayout->count() - 1, bar.tab);
     connect(bar.tab, &QToolButton::clicked, this, [this, id] { Peek(id); });
     auto [it, inserted] = m_bars.emplace(id, bar);
     dock->setTitleBarWidget(CreateTitle(it->second));
@@ -205,24 +218,17 @@ void ControlBars::Apply(BarState& bar)
     if (docked && bar.dock->isFloating())
         bar.dock->setFloating(false);
     bar.dock->setVisible(docked);
-    // Move the tab to the strip of the bar's side.
+    // The tab sits on the strip of the bar's side.
     QToolBar* strip = StripFor(bar);
-    QToolBar* other = strip == m_leftStrip ? m_rightStrip : m_leftStrip;
-    for (QAction* action : other->actions()) {
-        if (other->widgetForAction(action) == bar.tab) {
-            other->removeAction(action);
-            bar.tab->setParent(m_frame);
-        }
+    auto* column = static_cast<QVBoxLayout*>(strip->property("tabColumn").value<QWidget*>()->layout());
+    if (bar.tab->parentWidget() != column->parentWidget()) {
+        if (QWidget* previous = bar.tab->parentWidget(); previous != nullptr && previous->layout() != nullptr)
+            previous->layout()->removeWidget(bar.tab);
+        bar.tab->setParent(column->parentWidget());
+        // Before the closing stretch, so tabs stack from the top.
+        column->insertWidget(column->count() - 1, bar.tab);
     }
-    bool inStrip = false;
-    for (QAction* action : strip->actions())
-        inStrip = inStrip || strip->widgetForAction(action) == bar.tab;
-    if (!inStrip)
-        strip->addWidget(bar.tab);
-    for (QAction* action : strip->actions()) {
-        if (strip->widgetForAction(action) == bar.tab)
-            action->setVisible(tabbed);
-    }
+    bar.tab->setVisible(tabbed);
     bar.tab->setChecked(false);
     UpdateStrips();
 }
@@ -231,10 +237,21 @@ void ControlBars::UpdateStrips()
 {
     for (QToolBar* strip : {m_leftStrip, m_rightStrip}) {
         bool any = false;
-        for (QAction* action : strip->actions())
-            any = any || action->isVisible();
+        for (const BarState* bar : BarsOn(strip))
+            any = any || !bar->tab->isHidden();
         strip->setVisible(any);
     }
+}
+
+std::vector<const ControlBars::BarState*> ControlBars::BarsOn(QToolBar* strip) const
+{
+    std::vector<const BarState*> bars;
+    QWidget* column = strip->property("tabColumn").value<QWidget*>();
+    for (const auto& [id, bar] : m_bars) {
+        if (bar.tab->parentWidget() == column)
+            bars.push_back(&bar);
+    }
+    return bars;
 }
 
 void ControlBars::Peek(int id)

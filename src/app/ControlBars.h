@@ -77,6 +77,7 @@ private:
     void Apply(BarState& bar);
     QToolBar* StripFor(const BarState& bar);
     void UpdateStrips();
+    std::vector<const BarState*> BarsOn(QToolBar* strip) const;
     BarState* Find(int id);
     const BarState* Find(int id) const;
 

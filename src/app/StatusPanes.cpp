@@ -33,7 +33,12 @@ StatusPanes::StatusPanes(QStatusBar* bar) : QObject(bar)
     m_icon->setAlignment(Qt::AlignCenter);
     m_connection = new QLabel(bar);
     m_connection->setObjectName(QStringLiteral("connectionTextPane"));
-    m_connection->setFixedWidth(kConnectionWidth);
+    // At least the classic width, and always wide enough for the longest text.
+    const QFontMetrics metrics(m_connection->font());
+    int textWidth = 0;
+    for (const char* text : {"Searching...", "Connecting...", "Connected", "Disconnected"})
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(QCoreApplication::translate("zev", text)));
+    m_connection->setFixedWidth(qMax(kConnectionWidth, textWidth + 12));
 
     bar->addWidget(m_message, 1);
     bar->addPermanentWidget(m_progress);

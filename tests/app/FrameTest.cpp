@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,8 @@ TEST(FrameTest, ScreenshotsOfBothModes)
             frame.Bars().SetAutoHide(BarDatasetViewOptions, false);
         }
         frame.ShowMessage(QStringLiteral(" "));
+        // Let pending layout requests settle, as the event loop would.
+        QCoreApplication::processEvents();
         const QPixmap shot = frame.grab();
         EXPECT_FALSE(shot.isNull());
         if (!directory.isEmpty())
