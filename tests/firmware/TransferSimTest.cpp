@@ -108,7 +108,7 @@ TEST_P(firmware_TransferImage, BlocksThenEndOfTransmissionThenProgramming)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, firmware_TransferImage,
+    firmware_Images, firmware_TransferImage,
     ::testing::Values(ImageCase{1024, "fw.bin", "crc", {"BLOCK 1 1 STX"}, "MODE d"},
                       ImageCase{1025, "fw.bin", "checksum", {"BLOCK 1 1 STX", "BLOCK 2 2 SOH"}, "MODE d"},
                       ImageCase{1025, "boot.bld", "crc", {"BLOCK 1 1 STX", "BLOCK 2 2 SOH"}, "MODE b"},
@@ -294,7 +294,7 @@ TEST_P(firmware_TransferFailure, ShowsTheMessageAbortsAndEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, firmware_TransferFailure,
+    firmware_Faults, firmware_TransferFailure,
     ::testing::Values(
         // Ten refusals of the same block.
         FailureCase{{"--nak-block", "2:0"},

@@ -66,7 +66,7 @@ TEST_P(firmware_XmodemSize, ChunkChoosesTheBlockSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chunks, firmware_XmodemSize,
+INSTANTIATE_TEST_SUITE_P(firmware_Chunks, firmware_XmodemSize,
                          ::testing::Values(SizeCase{1, SOH, 128}, SizeCase{128, SOH, 128}, SizeCase{129, STX, 1024},
                                            SizeCase{1023, STX, 1024}, SizeCase{1024, STX, 1024}));
 
