@@ -62,6 +62,9 @@ void CZEVPCApp::RegisterCommands()
                    [this, connectionReady](CommandState& s) {
                        s.enabled = connectionReady() && m_link->Link().State() != LinkState::Disconnected;
                    });
+    m_commands.Add(Refresh, [this] { m_connection->Refresh(); }, [this, connectionReady](CommandState& s) {
+        s.enabled = connectionReady() && m_connection->CanConnect() && m_link->Sequence().CanStart();
+    });
     m_commands.Add(LiveSignal, [this] { m_connection->ToggleLiveSignal(); },
                    [this, connectionReady](CommandState& s) {
                        s.enabled = connectionReady() && m_connection->CanConnect() &&

@@ -9,6 +9,7 @@ class QSettings;
 namespace zev {
 
 class InstrumentLink;
+class InstrumentState;
 class Notifier;
 class Prompt;
 
@@ -31,10 +32,13 @@ public:
     virtual bool LiveSignal() const = 0;
     virtual void SetLiveSignal(bool on) = 0;
     virtual void StartDeviceOperation(ConnectTask task) = 0;
+    // Reads the instrument's parameters again (F5); false when it cannot start.
+    virtual bool Refresh() { return false; }
     virtual void StartTimers() = 0;
     virtual void StopTimers() = 0;
     // The full connection object, when this build has one.
     virtual Connection* Logic() { return nullptr; }
+    virtual InstrumentState* State() { return nullptr; }
 };
 
 struct ConnectionHostParts {

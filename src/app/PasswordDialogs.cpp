@@ -1,5 +1,6 @@
 #include "PasswordDialogs.h"
 
+#include "app/core/AppSettings.h"
 #include "app/core/PasswordStore.h"
 
 #include <QDialogButtonBox>
@@ -77,6 +78,12 @@ EnterPasswordDialog::EnterPasswordDialog(const QString& record, QWidget* parent)
 bool EnterPasswordDialog::OkEnabled() const
 {
     return OkButton()->isEnabled();
+}
+
+bool AskServicePassword(const AppSettings& settings, QWidget* parent)
+{
+    EnterPasswordDialog dialog(settings.ServicePasswordRecord(), parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace zev

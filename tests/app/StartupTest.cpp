@@ -117,8 +117,9 @@ TEST_P(StartupPasswordTest, OnlyTheStartedModesPasswordIsAsked)
 
     EXPECT_EQ(shell.Start(), c.started);
     ASSERT_EQ(shell.dialogs.passwordRecords.size(), c.asked ? 1 : 0);
-    if (c.asked)
+    if (c.asked) {
         EXPECT_EQ(shell.dialogs.passwordRecords.front(), record);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Passwords, StartupPasswordTest,
