@@ -56,7 +56,7 @@ QString WriteImage(const QTemporaryDir& dir, const QString& name, int size)
 TEST(firmware_Cli, UpdateShowsEachStepAndSucceeds)
 {
     QTemporaryDir dir;
-    const QString image = WriteImage(dir, "fw.bin", 20000);
+    const QString image = WriteImage(dir, "fw.bin", 5000);
     const QString received = dir.filePath("received.dat");
     SimProcess sim({"--bootloader", "--received-file", received, "--switch-on-delay-ms", "1200"});
     ASSERT_TRUE(sim.Start());

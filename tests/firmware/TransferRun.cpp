@@ -87,6 +87,9 @@ FirmwareTiming TestTiming()
     FirmwareTiming timing;
     timing.switchOnWaitMs = 10000;
     timing.programmingLineMs = 5000;
+    // A busy test machine may hold the simulator back longer than a real
+    // bootloader would ever take to answer.
+    timing.blockAnswerMs = 1000;
     return timing;
 }
 

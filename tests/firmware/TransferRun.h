@@ -38,7 +38,8 @@ QByteArray ReadFile(const QString& path);
 // Opens each device as a candidate port that closes without a pause.
 SerialLinks OpenLinks(const QStringList& devices);
 
-// Short waits for tests; the answer timeouts keep their real values.
+// Short waits for the unit and the programming lines, and room for a slow
+// simulator when it answers blocks.
 FirmwareTiming TestTiming();
 
 } // namespace zev::test

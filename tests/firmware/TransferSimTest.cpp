@@ -248,7 +248,7 @@ TEST(firmware_Transfer, WaitsForTheUnitToBeSwitchedOn)
     QTemporaryDir dir;
     const QString path = dir.filePath("fw.bin");
     ASSERT_TRUE(WriteFile(path, TestImage(100)));
-    SimProcess sim(Bootloader(dir.filePath("received.dat"), {"--switch-on-delay-ms", "1500"}));
+    SimProcess sim(Bootloader(dir.filePath("received.dat"), {"--switch-on-delay-ms", "2500"}));
     ASSERT_TRUE(sim.Start());
 
     FirmwareTransfer transfer(path, OpenLinks({sim.Device()}), 115200, TestTiming());
