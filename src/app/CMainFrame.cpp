@@ -23,6 +23,9 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -490,6 +493,24 @@ QMenu* CMainFrame::createPopupMenu()
         menu->addAction(m_actions.value(id));
     UpdateCommandUi();
     return menu;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    // Dropped files open as if given on the command line (the mode rules apply).
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            m_app.OpenDocumentFile(url.toLocalFile());
+            break;
+        }
+    }
+    event->acceptProposedAction();
 }
 
 } // namespace zev

@@ -6,12 +6,18 @@
 #include "app/MenuModel.h"
 #include "app/core/SettingsKeys.h"
 #include "app/core/WorkingMode.h"
+#include "app/CommSettingsDialog.h"
+#include "app/PasswordDialogs.h"
+#include "app/StartupDialog.h"
+#include "link/InstrumentLink.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
 #include <QMenu>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -140,6 +146,29 @@ TEST(FrameTest, RemoteBarsStartAutoHiddenWithLiveBarsHidden)
     EXPECT_TRUE(bars.LiveBarsHidden());
 }
 
+// An operation that owns the link while a test looks at the menus.
+class IdleTarget : public CommandTarget {
+public:
+    void OnResponse(RemoteCommand&, int) override {}
+    void OnSequenceEnd() override {}
+};
+
+TEST(FrameTest, RestoreDefaultViewDisabledWhileASequenceRuns)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    CMainFrame& frame = *shell.App().MainFrame();
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.Action(cmd_id::RestoreDefaultView)->isEnabled());
+    IdleTarget target;
+    shell.App().Link().Sequence().Begin(&target, 3);
+    frame.UpdateCommandUi();
+    EXPECT_FALSE(frame.Action(cmd_id::RestoreDefaultView)->isEnabled());
+    shell.App().Link().Sequence().End();
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.Action(cmd_id::RestoreDefaultView)->isEnabled());
+}
+
 TEST(FrameTest, ConfigurationBarsAreDockedOnTheLeft)
 {
     ShellInstance shell;
@@ -194,6 +223,19 @@ TEST(FrameTest, ScreenshotsOfBothModes)
         EXPECT_FALSE(shot.isNull());
         if (!directory.isEmpty())
             shot.save(QDir(directory).filePath(QStringLiteral("mainframe-mode%1.png").arg(mode)));
+    }
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    StartupDialog startup(ModeRemote);
+    CommSettingsDialog communication(store, std::vector<int>{1, 3, 225});
+    EditPasswordDialog password;
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&startup, &communication, &password}) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        const QPixmap shot = dialog->grab();
+        EXPECT_FALSE(shot.isNull());
+        if (!directory.isEmpty())
+            shot.save(QDir(directory).filePath(dialog->windowTitle().remove(QLatin1Char(' ')) + QStringLiteral(".png")));
     }
 }
 
