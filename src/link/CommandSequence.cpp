@@ -21,6 +21,12 @@ void CommandSequence::Begin(CommandTarget* target, int count)
     m_notifier.Broadcast(HINT_SEQUENCE_BEGIN);
 }
 
+void CommandSequence::HandOver(CommandTarget* target, int count)
+{
+    m_target = target;
+    SetCount(count);
+}
+
 void CommandSequence::SetCount(int count)
 {
     m_total = count;

@@ -21,6 +21,8 @@ public:
     void SetConnectionControl(ConnectionControl* control) { m_control = control; }
 
     void Begin(CommandTarget* target, int count);
+    // Another owner continues the running sequence without ending it.
+    void HandOver(CommandTarget* target, int count);
     void End();
     bool CanStart() const;
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QSettings;
@@ -14,8 +15,10 @@ class QSettings;
 namespace zev {
 
 class InstrumentLink;
+class InstrumentState;
 class Notifier;
 class Prompt;
+class StatusPoll;
 
 // What to do once the connection set-up has finished.
 enum class ConnectTask : int {
@@ -49,6 +52,25 @@ public:
 // A device operation started at the end of the connection set-up.
 using DeviceOperationStarter = std::function<void(ConnectTask task)>;
 
+// The live display model as far as the connection needs it.
+class LiveDisplay {
+public:
+    virtual ~LiveDisplay() = default;
+    virtual bool ShowsLive() const = 0;
+    virtual void Reset() = 0;
+};
+
+// The live measurement cycle that follows every successful remote poll.
+class LiveCycle {
+public:
+    virtual ~LiveCycle() = default;
+    // The remote poll answered "ON": run the chain; it clears the step-pending
+    // mark when it ends.
+    virtual void OnRemotePollOk() = 0;
+    // A background answer of the chain; false when it is not the chain's.
+    virtual bool OnResponse(RemoteCommand& command, int result) = 0;
+};
+
 // An object that receives a one-second tick while connected.
 class TickListener {
 public:
@@ -65,8 +87,8 @@ class Connection : public QObject, public ConnectionControl {
 public:
     enum WorkingMode { ModeNone = 0, ModeConfiguration = 1, ModeRemote = 2 };
 
-    Connection(InstrumentLink& link, Notifier& notifier, Prompt& prompt, QSettings& store,
-               ConnectionView& view, QObject* parent = nullptr);
+    Connection(InstrumentLink& link, InstrumentState& state, Notifier& notifier, Prompt& prompt,
+               QSettings& store, ConnectionView& view, QObject* parent = nullptr);
     ~Connection() override;
 
     void SetWorkingMode(int mode) { m_workingMode = mode; }
@@ -79,17 +101,24 @@ public:
     bool TryConnect(CommSettings& settings);
     int OpenWithBaudNegotiation(const CommSettings& settings);
 
+    // The state refresh (F5 with full = false; after connecting with full = true).
+    bool Refresh(bool full);
+
     // Menu commands of the device-operation pattern and Live Signal.
     void StartDeviceOperation(ConnectTask task);
     void ToggleLiveSignal();
 
     // Who starts the operation named by the connect task once connected.
     void SetDeviceOperationStarter(DeviceOperationStarter starter) { m_starter = std::move(starter); }
+    void SetLiveDisplay(LiveDisplay* display) { m_liveDisplay = display; }
+    void SetLiveCycle(LiveCycle* cycle) { m_liveCycle = cycle; }
+    StatusPoll& Poll() { return *m_poll; }
 
     // The application timers.
     void StartTimers();
     void StopTimers();
     void OnSecondTick();
+    void OnPollTick();
 
     // Application fields.
     ConnectTask Task() const { return m_task; }
@@ -111,27 +140,29 @@ public:
     void ResetLiveDisplay() override;
     void ClearPendingFlags() override;
 
-signals:
-    // The live display model must drop live data (it shows nothing then).
-    void liveDisplayReset();
-    // The status poll is due (every 30 s while connected).
-    void statusPollDue();
-    // A completed background command of the live chain or the status poll,
-    // for the parts that own them.
-    void responseForLiveCycle(RemoteCommand& command, int result);
-    void responseForStatusPoll(RemoteCommand& command, int result);
-
 private:
+    enum class ConnectStep { Search, Dialog };
     void RunSetupStep(RemoteCommand& command, int result);
+    void RunConnectedResponse(RemoteCommand& command, int result);
+    bool QueueNextList(const char* previous);
+    void FinishSetup();
     void EnterConnected();
+    void StopSetup();
     void Enqueue(const char* name, const QString& parameters = QString());
+    void ShowPane(ConnectionPane pane);
+    void LiveSignalOffInRemoteMode();
+    bool ProbePort(int port, CommSettings& probeSettings);
 
     InstrumentLink& m_link;
+    InstrumentState& m_state;
     Notifier& m_notifier;
     Prompt& m_prompt;
     QSettings& m_store;
     ConnectionView& m_view;
     DeviceOperationStarter m_starter;
+    LiveDisplay* m_liveDisplay = nullptr;
+    LiveCycle* m_liveCycle = nullptr;
+    std::unique_ptr<StatusPoll> m_poll;
     int m_workingMode = ModeNone;
 
     ConnectTask m_task = ConnectTask::LiveSignal;

@@ -13,7 +13,9 @@ namespace zev {
 void EnumerateSerialPorts(std::vector<int>& ports, bool descending)
 {
     ports.clear();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    // Tests search their virtual instruments only.
+    const bool systemPorts = qEnvironmentVariableIsEmpty("ZEVPC_NO_SYSTEM_PORTS");
+    for (const QSerialPortInfo& info : systemPorts ? QSerialPortInfo::availablePorts() : QList<QSerialPortInfo>()) {
         const int port = SerialPortNames::PortForDevice(info.systemLocation());
         if (port != 0)
             ports.push_back(port);

@@ -74,10 +74,10 @@ TEST(SerialLinkSim, WritesTheLineFormatTheInstrumentExpects)
 
 TEST(SerialLinkSim, AnswerIsTrimmedAndTerminatorDropped)
 {
-    SimLink s({"--answer", "CT_SRV_SEL?=  20,noData,  "});
+    SimLink s({"--answer", "THRESH?=  20,noData,  "});
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn());
-    ASSERT_EQ(s.Run(cmd::CT_SRV_SEL_Q), 0);
+    ASSERT_EQ(s.Run(cmd::THRESH_Q), 0);
     EXPECT_EQ(s.last.response, "20,noData,");
 }
 
@@ -131,7 +131,7 @@ TEST(SerialLinkSim, SettingResultsFromTheErrorQuery)
 TEST(SerialLinkSim, ModeIsVerifiedInsteadOfRepeated)
 {
     // The error answer is lost, but the instrument did switch: MODE? says so.
-    SimLink s({"--silent", "ERROR?"}, FastSettings(150, 1));
+    SimLink s({"--silent", "ERROR?"}, FastSettings(400, 1));
     ASSERT_EQ(s.opened, 0);
     ASSERT_EQ(s.Run(cmd::REMOTE, "ON", false), NOT_CONFIRMED);
     EXPECT_EQ(s.Run(cmd::MODE, "SAFETY"), 0);
@@ -181,7 +181,7 @@ TEST(SerialLinkSim, DroppedLineIsALinkFailure)
 
 TEST(SerialLinkSim, LineSpeedMustMatchTheInstrument)
 {
-    CommSettings slow = FastSettings(150, 0);
+    CommSettings slow = FastSettings(400, 0);
     SimLink atHigh({"--baud", "230400"}, slow);
     ASSERT_EQ(atHigh.opened, 0);
     RemoteCommand probe(nullptr, cmd::REMOTE_Q, "", true, true);

@@ -51,6 +51,7 @@ int Serve(PtyEndpoint& pty, SimInstrument& instrument, const SimOptions& options
 {
     CommandLog log(options.logPath);
     QByteArray line;
+    bool lineGarbled = false;
     char chunk[4096];
     while (!g_stop) {
         pollfd pfd{pty.Fd(), POLLIN, 0};
@@ -62,20 +63,24 @@ int Serve(PtyEndpoint& pty, SimInstrument& instrument, const SimOptions& options
             ::usleep(10000);
             continue;
         }
+        // The line speed is sampled as the bytes arrive: bytes sent at
+        // another speed than ours are noise, whatever happens later.
+        const bool chunkGarbled = pty.PeerBaud() != instrument.baud;
+        if (chunkGarbled)
+            lineGarbled = true;
         for (ssize_t i = 0; i < n; ++i) {
             if (chunk[i] != ';') {
                 if (line.size() < kMaxLine)
                     line.append(chunk[i]);
                 continue;
             }
-            // Bytes sent at another speed than ours arrive as noise.
-            const bool garbled = pty.PeerBaud() != instrument.baud;
-            if (!garbled && !line.trimmed().isEmpty()) {
+            if (!lineGarbled && !line.trimmed().isEmpty()) {
                 log.Write(line); // as received, so tests see the exact bytes
                 const std::optional<QByteArray> reply = instrument.Process(line);
                 if (reply)
                     pty.Send(*reply, options.byteDelayUs, pty.PeerBaud() != instrument.baud);
             }
+            lineGarbled = chunkGarbled && i + 1 < n; // the rest of this chunk starts the next line
             line.clear();
             if (options.closeAfter > 0 && instrument.CommandCount() >= options.closeAfter) {
                 ::usleep(200000); // let the last answer be read before the line drops

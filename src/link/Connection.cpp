@@ -1,0 +1,541 @@
+#include "link/Connection.h"
+
+#include "app/core/Hints.h"
+#include "app/core/Notifier.h"
+#include "app/core/Prompt.h"
+#include "link/CommandNames.h"
+#include "link/InstrumentLink.h"
+#include "link/InstrumentState.h"
+#include "link/PortEnumeration.h"
+#include "link/StateRefresh.h"
+#include "link/StatusPoll.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace zev {
+namespace {
+
+constexpr int kConnectSeconds = 20;
+constexpr int kSearchTimeoutMs = 500;
+constexpr int kConnectedTimeoutMs = 5000;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("zev", text);
+}
+
+// The stored-object list queries of the set-up, in order, with their list numbers.
+struct ListQuery {
+    const char* name;
+    int list;
+};
+constexpr ListQuery kListQueries[] = {
+    {cmd::CT_ANT_LST_Q, 0}, {cmd::CT_CBL_LST_Q, 1}, {cmd::CT_SRV_LST_Q, 2},
+    {cmd::CT_CLN_LST_Q, 3}, {cmd::CT_STN_LST_Q, 4},
+};
+
+} // namespace
+
+Connection::Connection(InstrumentLink& link, InstrumentState& state, Notifier& notifier, Prompt& prompt,
+                       QSettings& store, ConnectionView& view, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_notifier(notifier), m_prompt(prompt), m_store(store),
+      m_view(view), m_poll(std::make_unique<StatusPoll>(link, state, notifier, prompt, *this))
+{
+    m_link.Sequence().SetConnectionControl(this);
+    m_link.Queue().SetFlushHook([this] { ClearPendingFlags(); });
+    m_secondTimer.setInterval(1000);
+    m_pollTimer.setInterval(30000);
+    connect(&m_secondTimer, &QTimer::timeout, this, &Connection::OnSecondTick);
+    connect(&m_pollTimer, &QTimer::timeout, this, &Connection::OnPollTick);
+}
+
+Connection::~Connection() = default;
+
+void Connection::StartTimers()
+{
+    m_secondTimer.start();
+    m_pollTimer.start();
+}
+
+void Connection::StopTimers()
+{
+    m_secondTimer.stop();
+    m_pollTimer.stop();
+}
+
+void Connection::ShowPane(ConnectionPane pane)
+{
+    // Connecting or disconnected: battery and memory are not known.
+    if (pane == ConnectionPane::Connecting || pane == ConnectionPane::Disconnected)
+        m_state.ResetBatteryMemory();
+    m_view.ShowConnectionPane(pane, m_blinkPhase);
+}
+
+void Connection::LiveSignalOffInRemoteMode()
+{
+    if (m_workingMode == ModeRemote)
+        m_liveSignal = false;
+}
+
+// ---- finding and opening the port -------------------------------------------
+
+int Connection::OpenWithBaudNegotiation(const CommSettings& settings)
+{
+    SerialLink& link = m_link.Link();
+    CommSettings high = settings;
+    high.highBaudRate = true;
+    const int highOpen = link.Open(high);
+    if (highOpen == 0) {
+        // An instrument left at 230400 now listens at 115200 again.
+        RemoteCommand low(nullptr, cmd::BAUD, QStringLiteral("LOW"), false, true);
+        const int result = link.Execute(low);
+        link.Close();
+        if (result != NOT_CONFIRMED)
+            return 1;
+    }
+    if (highOpen == 2 && settings.highBaudRate)
+        return 2;
+    CommSettings slow = settings;
+    slow.highBaudRate = false;
+    if (link.Open(slow) != 0)
+        return 1;
+    if (!settings.highBaudRate)
+        return 0;
+    RemoteCommand raise(nullptr, cmd::BAUD, QStringLiteral("HIGH"), false, true);
+    const int result = link.Execute(raise);
+    link.Close();
+    if (result != NOT_CONFIRMED)
+        return 1;
+    return link.Open(settings);
+}
+
+bool Connection::ProbePort(int port, CommSettings& probeSettings)
+{
+    probeSettings.port = port;
+    probeSettings.highBaudRate = true;
+    if (OpenWithBaudNegotiation(probeSettings) != 0) {
+        probeSettings.highBaudRate = false;
+        if (OpenWithBaudNegotiation(probeSettings) != 0)
+            return false;
+    }
+    SerialLink& link = m_link.Link();
+    RemoteCommand probe(nullptr, cmd::REMOTE_Q, QString(), true, true);
+    const int result = link.Execute(probe);
+    link.Close();
+    if (result != 0 || (probe.response != QLatin1String("ON") && probe.response != QLatin1String("OFF")))
+        return false;
+    probeSettings.timeout = kConnectedTimeoutMs;
+    if (link.Open(probeSettings) != 0)
+        return false;
+    SaveCommSettings(m_store, probeSettings);
+    return true;
+}
+
+bool Connection::TryConnect(CommSettings& settings)
+{
+    if (!settings.automaticSearch) {
+        switch (OpenWithBaudNegotiation(settings)) {
+        case 0:
+            return true;
+        case 1:
+            m_prompt.ShowError(Tr("Unable to open COM port."));
+            return false;
+        case 2:
+            m_prompt.ShowError(Tr("The specified COM port does not support 230400 baud."));
+            return false;
+        default:
+            return false;
+        }
+    }
+    ShowPane(ConnectionPane::Searching);
+    std::vector<int> ports;
+    EnumerateSerialPorts(ports, false);
+    // The configured port goes last, so it is tried first.
+    ports.push_back(settings.port);
+    CommSettings probeSettings = settings;
+    probeSettings.timeout = kSearchTimeoutMs;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = ports.rbegin(); it != ports.rend(); ++it) {
+            if (ProbePort(*it, probeSettings)) {
+                settings = probeSettings;
+                return true;
+            }
+        }
+    }
+    m_prompt.ShowError(Tr("Unable to find any valid COM port."));
+    return false;
+}
+
+bool Connection::Connect()
+{
+    m_view.SetWaitCursor(true);
+    struct CursorGuard {
+        ConnectionView& view;
+        ~CursorGuard() { view.SetWaitCursor(false); }
+    } guard{m_view};
+
+    if (m_link.Link().State() != LinkState::Disconnected)
+        return false;
+    CommSettings settings;
+    LoadCommSettings(m_store, settings);
+    bool connected = false;
+    if (settings.automaticSearch || !settings.alwaysShowDialog)
+        connected = TryConnect(settings);
+    while (!connected) {
+        ShowPane(ConnectionPane::Disconnected);
+        if (!m_view.ShowCommunicationSettings()) {
+            LiveSignalOffInRemoteMode();
+            return false;
+        }
+        LoadCommSettings(m_store, settings);
+        connected = TryConnect(settings);
+        if (!connected) {
+            ShowPane(ConnectionPane::Disconnected);
+            if (!settings.alwaysShowDialog) {
+                LiveSignalOffInRemoteMode();
+                return false;
+            }
+        }
+    }
+    m_countdown = kConnectSeconds;
+    m_state.ResetStatus();
+    m_link.Link().SetState(LinkState::Connecting);
+    return true;
+}
+
+// ---- the one-second and thirty-second timers ---------------------------------
+
+void Connection::OnSecondTick()
+{
+    switch (m_link.Link().State()) {
+    case LinkState::Disconnected:
+        return;
+    case LinkState::Connected:
+        m_notifier.Broadcast(HINT_TICK);
+        if (m_stepPending)
+            return;
+        if (m_pollingEnabled) {
+            m_stepPending = true;
+            Enqueue(cmd::REMOTE_Q);
+        }
+        for (TickListener* listener : std::vector<TickListener*>(m_tickListeners)) {
+            if (listener->TickActive())
+                listener->OnTick();
+        }
+        return;
+    case LinkState::Connecting:
+        if (--m_countdown <= 0) {
+            Disconnect();
+            m_prompt.ShowError(Tr("Unable to connect to device."));
+            return;
+        }
+        m_blinkPhase = !m_blinkPhase;
+        ShowPane(ConnectionPane::Connecting);
+        if (!m_stepPending) {
+            // Each attempt starts the set-up sequence over.
+            m_stepPending = true;
+            Enqueue(cmd::REMOTE, QStringLiteral("ON"));
+        }
+        return;
+    }
+}
+
+void Connection::OnPollTick()
+{
+    if (m_link.Link().State() == LinkState::Connected && !m_pollPending && m_liveSignal && m_pollingEnabled) {
+        m_pollPending = true;
+        m_poll->StartBackgroundPoll();
+    }
+}
+
+void Connection::AddTickListener(TickListener* listener)
+{
+    m_tickListeners.push_back(listener);
+}
+
+void Connection::RemoveTickListener(TickListener* listener)
+{
+    std::erase(m_tickListeners, listener);
+}
+
+// ---- responses without a target -----------------------------------------------
+
+void Connection::Enqueue(const char* name, const QString& parameters)
+{
+    m_link.Queue().Enqueue(nullptr, name, parameters, true, true);
+}
+
+void Connection::DispatchResponse(RemoteCommand& command, int result)
+{
+    switch (m_link.Link().State()) {
+    case LinkState::Connecting:
+        RunSetupStep(command, result);
+        break;
+    case LinkState::Connected:
+        RunConnectedResponse(command, result);
+        break;
+    case LinkState::Disconnected:
+        break;
+    }
+}
+
+void Connection::StopSetup()
+{
+    m_stepPending = false;
+}
+
+void Connection::RunSetupStep(RemoteCommand& command, int result)
+{
+    const char* name = command.name;
+    const QString& answer = command.response;
+    // "MODE" answered by a timing error is replaced by the spectrum mode.
+    if (name == cmd::MODE && result == 406) {
+        Enqueue(cmd::MODE, QStringLiteral("SPECTRUM"));
+        return;
+    }
+    if (result != 0) {
+        StopSetup(); // the next tick starts over
+        return;
+    }
+    if (name == cmd::REMOTE) {
+        Enqueue(cmd::MODE_Q);
+    } else if (name == cmd::MODE_Q) {
+        if (answer == QLatin1String("SAFETY"))
+            Enqueue(cmd::CT_SRV_SEL_Q);
+        else
+            Enqueue(cmd::MODE, answer);
+    } else if (name == cmd::CT_SRV_SEL_Q) {
+        if (answer == QLatin1String("20,noData,")) {
+            // No service table: the safety evaluation cannot run.
+            if (m_liveSignal) {
+                Enqueue(cmd::MODE, QStringLiteral("SPECTRUM"));
+                m_prompt.Ask(Tr("No service table is available on ZEV.\nPlease use a different mode."),
+                             PromptIcon::Information, PromptButtons::Ok);
+            } else {
+                Enqueue(cmd::MODE, QStringLiteral("TIME"));
+            }
+        } else {
+            Enqueue(cmd::MODE, QStringLiteral("SAFETY"));
+        }
+    } else if (name == cmd::MODE) {
+        Enqueue(cmd::ISO_MODE_Q);
+    } else if (name == cmd::ISO_MODE_Q) {
+        if (answer == QLatin1String("UNI_ISO"))
+            Enqueue(cmd::ISO_MODE, QStringLiteral("UNI_SINGLE"));
+        else
+            Enqueue(cmd::DEV_INFO_Q);
+    } else if (name == cmd::ISO_MODE) {
+        Enqueue(cmd::DEV_INFO_Q);
+    } else if (name == cmd::DEV_INFO_Q) {
+        DeviceInfo& info = m_state.Info();
+        if (!info.ParseDeviceInfo(answer)) {
+            StopSetup();
+            return;
+        }
+        if (info.FirmwareTooOld()) {
+            Disconnect();
+            StopSetup();
+            m_prompt.Ask(Tr("This software can only connect to a device with\nfirmware version 1.4.0 or higher."),
+                         PromptIcon::Error, PromptButtons::Ok);
+            return;
+        }
+        Enqueue(cmd::DEV_ID_Q);
+    } else if (name == cmd::DEV_ID_Q) {
+        m_state.Info().StoreDeviceId(answer);
+        if (m_state.Info().FirmwareAtLeast(1, 5))
+            Enqueue(cmd::MEAS_RUN_Q);
+        else
+            FinishSetup();
+    } else if (name == cmd::MEAS_RUN_Q) {
+        // A device operation needs a quiet instrument; the live signal a measuring one.
+        if (m_task != ConnectTask::LiveSignal && answer == QLatin1String("START"))
+            Enqueue(cmd::MEAS_RUN, QStringLiteral("STOP"));
+        else if (m_task == ConnectTask::LiveSignal && answer == QLatin1String("STOP"))
+            Enqueue(cmd::MEAS_RUN, QStringLiteral("START"));
+        else
+            FinishSetup();
+    } else if (name == cmd::MEAS_RUN) {
+        FinishSetup();
+    } else {
+        for (const ListQuery& query : kListQueries) {
+            if (name != query.name)
+                continue;
+            if (!m_state.ParseStoredList(query.list, answer)) {
+                StopSetup();
+                return;
+            }
+            if (!QueueNextList(name))
+                EnterConnected();
+            return;
+        }
+    }
+}
+
+// Queues the list query after `previous` (or the first one); false after the last.
+bool Connection::QueueNextList(const char* previous)
+{
+    bool found = previous == nullptr;
+    for (const ListQuery& query : kListQueries) {
+        if (found) {
+            Enqueue(query.name);
+            return true;
+        }
+        found = query.name == previous;
+    }
+    return false;
+}
+
+void Connection::FinishSetup()
+{
+    if (m_workingMode == ModeRemote && m_liveSignal)
+        QueueNextList(nullptr);
+    else
+        EnterConnected();
+}
+
+void Connection::EnterConnected()
+{
+    m_link.Link().SetState(LinkState::Connected);
+    if (m_liveSignal)
+        m_view.ShowLiveBars(true);
+    ShowPane(ConnectionPane::Connected);
+    m_notifier.Broadcast(HINT_CONNECTED);
+    m_stepPending = false;
+    if (m_workingMode == ModeRemote && m_liveSignal) {
+        if (m_link.Sequence().CanStart())
+            Refresh(true);
+    } else if (m_starter) {
+        m_starter(m_task);
+    }
+}
+
+void Connection::RunConnectedResponse(RemoteCommand& command, int result)
+{
+    if (command.name == cmd::REMOTE_Q) {
+        if (result != 0)
+            return; // the completion handling drops the link
+        if (command.response != QLatin1String("ON")) {
+            Disconnect();
+            m_stepPending = false;
+            m_prompt.Ask(Tr("Remote mode was deactivated manually on the device.\n"
+                            "The current connection will be terminated."),
+                         PromptIcon::Information, PromptButtons::Ok);
+            return;
+        }
+        m_stopRequested = false;
+        if (m_liveCycle)
+            m_liveCycle->OnRemotePollOk();
+        else
+            m_stepPending = false;
+        return;
+    }
+    if (m_pollPending && result == 0) {
+        if (m_poll->IsChainCommand(command.name)) {
+            if (!m_poll->PollStep(command, false))
+                m_pollPending = false;
+            return;
+        }
+    }
+    if (m_liveCycle)
+        m_liveCycle->OnResponse(command, result);
+}
+
+// ---- letting go ---------------------------------------------------------------
+
+void Connection::Disconnect()
+{
+    m_view.SetWaitCursor(true);
+    SerialLink& link = m_link.Link();
+    if (link.State() != LinkState::Disconnected) {
+        link.SetState(LinkState::Disconnected);
+        ShowPane(ConnectionPane::Disconnected);
+        m_link.Queue().Flush();
+        // Leave the instrument measuring, out of remote control and at 115200.
+        RemoteCommand start(nullptr, cmd::MEAS_RUN, QStringLiteral("START"), false, false);
+        link.Execute(start);
+        RemoteCommand remoteOff(nullptr, cmd::REMOTE, QStringLiteral("OFF"), false, false);
+        if (link.Execute(remoteOff) == NOT_CONFIRMED) {
+            RemoteCommand low(nullptr, cmd::BAUD, QStringLiteral("LOW"), false, false);
+            link.Execute(low);
+        }
+        link.Close();
+        m_task = ConnectTask::LiveSignal;
+        m_stepPending = false;
+        m_pollPending = false;
+        m_stopRequested = false;
+        LiveSignalOffInRemoteMode();
+        if (m_liveDisplay && m_liveDisplay->ShowsLive()) {
+            m_liveDisplay->Reset();
+            m_notifier.Broadcast(HINT_LIVE_CLEARED);
+        }
+        m_notifier.Broadcast(HINT_DISCONNECTED);
+        m_state.ResetStatus();
+        if (m_workingMode == ModeRemote)
+            m_view.ShowLiveBars(false);
+    }
+    m_view.SetWaitCursor(false);
+}
+
+void Connection::StopOrDisconnect()
+{
+    if (!m_liveSignal || m_link.Link().State() != LinkState::Connected) {
+        Disconnect();
+        return;
+    }
+    m_stopRequested = true;
+    m_link.Queue().Flush();
+}
+
+void Connection::ResetLiveDisplay()
+{
+    if (m_liveDisplay && m_liveDisplay->ShowsLive())
+        m_liveDisplay->Reset();
+}
+
+void Connection::ClearPendingFlags()
+{
+    m_pollPending = false;
+    m_stepPending = false;
+}
+
+bool Connection::Refresh(bool full)
+{
+    StateRefresh::Context context{m_link, m_state, m_notifier, *m_poll, [this] { ResetLiveDisplay(); }};
+    return StateRefresh::Start(context, full);
+}
+
+// ---- commands that need the instrument ----------------------------------------
+
+void Connection::StartDeviceOperation(ConnectTask task)
+{
+    if (m_link.Link().State() == LinkState::Connecting || m_link.Sequence().Target() != nullptr)
+        return;
+    if (m_liveSignal && m_link.Link().State() == LinkState::Connected) {
+        if (m_starter)
+            m_starter(task);
+        return;
+    }
+    ResetLiveDisplay();
+    m_task = task;
+    Connect();
+}
+
+void Connection::ToggleLiveSignal()
+{
+    if (m_link.Sequence().Target() != nullptr)
+        return;
+    m_liveSignal = !m_liveSignal;
+    if (!m_liveSignal) {
+        Disconnect();
+        return;
+    }
+    if (m_link.Link().State() == LinkState::Disconnected) {
+        ResetLiveDisplay();
+        m_task = ConnectTask::LiveSignal;
+        Connect();
+        m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
+    }
+}
+
+} // namespace zev

@@ -1,0 +1,242 @@
+// The instrument's state as the connection set-up, the state refresh and the
+// status poll read it: measurement parameters and limits, clock, setups,
+// stored objects with their selections, power, battery, memory and axis.
+#include "SimExtension.h"
+#include "SimInstrument.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace {
+
+constexpr int kWrongCommand = 401;
+constexpr int kInvalidRange = 404;
+
+SimReply Answer(const QString& text)
+{
+    SimReply reply;
+    reply.answer = text;
+    return reply;
+}
+
+SimReply Error(int code)
+{
+    SimReply reply;
+    reply.error = code;
+    return reply;
+}
+
+// Parameters the program reads with "X?" and changes with "X value".
+const char* const kParameterDefaults[][2] = {
+    {"NUM_FORMAT", "NORMAL"}, {"MR_SEARCH_MODE", "NORMAL"}, {"MR_SEARCH_SETUP", "OFF"}, {"N_AVG", "16"},
+    {"MR_AUTO", "ON"}, {"MR", "-20"}, {"RBW_AUTO", "ON"}, {"RBW", "100000"}, {"F_MIN", "1e+08"},
+    {"F_MAX", "3e+09"}, {"F_CENT", "1.55e+09"}, {"F_SPAN", "2.9e+09"}, {"FE_MIN", "8e+07"}, {"FE_MAX", "6e+09"},
+    {"F_MODE", "MIN_MAX"}, {"TRACE", "ACT"}, {"UNIT", "V/m"}, {"Y_RANGE", "60"}, {"Y_REF_AUTO", "ON"},
+    {"Y_REF", "10"}, {"THRESH", "0.01"}, {"IE_MIN", "1"}, {"IE_MAX", "12"}, {"DISPLAY_COND", "DETAIL"},
+    {"GRAPH_CONTENT", "VALUE"}, {"POWER_CORR_FACT", "1"}, {"POWER_CORR_MODE", "OFF"},
+    {"DISPLAY_UMTS", "TABLE_NORMAL"}, {"UMTS_SORT", "CODE"}, {"UMTS_PARAM", "FAST"}, {"T_OBS", "360"},
+    {"DETECT", "RMS"}, {"T_AVG", "6"}, {"DISPLAY", "NUM"}, {"AVG_METHOD", "NUMBER"}, {"TIME_AVG", "360"},
+    {"NOISE_CAP_FACT", "0"}, {"NOISE_CAP", "OFF"},
+    // Limits: low,high.
+    {"F_LIMITS", "9000,6e+09"}, {"IE_LIMITS", "1,50"}, {"MR_LIMITS", "-60,40"}, {"THRESH_LIMITS", "0.0001,100"},
+    {"RBW_LIMITS", "100,5e+06"}, {"Y_LIMITS", "-100,100"},
+    // Status.
+    {"POWER_MODE", "BATTERY"}, {"BATTERY", "87"}, {"DL_MEMORY", "12"}, {"AXIS", "SINGLE"},
+};
+
+// Queries that instruments before firmware 1.5 do not know.
+const char* const kSince15[] = {"MR_SEARCH_MODE?", "MR_SEARCH_SETUP?", "AVG_METHOD?", "TIME_AVG?",
+                                "NOISE_CAP_FACT?", "NOISE_CAP?", "T_OBS?", "MEAS_RUN?", "MEAS_RUN", "DEV_DIAG?"};
+
+// One stored object: the names the list shows and the whole instrument text.
+struct StoredObject {
+    QString shortName;
+    QString longName;
+    QString text;
+};
+
+QString Cr()
+{
+    return QStringLiteral("\r");
+}
+
+QString AntennaText(const QString& s, const QString& l, const QString& property, double from, double to)
+{
+    QString text = QStringList{s, l, "Tavomi", "Field Probe", "FP-3", "A1234", "12.05.25",
+                               QString::number(from / 1e6) + " MHz", QString::number(to / 1e9) + " GHz", property,
+                               "-30", "3CH", "3"}.join(',') + Cr();
+    text += QStringLiteral("%1,%2").arg(from, 0, 'g').arg(31.5) + Cr();
+    text += QStringLiteral("%1,%2").arg((from + to) / 2, 0, 'g').arg(35.25) + Cr();
+    text += QStringLiteral("%1,%2").arg(to, 0, 'g').arg(42.0) + Cr();
+    return text;
+}
+
+QString CableText(const QString& s, const QString& l)
+{
+    return QStringList{s, l, "Tavomi", "RF Cable", "C-10", "C77", "02.02.26", "9 kHz", "6 GHz", "2"}.join(',') + Cr()
+         + "9000,0.1" + Cr() + "6e+09,3.5" + Cr();
+}
+
+QString ServiceTableText(const QString& s, const QString& l)
+{
+    return QStringList{s, l, "3"}.join(',') + Cr() + "8.75e+07,1.08e+08,FM Radio" + Cr()
+         + "9.25e+08,9.6e+08,GSM 900" + Cr() + "2.11e+09,2.17e+09,UMTS" + Cr();
+}
+
+QString CellNameText(const QString& s, const QString& l)
+{
+    return QStringList{s, l, "2"}.join(',') + Cr() + "17,Tower North" + Cr() + "244,Main Station" + Cr();
+}
+
+QString StandardText(const QString& s, const QString& l)
+{
+    return QStringList{s, l, "2"}.join(',') + Cr() + "1e+06,87,0" + Cr() + "3e+09,61,0" + Cr() + "1" + Cr()
+         + "1e+06,0.73,0" + Cr();
+}
+
+// The five tables of stored objects, 20 objects each; the selection of each.
+struct StoredTables {
+    QList<StoredObject> objects[5];
+    int selection[5] = {1, 1, 1, 0, 1};
+    int antennaQueries = 0;
+};
+
+void Fill(StoredTables& tables)
+{
+    for (auto& table : tables.objects)
+        table = QList<StoredObject>(20);
+    tables.objects[0][0] = {"EF-1", "E-Field Probe 1", AntennaText("EF-1", "E-Field Probe 1", "E-FIELD", 1e8, 3e9)};
+    tables.objects[0][1] = {"EF-2", "E-Field Probe 2", AntennaText("EF-2", "E-Field Probe 2", "E-FIELD", 2.7e7, 6e9)};
+    tables.objects[0][2] = {"HF-1", "H-Field Probe", AntennaText("HF-1", "H-Field Probe", "H-FIELD", 9e3, 3e7)};
+    tables.objects[1][0] = {"C1.5", "Cable 1.5 m", CableText("C1.5", "Cable 1.5 m")};
+    tables.objects[2][0] = {"Mobile", "Mobile Services", ServiceTableText("Mobile", "Mobile Services")};
+    tables.objects[2][1] = {"Broadcast", "Broadcast", ServiceTableText("Broadcast", "Broadcast")};
+    tables.objects[3][0] = {"City", "City Cells", CellNameText("City", "City Cells")};
+    tables.objects[4][0] = {"ICNIRP", "ICNIRP General Public", StandardText("ICNIRP", "ICNIRP General Public")};
+}
+
+QString ListAnswer(const QList<StoredObject>& table)
+{
+    QStringList records;
+    for (int i = 0; i < table.size(); ++i) {
+        const StoredObject& o = table[i];
+        records << (o.text.isEmpty() ? QStringLiteral("%1,noData").arg(i + 1) : o.shortName + ',' + o.longName);
+    }
+    return records.join(Cr());
+}
+
+bool FirmwareBelow15(const QString& firmware)
+{
+    const QStringList parts = firmware.mid(1).split('.');
+    const int major = parts.value(0).toInt();
+    const int minor = parts.value(1).toInt();
+    return major < 1 || (major == 1 && minor < 5);
+}
+
+void RegisterStateCommands(SimInstrument& sim)
+{
+    const SimOptions& options = sim.Options();
+    // Answers preset on the command line win over the defaults.
+    for (const auto& pair : kParameterDefaults) {
+        const QString name = QString::fromLatin1(pair[0]);
+        if (!sim.store.contains(name))
+            sim.store.insert(name, QString::fromLatin1(pair[1]));
+    }
+    if (options.IsSet("mode"))
+        sim.mode = options.Value("mode");
+    if (options.IsSet("iso"))
+        sim.store.insert("ISO_MODE", options.Value("iso"));
+    if (options.IsSet("meas-stopped"))
+        sim.store.insert("MEAS_RUN", "STOP");
+
+    if (FirmwareBelow15(options.firmware)) {
+        for (const char* name : kSince15)
+            sim.Register(QString::fromLatin1(name), [](const SimRequest&) { return Error(kWrongCommand); });
+    }
+
+    sim.Register("DATE?", [](const SimRequest&) {
+        return Answer(QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    });
+    sim.Register("TIME?", [](const SimRequest&) {
+        return Answer(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    });
+    sim.Register("SU_LIST?", [&sim](const SimRequest&) {
+        QStringList records;
+        const int count = sim.Options().Value("setup-records", "20").toInt();
+        for (int i = 0; i < count; ++i)
+            records << (i == 0 ? QStringLiteral("Survey A,01.12.26,10:00:00") : QStringLiteral("default,01.01.00,00:00:00"));
+        return Answer(records.join(Cr()));
+    });
+
+    auto tables = std::make_shared<StoredTables>();
+    Fill(*tables);
+    const char* const lists[] = {"CT_ANT", "CT_CBL", "CT_SRV", "CT_CLN", "CT_STN"};
+    for (int t = 0; t < 5; ++t) {
+        const QString prefix = QString::fromLatin1(lists[t]);
+        sim.Register(prefix + "_LST?", [tables, t](const SimRequest&) { return Answer(ListAnswer(tables->objects[t])); });
+        sim.Register(prefix + "_DS?", [tables, t](const SimRequest& r) {
+            bool ok = false;
+            const int slot = r.parameters.toInt(&ok);
+            if (!ok || slot < 1 || slot > 20)
+                return Error(kInvalidRange);
+            const StoredObject& o = tables->objects[t][slot - 1];
+            return Answer(o.text.isEmpty() ? QStringLiteral("noData") : o.text);
+        });
+        sim.Register(prefix + "_SEL", [tables, t](const SimRequest& r) {
+            bool ok = false;
+            const int slot = r.parameters.toInt(&ok);
+            if (!ok || slot < 0 || slot > 20)
+                return Error(kInvalidRange);
+            tables->selection[t] = slot;
+            return SimReply{};
+        });
+        sim.Register(prefix + "_SEL?", [tables, t, &sim](const SimRequest&) {
+            if (t == 2 && sim.Options().IsSet("no-service-table"))
+                return Answer(QStringLiteral("20,noData,"));
+            int selection = tables->selection[t];
+            // The user picks the answer-carried antenna at the device.
+            if (t == 0 && ++tables->antennaQueries > sim.Options().Value("antenna-21-after", "1000000").toInt())
+                selection = 21;
+            if (selection == 21)
+                return Answer(QStringLiteral("21,Ext,External Probe"));
+            const StoredObject& o = tables->objects[t].value(selection - 1);
+            return Answer(selection == 0 || o.text.isEmpty() ? QString::number(selection)
+                                                              : QStringLiteral("%1,%2,%3").arg(selection).arg(o.shortName, o.longName));
+        });
+    }
+}
+
+// "Remote switched off at the device" after a number of remote polls.
+void RegisterRemoteSwitch(SimInstrument& sim)
+{
+    if (!sim.Options().IsSet("remote-off-after"))
+        return;
+    const int limit = sim.Options().Value("remote-off-after").toInt();
+    auto polls = std::make_shared<int>(0);
+    sim.Register("REMOTE?", [&sim, limit, polls](const SimRequest&) {
+        if (++*polls > limit)
+            sim.remote = false;
+        return Answer(sim.remote ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    });
+}
+
+const SimExtensionRegistrar registrar({
+    QStringLiteral("state"),
+    {
+        QCommandLineOption(QStringLiteral("mode"), QStringLiteral("Measurement mode at start."), QStringLiteral("MODE")),
+        QCommandLineOption(QStringLiteral("iso"), QStringLiteral("ISO_MODE at start (UNI_ISO, UNI_SINGLE)."), QStringLiteral("ISO")),
+        QCommandLineOption(QStringLiteral("meas-stopped"), QStringLiteral("The measurement is stopped at start.")),
+        QCommandLineOption(QStringLiteral("no-service-table"), QStringLiteral("Answer \"20,noData,\" to CT_SRV_SEL?.")),
+        QCommandLineOption(QStringLiteral("remote-off-after"), QStringLiteral("Switch remote off at the device after N remote polls."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("antenna-21-after"), QStringLiteral("Select the answer-carried antenna after N antenna queries."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("setup-records"), QStringLiteral("Number of records SU_LIST? answers (default 20)."), QStringLiteral("N")),
+    },
+    [](SimInstrument& sim) {
+        RegisterStateCommands(sim);
+        RegisterRemoteSwitch(sim);
+    },
+    QString(),
+    nullptr,
+});
+
+} // namespace
