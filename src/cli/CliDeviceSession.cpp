@@ -1,0 +1,79 @@
+#include "CliDeviceSession.h"
+
+#include "CliCommand.h"
+
+#include "link/CommSettings.h"
+#include "link/SerialPortNames.h"
+
+namespace zev::cli {
+
+PromptAnswer CliPrompt::Ask(const QString& text, PromptIcon icon, PromptButtons buttons)
+{
+    PrintError(text);
+    if (icon == PromptIcon::Error)
+        m_errors << text;
+    if (buttons == PromptButtons::Ok)
+        return PromptAnswer::Ok;
+    return m_yes ? PromptAnswer::Yes : PromptAnswer::No;
+}
+
+namespace {
+
+QString TakeOption(QStringList& arguments, const QString& name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    if (at < 0 || at + 1 >= arguments.size())
+        return QString();
+    const QString value = arguments[at + 1];
+    arguments.remove(at, 2);
+    return value;
+}
+
+} // namespace
+
+CliDeviceSession::CliDeviceSession(QStringList& arguments)
+    : m_prompt(arguments.removeAll(QStringLiteral("--yes")) > 0)
+{
+    const QString device = TakeOption(arguments, QStringLiteral("--port"));
+    if (device.isEmpty()) {
+        m_store = std::make_unique<QSettings>();
+    } else {
+        // An explicit device: a private copy of the settings names it.
+        int port = SerialPortNames::PortForDevice(device);
+        if (port == 0) {
+            QStringList extra = SerialPortNames::ExtraDevices();
+            extra.prepend(device);
+            qputenv("ZEVPC_EXTRA_PORTS", extra.join(QLatin1Char(':')).toLocal8Bit());
+            port = SerialPortNames::FirstExtraPort;
+        }
+        QSettings user;
+        CommSettings comm;
+        LoadCommSettings(user, comm);
+        comm.automaticSearch = false;
+        comm.alwaysShowDialog = false;
+        comm.port = port;
+        m_store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("zevpc.ini")), QSettings::IniFormat);
+        SaveCommSettings(*m_store, comm);
+    }
+    m_session = std::make_unique<InstrumentSession>(*m_store, m_prompt, *this, *this);
+    Connection& connection = m_session->Connect();
+    connection.SetWorkingMode(Connection::ModeRemote);
+    connection.SetDeviceOperationStarter([this](ConnectTask) { m_connected = true; });
+}
+
+bool CliDeviceSession::Connect(int timeoutMs)
+{
+    Connection& connection = m_session->Connect();
+    connection.StartTimers();
+    connection.StartDeviceOperation(ConnectTask::LiveSignal);
+    const bool finished = InstrumentSession::RunUntil(
+        [&] { return m_connected || m_session->Link().Link().State() == LinkState::Disconnected; }, timeoutMs);
+    if (!finished || !m_connected) {
+        if (m_prompt.Errors().isEmpty())
+            PrintError(QStringLiteral("Unable to connect to device."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace zev::cli

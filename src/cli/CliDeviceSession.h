@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/core/Prompt.h"
+#include "link/ConnectionControl.h"
+#include "link/InstrumentSession.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zev::cli {
+
+// Prints every message box to standard error and answers it from --yes.
+class CliPrompt : public Prompt {
+public:
+    explicit CliPrompt(bool yes) : m_yes(yes) {}
+    PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons) override;
+    const QStringList& Errors() const { return m_errors; }
+
+private:
+    bool m_yes;
+    QStringList m_errors;
+};
+
+// A session for one device job of the command-line tool: the stored
+// communication settings, or `--port PATH` given explicitly (then the user's
+// settings stay untouched), with the connection's windows answered in text.
+class CliDeviceSession : public ConnectionView, public StatusDisplay {
+public:
+    // Takes --port PATH and --yes out of `arguments`.
+    explicit CliDeviceSession(QStringList& arguments);
+
+    // Connects for a one-off operation; false (with the message printed) when it fails.
+    bool Connect(int timeoutMs = 60000);
+    InstrumentSession& Session() { return *m_session; }
+    CliPrompt& Messages() { return m_prompt; }
+
+    // ConnectionView and StatusDisplay: quiet, the CLI prints results only.
+    void ShowConnectionPane(ConnectionPane, bool) override {}
+    bool ShowCommunicationSettings() override { return false; }
+    void SetWaitCursor(bool) override {}
+    void ShowLiveBars(bool) override {}
+    void ShowMessage(const QString&) override {}
+    void PinMessage(const QString&) override {}
+    void UnpinMessage() override {}
+    void SetProgress(int) override {}
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QSettings> m_store;
+    CliPrompt m_prompt;
+    std::unique_ptr<InstrumentSession> m_session;
+    bool m_connected = false;
+};
+
+} // namespace zev::cli
