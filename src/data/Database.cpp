@@ -1,0 +1,278 @@
+// Creating, opening, saving and moving a database; adding and reading datasets.
+#include "data/Database.h"
+
+#include "config/ArchiveError.h"
+#include "data/DatasetArchiveException.h"
+#include "data/DatasetData.h"
+#include "data/DatasetFile.h"
+#include "data/DatasetFileName.h"
+#include "data/IndexFile.h"
+#include "data/SafeFileWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace zev {
+namespace {
+
+const QString kTemporaryPrefix = QStringLiteral("ZEV");
+
+void MakeDataDirectory(const QString& directory)
+{
+    if (!QDir().mkpath(directory) || !QFileInfo(directory).isDir())
+        throw CDatasetArchiveException(dbmsg::CreateDataDirectory, directory);
+}
+
+void WriteIndexFile(const QString& path, const QByteArray& bytes)
+{
+    ReplaceFileContent(path, bytes, dbmsg::OpenTemporary, dbmsg::WriteTemporary, dbmsg::OverwriteIndex);
+}
+
+} // namespace
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    DeleteTemporaryFiles();
+}
+
+QString Database::DataDirectory() const
+{
+    return m_persistent ? DataDirectoryOf(m_indexPath) : QString();
+}
+
+QString Database::Title() const
+{
+    return m_persistent ? DatabaseTitleOf(m_indexPath) : QString();
+}
+
+void Database::DeleteTemporaryFiles()
+{
+    // A temporary database owns its dataset files; a saved one does not.
+    if (m_persistent || IsFromZip())
+        return;
+    for (DatasetNode* node : AllDatasets()) {
+        if (!node->filePath.isEmpty())
+            QFile::remove(node->filePath);
+    }
+}
+
+void Database::CreateDatabase(const QString& path)
+{
+    DatabaseTree empty;
+    WriteIndexFile(path, WriteIndex(empty));
+    MakeDataDirectory(DataDirectoryOf(path));
+    DeleteTemporaryFiles();
+    m_tree.Clear();
+    m_indexPath = path;
+    m_persistent = true;
+    m_modified = false;
+    m_zipPath.clear();
+    m_extractDirectory.reset();
+}
+
+void Database::OpenDatabase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CDatasetArchiveException(dbmsg::OpenIndex, path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CDatasetArchiveException(dbmsg::ReadIndex, path);
+    DatabaseTree tree;
+    try {
+        ReadIndex(bytes, tree);
+    } catch (const ArchiveError&) {
+        throw CDatasetArchiveException(dbmsg::ReadIndex, path);
+    }
+    const QString directory = DataDirectoryOf(path);
+    const QString title = DatabaseTitleOf(path);
+    for (const auto& device : tree.Devices()) {
+        for (const auto& dataset : device->datasets)
+            dataset->filePath = DatasetPathFor(directory, title, device->device.SerialNumber(), *dataset->header);
+    }
+    DeleteTemporaryFiles();
+    m_tree = std::move(tree);
+    m_indexPath = path;
+    m_persistent = true;
+    m_modified = false;
+    m_zipPath.clear();
+    m_extractDirectory.reset();
+}
+
+void Database::SaveIndex()
+{
+    if (!m_persistent)
+        return;
+    WriteIndexFile(m_indexPath, WriteIndex(m_tree));
+    m_modified = false;
+}
+
+void Database::SaveAs(const QString& path)
+{
+    if (m_persistent && QFileInfo(path).absoluteFilePath() == QFileInfo(m_indexPath).absoluteFilePath()) {
+        SaveIndex();
+        return;
+    }
+    const QString directory = DataDirectoryOf(path);
+    const QString title = DatabaseTitleOf(path);
+    MakeDataDirectory(directory);
+
+    // Copy every dataset file first; the old database stays whole until the
+    // new index is on disk.
+    struct Move {
+        DatasetNode* node;
+        QString newPath;
+    };
+    std::vector<Move> moves;
+    const auto removeCopies = [&moves] {
+        for (const Move& move : moves)
+            QFile::remove(move.newPath);
+    };
+    for (const auto& device : m_tree.Devices()) {
+        for (const auto& dataset : device->datasets) {
+            const QString newPath = DatasetPathFor(directory, title, device->device.SerialNumber(), *dataset->header);
+            if (QFileInfo(newPath).absoluteFilePath() == QFileInfo(dataset->filePath).absoluteFilePath()) {
+                moves.push_back({dataset.get(), QString()});
+                continue;
+            }
+            try {
+                if (QFileInfo::exists(newPath) && !QFile::remove(newPath))
+                    throw CDatasetArchiveException(dbmsg::WriteDataset, newPath);
+                EnsureExtracted(*dataset);
+                if (!QFile::copy(dataset->filePath, newPath))
+                    throw CDatasetArchiveException(dbmsg::WriteDataset, newPath);
+            } catch (const CDatasetArchiveException&) {
+                QFile::remove(newPath);
+                removeCopies();
+                throw;
+            }
+            moves.push_back({dataset.get(), newPath});
+        }
+    }
+    try {
+        WriteIndexFile(path, WriteIndex(m_tree));
+    } catch (const CDatasetArchiveException&) {
+        removeCopies();
+        throw;
+    }
+    // Files extracted from a ZIP go with their temporary directory.
+    for (const Move& move : moves) {
+        if (move.newPath.isEmpty())
+            continue;
+        if (!IsFromZip())
+            QFile::remove(move.node->filePath);
+        move.node->filePath = move.newPath;
+        move.node->zipEntry.clear();
+    }
+    m_indexPath = path;
+    m_persistent = true;
+    m_modified = false;
+    m_zipPath.clear();
+    m_extractDirectory.reset();
+}
+
+QString Database::DatasetPathFor(const QString& dataDirectory, const QString& title, const QString& serialNumber,
+                                 const CDatasetHeader& header) const
+{
+    return QDir(dataDirectory).filePath(DatasetFileName(title, serialNumber, header));
+}
+
+QString Database::NewDatasetPath(const QString& serialNumber, CDatasetHeader& header, const DeviceNode& device)
+{
+    header.SetCopyNumber(DatabaseTree::NextCopyNumber(device, header));
+    if (!m_persistent)
+        return CreateTemporaryFile(kTemporaryPrefix);
+    // A file left behind under the same name (a dataset whose deletion failed)
+    // is never appended to: the copy number moves on to a free name.
+    QString path = DatasetPathFor(DataDirectory(), Title(), serialNumber, header);
+    while (QFileInfo::exists(path)) {
+        header.SetCopyNumber(header.CopyNumber() + 1);
+        path = DatasetPathFor(DataDirectory(), Title(), serialNumber, header);
+    }
+    return path;
+}
+
+DatasetNode& Database::AddDataset(const QString& serialNumber, std::unique_ptr<CDatasetHeader> header,
+                                  const CDatasetData& content)
+{
+    const bool newDevice = m_tree.FindDevice(serialNumber) == nullptr;
+    DeviceNode& device = m_tree.FindOrAddDevice(serialNumber);
+    QString path;
+    try {
+        if (content.TypeMask() != header->Type())
+            throw CDatasetArchiveException(dbmsg::WriteDataset, serialNumber);
+        path = NewDatasetPath(serialNumber, *header, device);
+        AppendContentToFile(path, content);
+    } catch (const CDatasetArchiveException&) {
+        if (!path.isEmpty())
+            QFile::remove(path);
+        if (newDevice)
+            m_tree.RemoveEmptyDevices();
+        throw;
+    }
+    auto node = std::make_unique<DatasetNode>();
+    node->header = std::move(header);
+    node->filePath = path;
+    device.datasets.push_back(std::move(node));
+    m_modified = true;
+    return *device.datasets.back();
+}
+
+void Database::AppendSubDataset(DatasetNode& node, const CDatasetData& content)
+{
+    if (content.TypeMask() != node.header->Type())
+        throw CDatasetArchiveException(dbmsg::WriteDataset, node.filePath);
+    EnsureExtracted(node);
+    AppendContentToFile(node.filePath, content);
+    m_modified = true;
+}
+
+std::unique_ptr<CDatasetData> Database::ReadSubDataset(DatasetNode& node, int index)
+{
+    EnsureExtracted(node);
+    return ReadContentFromFile(node.filePath, node.header->Type(), index);
+}
+
+namespace {
+
+class SizeCounter : public DatabaseVisitor {
+public:
+    VisitResult VisitDataset(DeviceNode&, DatasetNode& node) override
+    {
+        if (!node.filePath.isEmpty())
+            total += QFileInfo(node.filePath).size();
+        return VisitResult::Continue;
+    }
+    qint64 total = 0;
+};
+
+} // namespace
+
+qint64 Database::ContentSize()
+{
+    SizeCounter counter;
+    m_tree.Walk(counter);
+    return counter.total;
+}
+
+std::vector<DatasetNode*> Database::AllDatasets()
+{
+    std::vector<DatasetNode*> nodes;
+    for (const auto& device : m_tree.Devices()) {
+        for (const auto& dataset : device->datasets)
+            nodes.push_back(dataset.get());
+    }
+    return nodes;
+}
+
+void Database::SelectAll(bool selected)
+{
+    for (DatasetNode* node : AllDatasets())
+        node->selected = selected;
+}
+
+} // namespace zev

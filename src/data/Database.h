@@ -1,0 +1,104 @@
+#pragma once
+
+#include "data/DatabaseTree.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace zev {
+
+class CDatasetData;
+
+// The database store: an index file (".zvd") listing devices and dataset
+// headers, and a data directory beside it with one dataset file per dataset.
+// A database "in temporary memory only" has no index file and keeps its
+// dataset files as temporary files until it is saved under a name. A
+// database read from a ZIP keeps its datasets in the ZIP until they are
+// extracted.
+//
+// Every operation throws CDatasetArchiveException on a file failure and
+// leaves the tree as it was before the failing step.
+class Database {
+public:
+    Database(); // a temporary database
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    DatabaseTree& Tree() { return m_tree; }
+    const DatabaseTree& Tree() const { return m_tree; }
+    const QString& IndexPath() const { return m_indexPath; }
+    QString DataDirectory() const;
+    QString Title() const;
+    bool IsPersistent() const { return m_persistent; }
+    bool IsModified() const { return m_modified; }
+    bool IsFromZip() const { return !m_zipPath.isEmpty(); }
+
+    // An empty database with an empty index at path and its data directory.
+    void CreateDatabase(const QString& path);
+    // Reads the index at path (155 when it cannot be opened, 1 when it is no
+    // readable index).
+    void OpenDatabase(const QString& path);
+    // Writes the index of the tree over its file, atomically.
+    void SaveIndex();
+    // Moves the database to a new index path: the dataset files are copied to
+    // the new data directory under their new names, the new index is written,
+    // and only then are the old files removed.
+    void SaveAs(const QString& path);
+
+    // Adds a dataset under the device of that serial number (appended to its
+    // list), assigns the copy number and writes the first sub-dataset.
+    DatasetNode& AddDataset(const QString& serialNumber, std::unique_ptr<CDatasetHeader> header,
+                            const CDatasetData& content);
+    // Appends one more sub-dataset to the node's dataset file.
+    void AppendSubDataset(DatasetNode& node, const CDatasetData& content);
+    // Sub-dataset `index` (from 0) of the node.
+    std::unique_ptr<CDatasetData> ReadSubDataset(DatasetNode& node, int index);
+
+    // Removes the selected datasets and their files and the devices left
+    // empty; a persistent database then saves its index. Returns false when
+    // some dataset file could not be deleted.
+    bool DeleteDatasets();
+    // Rebuilds the tree from the dataset files of the data directory; ends
+    // with 227 on the first file that cannot be read, keeping what was read.
+    void RebuildIndex();
+    // Copies the selected datasets of this database into the target, each
+    // under the device of its serial number with a new copy number and its
+    // dataset file copied (or extracted) to its new name.
+    void CopyDatasetsTo(Database& target);
+
+    // Writes the selected datasets as a ZIP with its own index.
+    void WriteZip(const QString& path);
+    // Reads the index of a ZIP written by WriteZip into a new database whose
+    // datasets stay in the ZIP until read or copied.
+    static std::unique_ptr<Database> ReadZip(const QString& path);
+
+    // Total size in bytes of all dataset files.
+    qint64 ContentSize();
+
+    // Every dataset node in tree order.
+    std::vector<DatasetNode*> AllDatasets();
+    // Selects or clears every dataset.
+    void SelectAll(bool selected);
+
+private:
+    QString NewDatasetPath(const QString& serialNumber, CDatasetHeader& header, const DeviceNode& device);
+    QString DatasetPathFor(const QString& dataDirectory, const QString& title, const QString& serialNumber,
+                           const CDatasetHeader& header) const;
+    // Makes sure a dataset of a ZIP database is on disk.
+    void EnsureExtracted(DatasetNode& node);
+    void DeleteTemporaryFiles();
+
+    DatabaseTree m_tree;
+    QString m_indexPath;
+    bool m_persistent = false;
+    bool m_modified = false;
+    QString m_zipPath;
+    std::unique_ptr<QTemporaryDir> m_extractDirectory;
+};
+
+} // namespace zev

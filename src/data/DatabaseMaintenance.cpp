@@ -1,0 +1,105 @@
+// Deleting datasets and rebuilding the index from the data directory.
+#include "data/Database.h"
+
+#include "data/DatasetArchiveException.h"
+#include "data/DatasetData.h"
+#include "data/DatasetFile.h"
+#include "data/DatasetFileName.h"
+#include "data/DatasetLabels.h"
+#include "data/DatasetText.h"
+#include "data/DatasetTypes.h"
+#include "data/ListData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace zev {
+
+bool Database::DeleteDatasets()
+{
+    bool allDeleted = true;
+    for (const auto& device : m_tree.Devices()) {
+        auto& datasets = device->datasets;
+        for (auto it = datasets.begin(); it != datasets.end();) {
+            if (!(*it)->selected) {
+                ++it;
+                continue;
+            }
+            const QString& path = (*it)->filePath;
+            if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
+                allDeleted = false;
+            it = datasets.erase(it);
+            m_modified = true;
+        }
+    }
+    m_tree.RemoveEmptyDevices();
+    if (m_persistent)
+        SaveIndex();
+    return allDeleted;
+}
+
+namespace {
+
+// One dataset file of the data directory as a dataset node; throws
+// CDatasetArchiveException on any failure.
+std::unique_ptr<DatasetNode> RebuildNode(const QFileInfo& file, const QString& title, QString& serialNumber)
+{
+    const auto parts = ParseDatasetFileName(file.fileName(), title);
+    if (!parts)
+        throw CDatasetArchiveException(dbmsg::Rebuild);
+    auto header = std::make_unique<CDatasetHeader>();
+    const QString line = QStringList{parts->type, parts->storeMode, parts->date, parts->time}.join(QLatin1Char(','));
+    if (!ParseHeaderLine(*header, line, false))
+        throw CDatasetArchiveException(dbmsg::Rebuild);
+    header->SetCopyNumber(parts->copyNumber);
+
+    DatasetFileScan scan = ScanDatasetFile(file.filePath(), header->Type());
+    header->SetComment(scan.first->Comment());
+    if (header->Type() == TypeList) {
+        const auto records = static_cast<const CListData&>(*scan.first).Records().size();
+        header->SetRecordCount(std::int32_t(std::min<std::size_t>(records, 0x7FFFFFFF)));
+    }
+    header->SetSubCount(scan.subCount);
+    for (int i = 0; i < scan.subCount; ++i)
+        header->SetSubDateTime(i, SubDateTime::From(scan.dateTimes[std::size_t(i)]));
+
+    auto node = std::make_unique<DatasetNode>();
+    node->header = std::move(header);
+    node->filePath = file.filePath();
+    serialNumber = parts->serialNumber;
+    return node;
+}
+
+} // namespace
+
+void Database::RebuildIndex()
+{
+    if (!m_persistent)
+        throw CDatasetArchiveException(dbmsg::Rebuild);
+    m_tree.Clear();
+    m_modified = true;
+    const QDir directory(DataDirectory());
+    const QFileInfoList files =
+        directory.entryInfoList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& file : files) {
+        QString serialNumber;
+        std::unique_ptr<DatasetNode> node;
+        try {
+            node = RebuildNode(file, Title(), serialNumber);
+        } catch (const CDatasetArchiveException&) {
+            throw CDatasetArchiveException(dbmsg::Rebuild);
+        }
+        // Files named after another title (a renamed index file) get this
+        // database's name, or the next opening would not find them.
+        const QString expected = DatasetPathFor(directory.path(), Title(), serialNumber, *node->header);
+        if (QFileInfo(expected).fileName() != file.fileName() && !QFileInfo::exists(expected)
+            && QFile::rename(file.filePath(), expected))
+            node->filePath = expected;
+        DatabaseTree::InsertRebuilt(m_tree.FindOrAddDevice(serialNumber), std::move(node));
+    }
+}
+
+} // namespace zev

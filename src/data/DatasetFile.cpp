@@ -1,0 +1,86 @@
+#include "data/DatasetFile.h"
+
+#include "config/ArchiveError.h"
+#include "config/ArchiveReader.h"
+#include "config/ArchiveWriter.h"
+#include "data/DatasetArchiveException.h"
+#include "data/DatasetData.h"
+
+#include <QFile>
+
+namespace zev {
+namespace {
+
+// Sub-dataset counts are 16-bit in the index.
+constexpr int kMaxSubDatasets = 32767;
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CDatasetArchiveException(dbmsg::OpenDataset, path);
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    return data;
+}
+
+} // namespace
+
+void AppendContentToFile(const QString& path, const CDatasetData& content)
+{
+    ArchiveWriter archive;
+    content.Serialize(archive);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw CDatasetArchiveException(dbmsg::OpenDataset, path);
+    if (file.write(archive.Data()) != archive.Size() || !file.flush())
+        throw CDatasetArchiveException(dbmsg::WriteDataset, path);
+}
+
+std::unique_ptr<CDatasetData> ReadContentFromFile(const QString& path, int type, int index)
+{
+    ArchiveReader archive(ReadWholeFile(path));
+    auto content = CreateData(type);
+    if (content == nullptr || index < 0)
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    try {
+        for (int i = 0; i <= index; ++i) {
+            if (i > 0)
+                content = CreateData(type);
+            content->Serialize(archive);
+        }
+    } catch (const ArchiveError&) {
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    }
+    return content;
+}
+
+DatasetFileScan ScanDatasetFile(const QString& path, int type)
+{
+    ArchiveReader archive(ReadWholeFile(path));
+    DatasetFileScan scan;
+    scan.first = CreateData(type);
+    if (scan.first == nullptr)
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    try {
+        scan.first->Serialize(archive);
+    } catch (const ArchiveError&) {
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    }
+    scan.dateTimes.push_back(scan.first->DateTime());
+    // Every further whole content object is a sub-dataset; a cut-off tail is not.
+    while (!archive.AtEnd() && int(scan.dateTimes.size()) < kMaxSubDatasets) {
+        auto next = CreateData(type);
+        try {
+            next->Serialize(archive);
+        } catch (const ArchiveError&) {
+            break;
+        }
+        scan.dateTimes.push_back(next->DateTime());
+    }
+    scan.subCount = int(scan.dateTimes.size());
+    return scan;
+}
+
+} // namespace zev

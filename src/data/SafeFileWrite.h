@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace zev {
+
+// Replaces a file without ever leaving it truncated: the new content is
+// written beside it, flushed to disk and renamed over the old file, so a
+// crash or a full disk leaves either the old or the new file. Throws
+// CDatasetArchiveException: openError when the new file cannot be created,
+// writeError while writing, replaceError (with the path) when the rename fails.
+void ReplaceFileContent(const QString& path, const QByteArray& content, int openError, int writeError,
+                        int replaceError);
+// The same with the content of another file.
+void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int openError, int writeError,
+                         int replaceError);
+
+// A new empty file with a unique name in the system's temporary directory,
+// named prefix + unique part + ".tmp". Throws message 150 when none can be made.
+QString CreateTemporaryFile(const QString& prefix);
+
+// Tests replace this to interrupt a replacement half way (after half of the
+// new content is on disk, before the rename).
+void SetReplaceInterruptionForTesting(std::function<void()> hook);
+
+} // namespace zev

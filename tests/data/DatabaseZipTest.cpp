@@ -1,0 +1,156 @@
+#include "DatasetFixtures.h"
+
+#include "data/Database.h"
+#include "data/DatasetArchiveException.h"
+#include "data/DatasetData.h"
+#include "data/DatasetText.h"
+#include "data/IndexFile.h"
+#include "data/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+using namespace zev;
+namespace fx = zev::fixture;
+
+namespace {
+
+DatasetNode& AddSpec(Database& db, const char* serial, const char* time)
+{
+    QString body = fx::Body(fx::Spec, 3, QStringLiteral("2,AV,OK,50,3,1,2,3").split(QLatin1Char(',')));
+    body.replace(QStringLiteral("10:20:30"), QLatin1String(time));
+    auto content = ParseDatasetBody(body, 3);
+    auto header = std::make_unique<CDatasetHeader>();
+    EXPECT_TRUE(ParseHeaderLine(*header, QStringLiteral("SPEC,MAN,12.03.07,") + QLatin1String(time), false));
+    return db.AddDataset(QLatin1String(serial), std::move(header), *content);
+}
+
+int MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const CDatasetArchiveException& e) {
+        return e.MessageNumber();
+    }
+    return 0;
+}
+
+// A ZIP whose index lists one dataset under the given entry name, and that
+// holds an entry of that name.
+QString ZipNaming(const QTemporaryDir& dir, const QString& entry)
+{
+    Database db;
+    db.CreateDatabase(dir.filePath(QStringLiteral("src.zvd")));
+    DatasetNode& node = AddSpec(db, "A", "10:00:00");
+    node.selected = true;
+    const ZipIndex index = WriteZipIndex(db.Tree(), [&](const DatasetNode&) { return entry; });
+    const QString path = dir.filePath(QStringLiteral("crafted.zip"));
+    QFile::remove(path);
+    ZipWriter zip(path);
+    zip.AddFile(node.filePath, entry);
+    zip.AddBytes(index.bytes, QStringLiteral("Index.zvd"));
+    zip.Close();
+    return path;
+}
+
+} // namespace
+
+TEST(DatabaseZipTest, SelectedDatasetsMakeTheRoundTrip)
+{
+    QTemporaryDir dir;
+    Database db;
+    db.CreateDatabase(dir.filePath(QStringLiteral("survey.zvd")));
+    AddSpec(db, "A", "10:00:00").selected = true;
+    AddSpec(db, "A", "10:00:01");
+    AddSpec(db, "B", "10:00:02").selected = true;
+    AddSpec(db, "C", "10:00:03");
+    const QString zipPath = dir.filePath(QStringLiteral("out.zip"));
+    db.WriteZip(zipPath);
+
+    ZipReader reader(zipPath);
+    const QStringList entries = reader.EntryNames();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("survey_A_SPEC_MAN_120307100000_0.dat"),
+                                    QStringLiteral("survey_B_SPEC_MAN_120307100002_0.dat"),
+                                    QStringLiteral("Index.zvd")}));
+
+    auto source = Database::ReadZip(zipPath);
+    ASSERT_EQ(source->Tree().Devices().size(), 2u);
+    ASSERT_EQ(source->AllDatasets().size(), 2u);
+    EXPECT_EQ(source->AllDatasets()[1]->zipEntry, QStringLiteral("survey_B_SPEC_MAN_120307100002_0.dat"));
+    auto read = source->ReadSubDataset(*source->AllDatasets()[0], 0);
+    EXPECT_TRUE(read->IsEqual(*db.ReadSubDataset(*db.AllDatasets()[0], 0)));
+
+    Database target;
+    target.CreateDatabase(dir.filePath(QStringLiteral("target.zvd")));
+    source->SelectAll(true);
+    source->CopyDatasetsTo(target);
+    ASSERT_EQ(target.AllDatasets().size(), 2u);
+    EXPECT_EQ(QFileInfo(target.AllDatasets()[1]->filePath).fileName(),
+              QStringLiteral("target_B_SPEC_MAN_120307100002_0.dat"));
+    EXPECT_FALSE(target.ReadSubDataset(*target.AllDatasets()[1], 0)->IsEqual(*read));
+    EXPECT_TRUE(target.ReadSubDataset(*target.AllDatasets()[0], 0)->IsEqual(*read));
+}
+
+TEST(DatabaseZipTest, EntryNamesNeverLeaveTheTemporaryDirectory)
+{
+    EXPECT_TRUE(IsSafeZipEntryName(QStringLiteral("survey_A_SPEC_MAN_120307100000_0.dat")));
+    for (const char* name : {"", ".", "..", "../evil.dat", "/tmp/evil.dat", "sub/evil.dat", "..\\evil.dat",
+                             "C:evil.dat", "a\nb.dat"})
+        EXPECT_FALSE(IsSafeZipEntryName(QLatin1String(name))) << name;
+
+    QTemporaryDir dir;
+    for (const char* name : {"../evil.dat", "/tmp/zev-evil.dat", "sub/evil.dat"}) {
+        const QString zip = ZipNaming(dir, QLatin1String(name));
+        EXPECT_EQ(MessageOf([&] { Database::ReadZip(zip); }), dbmsg::ExtractFromZip) << name;
+        ZipReader reader(zip);
+        EXPECT_EQ(MessageOf([&] { reader.ExtractEntry(QLatin1String(name), dir.path()); }), dbmsg::ExtractFromZip);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("../evil.dat"))));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/zev-evil.dat")));
+}
+
+TEST(DatabaseZipTest, LinksAreNotExtracted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("link.zip"));
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    zip_fileinfo info{};
+    info.external_fa = (S_IFLNK | 0777u) << 16;
+    // "Version made by" Unix (3), so the mode in the external attributes counts.
+    ASSERT_EQ(zipOpenNewFileInZip4(zip, "link.dat", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                   3 << 8, 0),
+              ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(zip, "/etc/passwd", 11), ZIP_OK);
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+
+    ZipReader reader(path);
+    EXPECT_EQ(MessageOf([&] { reader.ExtractEntry(QStringLiteral("link.dat"), dir.path()); }), dbmsg::ExtractFromZip);
+    EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("link.dat"))).exists());
+}
+
+TEST(DatabaseZipTest, AZipWithoutIndexOrNoZipAtAllIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.zip"));
+    {
+        ZipWriter zip(path);
+        zip.AddBytes("hello", QStringLiteral("readme.txt"));
+        zip.Close();
+    }
+    EXPECT_EQ(MessageOf([&] { Database::ReadZip(path); }), dbmsg::FindIndexInZip);
+    QFile notZip(dir.filePath(QStringLiteral("not.zip")));
+    ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+    notZip.write("PK but not really");
+    notZip.close();
+    EXPECT_EQ(MessageOf([&] { Database::ReadZip(notZip.fileName()); }), dbmsg::ExtractFromZip);
+}
