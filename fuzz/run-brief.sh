@@ -1,0 +1,34 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang in their own build directory and
+# runs each briefly. Usage: fuzz/run-brief.sh [SECONDS_PER_TARGET]
+# Environment: ZEV_FUZZ_BUILD_DIR (default build-fuzz in the source tree).
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZEV_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${1:-20}
+
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "run-brief.sh: clang++ not found, fuzz targets skipped"
+    exit 0
+fi
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZEV_FUZZ=ON -DZEV_BUILD_TESTS=OFF -DZEV_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j2 --target zev_fuzz_config_file zev_fuzz_config_text
+
+status=0
+for target in config_file config_text; do
+    corpus="$build/fuzz/corpus-$target"
+    mkdir -p "$corpus"
+    # Start from the committed seeds; what the run finds stays in the build dir.
+    cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
+    echo "== zev_fuzz_$target (${seconds}s)"
+    # A huge count in a small input must fail on the data, not allocate:
+    # the malloc limit turns any such allocation into a reported crash.
+    if ! "$build/fuzz/zev_fuzz_$target" -max_total_time="$seconds" -malloc_limit_mb=256 -rss_limit_mb=2048 \
+        -timeout=10 -artifact_prefix="$build/fuzz/$target-" -print_final_stats=1 "$corpus"; then
+        status=1
+    fi
+done
+exit $status
