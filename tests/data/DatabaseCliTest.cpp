@@ -1,0 +1,104 @@
+// zevpc-cli db ... on a database built with the store.
+#include "DatasetFixtures.h"
+
+#include "data/Database.h"
+#include "data/DatasetData.h"
+#include "data/DatasetText.h"
+#include "data/ZipArchive.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zev;
+namespace fx = zev::fixture;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result Cli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void AddDataset(Database& db, int type, const QStringList& data, const char* serial)
+{
+    auto content = ParseDatasetBody(fx::Body(type, 3, data), 3);
+    ASSERT_NE(content, nullptr);
+    auto header = std::make_unique<CDatasetHeader>();
+    ASSERT_TRUE(ParseHeaderLine(*header, QStringLiteral("%1,C_ALL,12.03.07,10:20:30").arg(QLatin1String(fx::Keyword(type))),
+                                false));
+    db.AddDataset(QLatin1String(serial), std::move(header), *content);
+}
+
+} // namespace
+
+TEST(DatabaseCliTest, CreatesListsShowsZipsAndDeletes)
+{
+    QTemporaryDir dir;
+    const QString index = dir.filePath(QStringLiteral("survey.zvd"));
+    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("create"), index}).exitCode, 0);
+    {
+        Database db;
+        db.OpenDatabase(index);
+        AddDataset(db, fx::Spec, QStringLiteral("2,AV,OK,50,3,1.5,2,3").split(QLatin1Char(',')), "A-1");
+        AddDataset(db, fx::Val, QStringLiteral("4,OK,OK,7.5,LOW,0").split(QLatin1Char(',')), "B-2");
+        db.SaveIndex();
+    }
+
+    const Result list = Cli({QStringLiteral("db"), QStringLiteral("list"), index, QStringLiteral("--json")});
+    ASSERT_EQ(list.exitCode, 0) << qPrintable(list.err);
+    const QJsonArray devices = QJsonDocument::fromJson(list.out.toUtf8()).object().value(QStringLiteral("devices")).toArray();
+    ASSERT_EQ(devices.size(), 2);
+    const QJsonObject second = devices[1].toObject().value(QStringLiteral("datasets")).toArray()[0].toObject();
+    EXPECT_EQ(second.value(QStringLiteral("row")).toInt(), 2);
+    EXPECT_EQ(second.value(QStringLiteral("type")).toString(), QStringLiteral("VAL"));
+    EXPECT_EQ(second.value(QStringLiteral("storeMode")).toString(), QStringLiteral("C_ALL"));
+
+    const Result show = Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("1"), QStringLiteral("--json")});
+    ASSERT_EQ(show.exitCode, 0) << qPrintable(show.err);
+    const QJsonObject shown = QJsonDocument::fromJson(show.out.toUtf8()).object();
+    const QJsonArray values = shown.value(QStringLiteral("data")).toObject().value(QStringLiteral("values")).toArray();
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_DOUBLE_EQ(values[0].toDouble(), 1.5);
+    bool sawRange = false;
+    for (const QJsonValue& p : shown.value(QStringLiteral("parameters")).toArray())
+        sawRange |= p.toObject().value(QStringLiteral("label")).toString() == QStringLiteral("Meas. Range [dBm]");
+    EXPECT_TRUE(sawRange);
+    const Result text = Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("2")});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Dataset Type: VAL"))) << qPrintable(text.out);
+    EXPECT_EQ(Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("3")}).exitCode, 2);
+    EXPECT_EQ(Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("1"), QStringLiteral("--sub"),
+                   QStringLiteral("2")})
+                  .exitCode,
+              2);
+
+    const QString zip = dir.filePath(QStringLiteral("out.zip"));
+    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("zip"), index, zip}).exitCode, 0);
+    EXPECT_EQ(ZipReader(zip).EntryNames().size(), 3);
+
+    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("delete"), index, QStringLiteral("1")}).exitCode, 0);
+    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("rebuild"), index}).exitCode, 0);
+    Database after;
+    after.OpenDatabase(index);
+    ASSERT_EQ(after.AllDatasets().size(), 1u);
+    EXPECT_EQ(after.AllDatasets()[0]->header->TypeKeyword(), QStringLiteral("VAL"));
+
+    const Result missing = Cli({QStringLiteral("db"), QStringLiteral("list"), dir.filePath(QStringLiteral("none.zvd"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Unable to open index file"))) << qPrintable(missing.err);
+}
