@@ -8,5 +8,5 @@ bash "$ROOT/scripts/build.sh"
 cd "$ZEV_BUILD_DIR"
 ctest -j"$(nproc)" --output-on-failure --timeout 300
 if [ -x "$ROOT/fuzz/run-brief.sh" ]; then
-  "$ROOT/fuzz/run-brief.sh"
+  "$ROOT/fuzz/run-brief.sh" 15
 fi

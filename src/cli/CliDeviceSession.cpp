@@ -58,14 +58,18 @@ CliDeviceSession::CliDeviceSession(QStringList& arguments)
     m_session = std::make_unique<InstrumentSession>(*m_store, m_prompt, *this, *this);
     Connection& connection = m_session->Connect();
     connection.SetWorkingMode(Connection::ModeRemote);
-    connection.SetDeviceOperationStarter([this](ConnectTask) { m_connected = true; });
+    connection.SetDeviceOperationStarter([this](ConnectTask) {
+        m_connected = true;
+        if (m_operation)
+            m_operation();
+    });
 }
 
-bool CliDeviceSession::Connect(int timeoutMs)
+bool CliDeviceSession::Connect(ConnectTask task, int timeoutMs)
 {
     Connection& connection = m_session->Connect();
     connection.StartTimers();
-    connection.StartDeviceOperation(ConnectTask::LiveSignal);
+    connection.StartDeviceOperation(task);
     const bool finished = InstrumentSession::RunUntil(
         [&] { return m_connected || m_session->Link().Link().State() == LinkState::Disconnected; }, timeoutMs);
     if (!finished || !m_connected) {

@@ -33,7 +33,9 @@ public:
     explicit CliDeviceSession(QStringList& arguments);
 
     // Connects for a one-off operation; false (with the message printed) when it fails.
-    bool Connect(int timeoutMs = 60000);
+    bool Connect(ConnectTask task = ConnectTask::LiveSignal, int timeoutMs = 60000);
+    // What runs once the set-up has finished (by default nothing more).
+    void SetOperation(std::function<void()> operation) { m_operation = std::move(operation); }
     InstrumentSession& Session() { return *m_session; }
     CliPrompt& Messages() { return m_prompt; }
 
@@ -53,6 +55,7 @@ private:
     CliPrompt m_prompt;
     std::unique_ptr<InstrumentSession> m_session;
     bool m_connected = false;
+    std::function<void()> m_operation;
 };
 
 } // namespace zev::cli

@@ -4,6 +4,7 @@
 #include "app/core/Notifier.h"
 #include "app/core/Prompt.h"
 #include "link/CommandNames.h"
+#include "link/Diagnostics.h"
 #include "link/InstrumentLink.h"
 #include "link/InstrumentState.h"
 #include "link/PortEnumeration.h"
@@ -405,6 +406,9 @@ void Connection::EnterConnected()
     if (m_workingMode == ModeRemote && m_liveSignal) {
         if (m_link.Sequence().CanStart())
             Refresh(true);
+    } else if (m_task == ConnectTask::DeviceDiagnostics && !m_state.Info().FirmwareAtLeast(1, 5)) {
+        Disconnect();
+        m_prompt.ShowError(DiagnosticsFirmwareText());
     } else if (m_starter) {
         m_starter(m_task);
     }

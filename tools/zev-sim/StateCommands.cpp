@@ -154,6 +154,12 @@ void RegisterStateCommands(SimInstrument& sim)
             sim.Register(QString::fromLatin1(name), [](const SimRequest&) { return Error(kWrongCommand); });
     }
 
+    if (!FirmwareBelow15(options.firmware)) {
+        sim.Register("DEV_DIAG?", [](const SimRequest&) {
+            return Answer(QStringLiteral("0000,0004,0000,0000,OK,ZEVDISK,ready,ready,0000,0000,RS232,230400,115200,"
+                                         "B1.2,RF2.0.1,0,7.4,36.5,31.2,0"));
+        });
+    }
     sim.Register("DATE?", [](const SimRequest&) {
         return Answer(QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     });
