@@ -48,6 +48,7 @@ public:
     // Deleting points in the editor updates the frequency range texts.
     void DeleteEntries(const QList<int>& rows, int list = 0) override;
     QStringList EntryColumnLabels(int list = 0) const override;
+    int ImportEntries(const QStringList& tokens, int list = 0) override;
 
     // After an editor change of point `row`: re-sort, update the frequency
     // range texts; returns the row where the changed point is now.

@@ -25,6 +25,15 @@ void CAbstractConfigDoc::Pair(CConfigDoc& config, CLibraryDoc& library)
     }
 }
 
+void CAbstractConfigDoc::EnterServiceMode()
+{
+    m_serviceMode = true;
+    if (m_configPartner != nullptr)
+        static_cast<CAbstractConfigDoc*>(m_configPartner)->m_serviceMode = true;
+    if (m_libraryPartner != nullptr)
+        static_cast<CAbstractConfigDoc*>(m_libraryPartner)->m_serviceMode = true;
+}
+
 ConfigItem* CAbstractConfigDoc::Item(ConfigTableType type, int index) const
 {
     const Table& table = GetTable(type);

@@ -49,6 +49,10 @@ public:
     virtual int TableLimit() const = 0;
     // ".zvc" or ".zvl".
     virtual QString Extension() const = 0;
+    // The document type string: window title, document name, file-new name,
+    // filter name, filter extension, file type id and file type name,
+    // separated by "\n".
+    virtual QString DocumentTypeString() const = 0;
     // Whether a loaded file of `version` must carry a valid checksum.
     virtual bool VerifiesChecksum(std::uint32_t version) const = 0;
 
@@ -70,6 +74,8 @@ public:
     // Service mode switches the "USR " prefix rule off until the program ends.
     bool ServiceMode() const { return m_serviceMode; }
     void SetServiceMode(bool on) { m_serviceMode = on; }
+    // Switches service mode on for this document and its partners.
+    void EnterServiceMode();
 
     std::uint32_t Version() const { return m_version; }
     bool IsReadOnly() const { return m_readOnly; }
@@ -119,6 +125,10 @@ public:
     static constexpr int kTableLimit = 20;
     int TableLimit() const override { return kTableLimit; }
     QString Extension() const override { return QStringLiteral(".zvc"); }
+    QString DocumentTypeString() const override
+    {
+        return QStringLiteral("ZEV-PC\n\n\nConfiguration Files (*.zvc)\n.zvc\nZEVPC.Configuration\nZEV Configuration File");
+    }
     bool VerifiesChecksum(std::uint32_t) const override { return true; }
 };
 
@@ -128,6 +138,10 @@ class CLibraryDoc : public CAbstractConfigDoc {
 public:
     int TableLimit() const override { return kNoTableLimit; }
     QString Extension() const override { return QStringLiteral(".zvl"); }
+    QString DocumentTypeString() const override
+    {
+        return QStringLiteral("ZEV-PC\n\n\nLibrary Files (*.zvl)\n.zvl\nZEVPC.Library\nZEV Library File");
+    }
     bool VerifiesChecksum(std::uint32_t version) const override { return version == kCurrentVersion; }
 };
 

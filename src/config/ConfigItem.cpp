@@ -42,16 +42,6 @@ bool ListConfigItem::CheckMinSize(std::vector<MinSizeRow>& rows) const
     return transferable;
 }
 
-void ListConfigItem::ClearLists()
-{
-    for (int list = 0; list < ListCount(); ++list) {
-        QList<int> rows;
-        for (int row = 0; row < EntryCount(list); ++row)
-            rows.append(row);
-        DeleteEntries(rows, list);
-    }
-}
-
 const FieldDescriptor& LongNameDescriptor()
 {
     static const FieldDescriptor d = FieldDescriptor::MakeText(QStringLiteral("Long Name"), 35);

@@ -91,6 +91,11 @@ public:
     virtual int AppendEntry(int list = 0) = 0;
     virtual void DeleteEntries(const QList<int>& rows, int list = 0) = 0;
     virtual QStringList EntryColumnLabels(int list = 0) const = 0;
+    // Adds rows of a table import: `tokens` holds the columns of each row in
+    // field order; values may carry their column's unit with a prefix
+    // ("100 kHz", "3 dB", "28 kV/m"). Rows that fail a check are skipped.
+    // Returns the number of rows added.
+    virtual int ImportEntries(const QStringList& tokens, int list = 0) = 0;
     // Adds a status row for every list shorter than MinEntries; true when
     // the object can be sent to the instrument.
     virtual bool CheckMinSize(std::vector<MinSizeRow>& rows) const;
@@ -103,7 +108,6 @@ protected:
 
     // The status label of list `list` ("Antenna", "Standard (E-Field)", ...).
     virtual QString StatusLabel(int list) const = 0;
-    void ClearLists();
 
     TextValue m_longName;
     int m_devicePosition = 0;

@@ -47,6 +47,7 @@ public:
     int AppendEntry(int list = 0) override;
     void DeleteEntries(const QList<int>& rows, int = 0) override { m_entries.Delete(rows); }
     QStringList EntryColumnLabels(int list = 0) const override;
+    int ImportEntries(const QStringList& tokens, int list = 0) override;
     int EntryChanged(int row) { return m_entries.Sort(row); }
 
     EntryList<ServiceEntry>& Entries() { return m_entries; }

@@ -51,6 +51,7 @@ public:
     int AppendEntry(int list = 0) override;
     void DeleteEntries(const QList<int>& rows, int list = 0) override { Curve(list).Delete(rows); }
     QStringList EntryColumnLabels(int list = 0) const override;
+    int ImportEntries(const QStringList& tokens, int list = 0) override;
     // After an editor change: re-sort that list; returns the changed row's new place.
     int EntryChanged(int row, int list) { return Curve(list).Sort(row); }
 

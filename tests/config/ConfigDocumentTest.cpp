@@ -281,6 +281,9 @@ TEST_F(ConfigDocumentTest, LastOpenedFilesAreRemembered)
     CAbstractConfigDoc::Pair(config, library);
     EXPECT_EQ(config.LibraryDocument(), &library);
     EXPECT_EQ(library.ConfigDocument(), &config);
+    library.EnterServiceMode();
+    EXPECT_TRUE(config.ServiceMode());
+    EXPECT_TRUE(config.DocumentTypeString().endsWith(QStringLiteral("\nZEVPC.Configuration\nZEV Configuration File")));
     const QString path = dir.filePath(QStringLiteral("lib.zvl"));
     library.Save(path);
     RememberLastOpened(store.Store(), library);

@@ -287,3 +287,46 @@ TEST(ConfigNameRules, TypedNames)
     EXPECT_FALSE(IsAllowedNameText(QStringLiteral("a;b")));
     EXPECT_TRUE(IsAllowedNameText(QStringLiteral("a b")));
 }
+
+TEST_F(ConfigItemTest, TableImportOfCalibrationPoints)
+{
+    CableItem cable;
+    const QStringList tokens = {
+        "3 GHz",   "12.5 dB", // accepted
+        "100 kHz", "1",       // accepted
+        "50 kHz",  "1",       // frequency too low
+        "3e9",     "2",       // frequency already present
+        "1 MHz",   "1000 dB", // factor too high
+        "1 mhz",   "x",       // factor not a number
+        "2 MHz",   "0,5 dB",  // accepted, decimal comma
+    };
+    EXPECT_EQ(cable.ImportEntries(tokens), 3);
+    ASSERT_EQ(cable.EntryCount(), 3);
+    EXPECT_EQ(cable.Points()[1].frequency.Value(), 2e6);
+    EXPECT_EQ(cable.Points()[1].factor.Value(), 0.5f);
+    EXPECT_EQ(cable.LowerFrequency().Text(), QStringLiteral("100 kHz"));
+    EXPECT_EQ(cable.UpperFrequency().Text(), QStringLiteral("3 GHz"));
+    EXPECT_EQ(cable.ImportEntries({"1 MHz"}), 0); // not a whole row
+}
+
+TEST_F(ConfigItemTest, TableImportStopsAtMaxEntries)
+{
+    StandardItem standard;
+    QStringList tokens;
+    for (int i = 0; i < 12; ++i)
+        tokens << QStringLiteral("%1 MHz").arg(i + 1) << QStringLiteral("28 kV/m") << QStringLiteral("0");
+    EXPECT_EQ(standard.ImportEntries(tokens, StandardItem::kHFieldList), 10);
+    EXPECT_EQ(standard.EntryCount(StandardItem::kHFieldList), 10);
+    EXPECT_EQ(standard.EntryCount(StandardItem::kEFieldList), 0);
+    EXPECT_EQ(standard.Curve(1)[0].value.Value(), 28000.0f);
+
+    ServiceTableItem services;
+    EXPECT_EQ(services.ImportEntries({"1 MHz", "2 MHz", "FM", "1.5 MHz", "2.5 MHz", "overlaps", "3 MHz",
+                                      "3.002 MHz", "too small", "5 MHz", "4 MHz", "swapped"}),
+              2);
+    EXPECT_EQ(services.Entries()[1].lowerFrequency.Value(), 4e6);
+
+    CellNameTableItem cells;
+    EXPECT_EQ(cells.ImportEntries({"7", "Seven", "7", "Again", "600", "Out", "3", "Three"}), 2);
+    EXPECT_EQ(cells.Entries()[0].cellName.Text(), QStringLiteral("Three"));
+}
