@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace zev {
 namespace {
@@ -47,6 +49,10 @@ void CZEVPCApp::RegisterCommands()
             OpenDocumentFile(path);
     }, [this](CommandState& s) { s.enabled = m_mode == ModeConfiguration; });
     m_commands.Add(AppAbout, [this] { OnAbout(); });
+    m_commands.Add(FilePrintSetup, [this] {
+        QPageSetupDialog dialog(&Printer(), m_frame);
+        dialog.exec();
+    });
     m_commands.Add(AppExit, [this] {
         if (m_frame)
             m_frame->close();
@@ -171,6 +177,13 @@ bool CZEVPCApp::OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& pa
     if (m_frame)
         m_frame->UpdateCommandUi();
     return true;
+}
+
+QPrinter& CZEVPCApp::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
 }
 
 bool CZEVPCApp::StartupScreenShown() const

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QTranslator>
 
 // The icons live in a static library, so their registration must be referenced.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class QTranslator;
 
 namespace zev {
@@ -63,6 +64,8 @@ public:
     PartnerInstance& Partner() { return *m_partner; }
     QString InstanceId() const;
     Theme CurrentTheme() const { return m_theme; }
+    // The printer every printout uses; Print Setup changes it.
+    QPrinter& Printer();
 
     void Broadcast(int code, void* pointer = nullptr);
 
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<CompletionHandler> m_completion;
     std::unique_ptr<PartnerInstance> m_partner;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QPrinter> m_printer;
     std::vector<std::unique_ptr<CZEVPCDocTemplate>> m_templates;
     std::function<void(const QString&)> m_zipImporter;
     QPointer<CMainFrame> m_frame;

@@ -64,6 +64,27 @@ TEST(FrameTest, StatusBarShowsDisconnectedAtStart)
     EXPECT_EQ(status.Progress(), 0);
 }
 
+TEST(FrameTest, ConnectionPanesShowTheLinkStateAndBlinkWhileConnecting)
+{
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    StatusPanes& status = shell.App().MainFrame()->Status();
+    shell.App().ShowConnectionPane(ConnectionPane::Searching, false);
+    EXPECT_EQ(status.ConnectionText(), QStringLiteral("Searching..."));
+    shell.App().ShowConnectionPane(ConnectionPane::Connecting, true);
+    EXPECT_EQ(status.ConnectionText(), QStringLiteral("Connecting..."));
+    EXPECT_TRUE(status.ShowsConnectedIcon());
+    shell.App().ShowConnectionPane(ConnectionPane::Connecting, false);
+    EXPECT_FALSE(status.ShowsConnectedIcon());
+    shell.App().ShowConnectionPane(ConnectionPane::Connected, false);
+    EXPECT_EQ(status.ConnectionText(), QStringLiteral("Connected"));
+    EXPECT_TRUE(status.ShowsConnectedIcon());
+    shell.App().SetProgress(40);
+    EXPECT_EQ(status.Progress(), 40);
+    shell.App().SetProgress(-1);
+    EXPECT_EQ(status.Progress(), 0);
+}
+
 TEST(FrameTest, MessagePaneKeepsAPinnedText)
 {
     ShellInstance shell;
@@ -207,8 +228,14 @@ TEST(FrameTest, BarLayoutIsSavedAndRestoredPerMode)
 TEST(FrameTest, ScreenshotsOfBothModes)
 {
     const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR");
-    for (int mode : {ModeConfiguration, ModeRemote}) {
+    struct Shot {
+        int mode;
+        const char* theme;
+    };
+    for (const Shot& look : {Shot{ModeConfiguration, "Studio2005"}, Shot{ModeRemote, "Studio2005"}, Shot{ModeRemote, "XP"}}) {
+        const int mode = look.mode;
         ShellInstance shell;
+        shell.Settings().SetText(settings::UserInterfaceTheme, QLatin1String(look.theme));
         StartInMode(shell, mode);
         CMainFrame& frame = *shell.App().MainFrame();
         frame.resize(1180, 760);
@@ -222,7 +249,7 @@ TEST(FrameTest, ScreenshotsOfBothModes)
         const QPixmap shot = frame.grab();
         EXPECT_FALSE(shot.isNull());
         if (!directory.isEmpty())
-            shot.save(QDir(directory).filePath(QStringLiteral("mainframe-mode%1.png").arg(mode)));
+            shot.save(QDir(directory).filePath(QStringLiteral("mainframe-mode%1-%2.png").arg(mode).arg(QLatin1String(look.theme))));
     }
     QTemporaryDir dir;
     QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
