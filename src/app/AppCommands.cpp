@@ -105,11 +105,13 @@ bool CZEVPCApp::OpenDocumentFile(const QString& path)
     CZEVPCDocTemplate* docTemplate = TemplateForPath(path);
     const int templateMode = docTemplate != nullptr ? docTemplate->WorkingMode() : ModeNone;
     const OpenCheck check = CheckDocumentPath(path, templateMode, m_mode);
-    if (check.kind == OpenCheck::ZipImport) {
-        if (m_zipImporter)
-            m_zipImporter(path);
+    if (check.kind == OpenCheck::ZipImport && m_zipImporter) {
+        m_zipImporter(path);
         return true;
     }
+    // Without the database's import a ZIP file cannot be used at all.
+    if (check.kind == OpenCheck::ZipImport)
+        docTemplate = nullptr;
     if (check.kind == OpenCheck::Refused || docTemplate == nullptr) {
         m_services.prompt->Ask(check.kind == OpenCheck::Refused
                                    ? check.message

@@ -93,6 +93,13 @@ TEST(StartupTest, ConfigurationFileRefusedInRemoteMode)
     EXPECT_EQ(shell.prompt.asked.front(), QStringLiteral("Unable to open specified file."));
     EXPECT_EQ(shell.prompt.icons.front(), PromptIcon::Error);
     EXPECT_EQ(shell.App().WorkingMode(), ModeRemote);
+
+    // A ZIP file goes to the database's import, and to nothing else.
+    QString imported;
+    shell.App().SetZipImporter([&imported](const QString& zip) { imported = zip; });
+    EXPECT_TRUE(shell.App().OpenDocumentFile(QStringLiteral("/x/data.ZIP")));
+    EXPECT_EQ(imported, QStringLiteral("/x/data.ZIP"));
+    EXPECT_EQ(shell.prompt.asked.size(), 1);
 }
 
 struct PasswordCase {
