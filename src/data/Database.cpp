@@ -178,7 +178,7 @@ void Database::SaveAs(const QString& path)
 QString Database::DatasetPathFor(const QString& dataDirectory, const QString& title, const QString& serialNumber,
                                  const CDatasetHeader& header) const
 {
-    return QDir(dataDirectory).filePath(DatasetFileName(title, serialNumber, header));
+    return dataDirectory + QLatin1Char('/') + DatasetFileName(title, serialNumber, header);
 }
 
 QString Database::NewDatasetPath(const QString& serialNumber, CDatasetHeader& header, const DeviceNode& device)

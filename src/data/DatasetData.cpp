@@ -3,6 +3,7 @@
 #include "config/ArchiveReader.h"
 #include "config/ArchiveWriter.h"
 #include "data/DatasetElements.h"
+#include "data/DatasetHeader.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetParameterTable.h"
 #include "data/DatasetTypes.h"
@@ -43,8 +44,8 @@ QDateTime CDatasetData::DateTime() const
     const auto* time = dynamic_cast<const TimeValue*>(Parameter(label::Time));
     if (date == nullptr || time == nullptr)
         return QDateTime();
-    return QDateTime(QDate(2000 + date->Year(), date->Month(), date->Day()),
-                     QTime(time->Hours(), time->Minutes(), time->Seconds()));
+    return MakeDatasetDateTime(QDate(2000 + date->Year(), date->Month(), date->Day()),
+                               QTime(time->Hours(), time->Minutes(), time->Seconds()));
 }
 
 QString CDatasetData::UnitKeyword() const

@@ -73,8 +73,8 @@ QDateTime CDatasetHeader::DateTime() const
 {
     const auto& date = static_cast<const DateValue&>(*m_elements.Find(label::Date));
     const auto& time = static_cast<const TimeValue&>(*m_elements.Find(label::Time));
-    return QDateTime(QDate(2000 + date.Year(), date.Month(), date.Day()),
-                     QTime(time.Hours(), time.Minutes(), time.Seconds()));
+    return MakeDatasetDateTime(QDate(2000 + date.Year(), date.Month(), date.Day()),
+                               QTime(time.Hours(), time.Minutes(), time.Seconds()));
 }
 
 SubDateTime CDatasetHeader::SubDateTimeAt(int index) const
@@ -221,7 +221,7 @@ void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objec
         }
         const QDate date{int(parts[0]), int(parts[1]), int(parts[2])};
         const QTime time{int(parts[3]), int(parts[4]), int(parts[5])};
-        entry = SubDateTime::From(date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime());
+        entry = SubDateTime::From(date.isValid() && time.isValid() ? MakeDatasetDateTime(date, time) : QDateTime());
     }
     const std::uint32_t comments = archive.ReadUInt32();
     // Each comment takes at least its index and a length byte.

@@ -14,6 +14,14 @@ class ArchiveReader;
 class ArchiveWriter;
 class ObjectRecordReader;
 
+// Dataset date-times are the instrument's wall-clock readings without a time
+// zone. They are kept as UTC so that no local-time rule (or its cost) touches
+// them.
+inline QDateTime MakeDatasetDateTime(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
 // The date and time of one sub-dataset.
 struct SubDateTime {
     enum Status { Valid = 0, Invalid = 1, Null = 2 };

@@ -67,18 +67,26 @@ const std::vector<DisplaySettingRow>& Rows()
     return rows;
 }
 
+const ParameterMap& Defaults()
+{
+    static const ParameterMap defaults = [] {
+        ParameterMap values;
+        for (const DisplaySettingRow& row : Rows())
+            values.Ensure(row.label, row.element).SetFromText(row.defaultText);
+        return values;
+    }();
+    return defaults;
+}
+
 } // namespace
 
-CDisplaySettings::CDisplaySettings()
+CDisplaySettings::CDisplaySettings() : m_values(Defaults())
 {
-    ResetToDefaults();
 }
 
 void CDisplaySettings::ResetToDefaults()
 {
-    m_values.Clear();
-    for (const DisplaySettingRow& row : Rows())
-        m_values.Ensure(row.label, row.element).SetFromText(row.defaultText);
+    m_values = Defaults();
 }
 
 void CDisplaySettings::Serialize(ArchiveWriter& archive) const

@@ -8,7 +8,7 @@
 
 namespace zev {
 
-class FieldDescriptor;
+struct FieldDescriptor;
 class FieldValue;
 
 // The instrument's number rule on one field: trimmed, a comma read as the

@@ -2,6 +2,8 @@
 
 #include "data/DatasetElements.h"
 
+#include <algorithm>
+
 namespace zev {
 
 ParameterMap::ParameterMap(const ParameterMap& other)
@@ -14,8 +16,9 @@ ParameterMap& ParameterMap::operator=(const ParameterMap& other)
     if (this == &other)
         return *this;
     m_values.clear();
+    m_values.reserve(other.m_values.size());
     for (const auto& [label, value] : other.m_values)
-        m_values.emplace(label, value->Clone());
+        m_values.emplace_back(label, value->Clone());
     return *this;
 }
 
@@ -26,22 +29,23 @@ FieldValue& ParameterMap::Ensure(int label)
 
 FieldValue& ParameterMap::Ensure(int label, const FieldDescriptor* descriptor)
 {
-    auto it = m_values.find(label);
-    if (it == m_values.end())
-        it = m_values.emplace(label, MakeFieldValue(descriptor)).first;
+    auto it = std::lower_bound(m_values.begin(), m_values.end(), label,
+                               [](const Entry& entry, int wanted) { return entry.first < wanted; });
+    if (it == m_values.end() || it->first != label)
+        it = m_values.emplace(it, label, MakeFieldValue(descriptor));
     return *it->second;
 }
 
 FieldValue* ParameterMap::Find(int label)
 {
-    const auto it = m_values.find(label);
-    return it == m_values.end() ? nullptr : it->second.get();
+    return const_cast<FieldValue*>(std::as_const(*this).Find(label));
 }
 
 const FieldValue* ParameterMap::Find(int label) const
 {
-    const auto it = m_values.find(label);
-    return it == m_values.end() ? nullptr : it->second.get();
+    const auto it = std::lower_bound(m_values.begin(), m_values.end(), label,
+                                     [](const Entry& entry, int wanted) { return entry.first < wanted; });
+    return it == m_values.end() || it->first != label ? nullptr : it->second.get();
 }
 
 bool ParameterMap::IsEqual(const ParameterMap& other) const

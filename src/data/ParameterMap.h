@@ -2,8 +2,9 @@
 
 #include "config/FieldValue.h"
 
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zev {
 
@@ -22,7 +23,7 @@ public:
     FieldValue& Ensure(int label, const FieldDescriptor* descriptor);
     FieldValue* Find(int label);
     const FieldValue* Find(int label) const;
-    bool Contains(int label) const { return m_values.count(label) != 0; }
+    bool Contains(int label) const { return Find(label) != nullptr; }
     void Clear() { m_values.clear(); }
     std::size_t Size() const { return m_values.size(); }
 
@@ -32,10 +33,13 @@ public:
     // The text form of a parameter; empty when absent.
     QString Text(int label) const;
 
-    const std::map<int, std::unique_ptr<FieldValue>>& Values() const { return m_values; }
+    using Entry = std::pair<int, std::unique_ptr<FieldValue>>;
+    // Ordered by label.
+    const std::vector<Entry>& Values() const { return m_values; }
 
 private:
-    std::map<int, std::unique_ptr<FieldValue>> m_values;
+    // A sorted vector: a few dozen elements, looked up far more than inserted.
+    std::vector<Entry> m_values;
 };
 
 } // namespace zev

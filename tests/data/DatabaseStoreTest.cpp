@@ -226,7 +226,7 @@ TEST_F(DatabaseStoreTest, RebuildReadsTheDataDirectory)
     EXPECT_EQ(listNode->header->RecordCount(), 3);
     EXPECT_EQ(listNode->header->Comment(), QStringLiteral("list"));
     EXPECT_EQ(listNode->header->StoreModeKeyword(), QStringLiteral("AUTO_N"));
-    EXPECT_EQ(listNode->header->SubDateTimeAt(1).value, QDateTime(QDate(2008, 2, 1), QTime(11, 0, 7)));
+    EXPECT_EQ(listNode->header->SubDateTimeAt(1).value, MakeDatasetDateTime(QDate(2008, 2, 1), QTime(11, 0, 7)));
     EXPECT_EQ(rebuilt.Tree().Devices().size(), 2u);
     const DeviceNode* specDevice = rebuilt.Tree().FindDevice(QStringLiteral("A_1"));
     ASSERT_NE(specDevice, nullptr);

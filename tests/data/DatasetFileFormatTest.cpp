@@ -77,7 +77,7 @@ TEST(IndexFileTest, WritesTheDocumentedLayoutWithSharedClassAndObjectIndexes)
     list->SetRecordCount(42);
     auto spec = Header("3,SPEC,C_ALL,31.12.99,23:59:58,three subs", true);
     spec->SetCopyNumber(1);
-    spec->SetSubDateTime(1, SubDateTime{QDateTime(QDate(2000, 1, 1), QTime(0, 0, 1)), SubDateTime::Valid});
+    spec->SetSubDateTime(1, SubDateTime{MakeDatasetDateTime(QDate(2000, 1, 1), QTime(0, 0, 1)), SubDateTime::Valid});
     spec->SetSubComment(2, QStringLiteral("last"));
     auto val = Header("VAL,MAN,01.02.03,04:05:06", false);
     val->SetCopyNumber(0);
@@ -128,7 +128,7 @@ TEST(IndexFileTest, WritesTheDocumentedLayoutWithSharedClassAndObjectIndexes)
     EXPECT_EQ(readSpec.CopyNumber(), 1);
     EXPECT_EQ(readSpec.Comment(), QStringLiteral("three subs"));
     EXPECT_EQ(readSpec.SubComment(2), QStringLiteral("last"));
-    EXPECT_EQ(readSpec.SubDateTimeAt(1).value, QDateTime(QDate(2000, 1, 1), QTime(0, 0, 1)));
+    EXPECT_EQ(readSpec.SubDateTimeAt(1).value, MakeDatasetDateTime(QDate(2000, 1, 1), QTime(0, 0, 1)));
     EXPECT_EQ(readSpec.SubDateTimeAt(2).status, SubDateTime::Invalid);
     EXPECT_EQ(back.Devices()[0]->datasets[0]->header->RecordCount(), 42);
     EXPECT_EQ(back.Devices()[1]->device.SerialNumber(), QStringLiteral("B-2"));

@@ -101,7 +101,7 @@ TEST(DatasetHeaderTest, SubDatasetsSelectionAndDerivedValues)
     EXPECT_EQ(header.DisplayedSubCount(), 250); // a LIST with one sub-dataset shows its records
     EXPECT_EQ(header.SummaryText(), QStringLiteral("LIST, AUTO_N, 12.03.2007 10:20:30"));
     EXPECT_EQ(header.DateTimeDigits(), QStringLiteral("120307102030"));
-    EXPECT_EQ(header.SubDateTimeAt(0).value, QDateTime(QDate(2007, 3, 12), QTime(10, 20, 30)));
+    EXPECT_EQ(header.SubDateTimeAt(0).value, MakeDatasetDateTime(QDate(2007, 3, 12), QTime(10, 20, 30)));
 
     header.SetSubCount(3);
     EXPECT_EQ(header.DisplayedSubCount(), 3);
@@ -220,7 +220,7 @@ TEST(LiveDatasetBuilderTest, CopiesSettingsIdentityAndAccessories)
 {
     FakeLiveState state;
     CSpecData spec;
-    ASSERT_TRUE(BuildLiveDataset(spec, state, QStringLiteral("MAN"), QDateTime(QDate(2009, 7, 4), QTime(8, 9, 10))));
+    ASSERT_TRUE(BuildLiveDataset(spec, state, QStringLiteral("MAN"), MakeDatasetDateTime(QDate(2009, 7, 4), QTime(8, 9, 10))));
     EXPECT_EQ(spec.Version(), 3);
     EXPECT_EQ(spec.Parameters().Text(label::DatasetType), QStringLiteral("SPEC"));
     EXPECT_EQ(spec.Parameters().Text(label::Date), QStringLiteral("04.07.09"));

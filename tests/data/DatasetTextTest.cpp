@@ -177,7 +177,7 @@ TEST_P(DatasetBodyTest, ParsesEveryTypeInEveryVersion)
     EXPECT_EQ(content->Parameters().Text(label::StoreMode), QStringLiteral("C_ALL"));
     EXPECT_EQ(content->Parameters().Text(label::AntennaCalibrationDate), QStringLiteral("05.06.07"));
     EXPECT_EQ(content->Comment(), QStringLiteral("field comment"));
-    EXPECT_EQ(content->DateTime(), QDateTime(QDate(2007, 3, 12), QTime(10, 20, 30)));
+    EXPECT_EQ(content->DateTime(), MakeDatasetDateTime(QDate(2007, 3, 12), QTime(10, 20, 30)));
 
     const bool v1 = version == 1;
     if (type != fx::List) {

@@ -1,0 +1,69 @@
+// Opening an index of 10,000 datasets, against reading the same file's bytes.
+#include "data/Database.h"
+#include "data/DatasetText.h"
+#include "data/IndexFile.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kDatasets = 10000;
+constexpr int kRepetitions = 20;
+
+template <typename F>
+double BestMilliseconds(F&& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRepetitions; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    const QString index = dir.filePath(QStringLiteral("bench.zvd"));
+    {
+        zev::DatabaseTree tree;
+        for (int i = 0; i < kDatasets; ++i) {
+            auto node = std::make_unique<zev::DatasetNode>();
+            node->header = std::make_unique<zev::CDatasetHeader>();
+            const QString line = QStringLiteral("1,SPEC,MAN,%1.03.07,10:%2:%3,comment %4")
+                                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                     .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i % 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i);
+            zev::ParseHeaderLine(*node->header, line, true);
+            node->header->SetCopyNumber(0);
+            tree.FindOrAddDevice(QStringLiteral("DEV-%1").arg(i % 4)).datasets.push_back(std::move(node));
+        }
+        QFile file(index);
+        file.open(QIODevice::WriteOnly);
+        file.write(zev::WriteIndex(tree));
+    }
+    qint64 bytes = 0;
+    const double readMs = BestMilliseconds([&] {
+        QFile file(index);
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll().size();
+    });
+    std::size_t datasets = 0;
+    const double openMs = BestMilliseconds([&] {
+        zev::Database db;
+        db.OpenDatabase(index);
+        datasets = db.AllDatasets().size();
+    });
+    std::printf("index of %zu datasets, %lld bytes\n", datasets, static_cast<long long>(bytes));
+    std::printf("read bytes: %.3f ms, open index: %.3f ms, ratio %.1f\n", readMs, openMs, openMs / readMs);
+    return datasets == kDatasets ? 0 : 1;
+}
