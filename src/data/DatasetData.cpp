@@ -178,9 +178,4 @@ bool CDatasetData::FieldsHold(const FieldCursor& fields, std::int64_t count, int
     return exactly ? fields.Remaining() == needed : fields.Remaining() >= needed;
 }
 
-bool CDatasetData::AverageAndOverdriveOk() const
-{
-    return m_averageFlag == flag::Ok && m_overdriveFlag == flag::Ok;
-}
-
 } // namespace zev

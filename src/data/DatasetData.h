@@ -82,8 +82,6 @@ protected:
     // Fields of a text after a count must hold exactly (or at least) this many.
     static bool FieldsHold(const FieldCursor& fields, std::int64_t count, int fieldsPerItem, bool exactly);
 
-    bool AverageAndOverdriveOk() const;
-
     ParameterMap m_parameters;
     int m_version = 0;
     int m_averageFlag = 0;

@@ -12,7 +12,7 @@ class ArchiveReader;
 // Keyword lists of the flag fields of dataset contents and records.
 namespace flag {
 constexpr int Av = 0; // averaging not complete
-constexpr int Ok = 1; // index 1 is "OK" in the average, overdrive and none of the noise lists
+constexpr int Ok = 1; // "OK" in the average and overdrive lists (the noise list has it at 2)
 constexpr int Ov = 0;
 constexpr int MaxOv = 2;
 constexpr int NoiseUnchecked = 0;
