@@ -56,8 +56,10 @@ QStringList FakeExecutor::Executed()
     return m_executed;
 }
 
-PromptAnswer RecordingPrompt::Ask(const QString& text, PromptIcon, PromptButtons)
+PromptAnswer RecordingPrompt::Ask(const QString& text, PromptIcon, PromptButtons buttons)
 {
+    if (buttons != PromptButtons::Ok)
+        return answer; // questions are not recorded with the boxes
     texts.append(text);
     pinnedWhileOpen.append(m_status.pinned);
     // A modal box keeps the event loop running: further completions arrive.

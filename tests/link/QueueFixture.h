@@ -51,6 +51,8 @@ public:
 
     QStringList texts;
     QStringList pinnedWhileOpen;
+    // The answer to questions (boxes with more than an OK button).
+    PromptAnswer answer = PromptAnswer::No;
 
 private:
     RecordingStatus& m_status;

@@ -40,7 +40,7 @@ TEST(RefreshSim, FullRefreshAfterConnectingCompletesTheState)
     const InstrumentState& s = f.State();
     EXPECT_TRUE(s.StateComplete());
     EXPECT_EQ(s.mode, InstrumentState::ModeSpectrum);
-    EXPECT_EQ(s.freeSetupCount, 19);
+    EXPECT_EQ(s.freeSetupCount, 18); // two of the 20 setup slots are in use
     EXPECT_EQ(s.standardSelection, 1);
     EXPECT_EQ(s.holdState, 2);
     EXPECT_EQ(s.batteryLevel, 87);

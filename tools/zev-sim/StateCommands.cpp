@@ -2,6 +2,7 @@
 // status poll read it: measurement parameters and limits, clock, setups,
 // stored objects with their selections, power, battery, memory and axis.
 #include "SimExtension.h"
+#include "SimConfigStore.h"
 #include "SimInstrument.h"
 
 #include <QDateTime>
@@ -48,83 +49,6 @@ const char* const kParameterDefaults[][2] = {
 const char* const kSince15[] = {"MR_SEARCH_MODE?", "MR_SEARCH_SETUP?", "AVG_METHOD?", "TIME_AVG?",
                                 "NOISE_CAP_FACT?", "NOISE_CAP?", "T_OBS?", "MEAS_RUN?", "MEAS_RUN", "DEV_DIAG?"};
 
-// One stored object: the names the list shows and the whole instrument text.
-struct StoredObject {
-    QString shortName;
-    QString longName;
-    QString text;
-};
-
-QString Cr()
-{
-    return QStringLiteral("\r");
-}
-
-QString AntennaText(const QString& s, const QString& l, const QString& property, double from, double to)
-{
-    QString text = QStringList{s, l, "Tavomi", "Field Probe", "FP-3", "A1234", "12.05.25",
-                               QString::number(from / 1e6) + " MHz", QString::number(to / 1e9) + " GHz", property,
-                               "-30", "3CH", "3"}.join(',') + Cr();
-    text += QStringLiteral("%1,%2").arg(from, 0, 'g').arg(31.5) + Cr();
-    text += QStringLiteral("%1,%2").arg((from + to) / 2, 0, 'g').arg(35.25) + Cr();
-    text += QStringLiteral("%1,%2").arg(to, 0, 'g').arg(42.0) + Cr();
-    return text;
-}
-
-QString CableText(const QString& s, const QString& l)
-{
-    return QStringList{s, l, "Tavomi", "RF Cable", "C-10", "C77", "02.02.26", "9 kHz", "6 GHz", "2"}.join(',') + Cr()
-         + "9000,0.1" + Cr() + "6e+09,3.5" + Cr();
-}
-
-QString ServiceTableText(const QString& s, const QString& l)
-{
-    return QStringList{s, l, "3"}.join(',') + Cr() + "8.75e+07,1.08e+08,FM Radio" + Cr()
-         + "9.25e+08,9.6e+08,GSM 900" + Cr() + "2.11e+09,2.17e+09,UMTS" + Cr();
-}
-
-QString CellNameText(const QString& s, const QString& l)
-{
-    return QStringList{s, l, "2"}.join(',') + Cr() + "17,Tower North" + Cr() + "244,Main Station" + Cr();
-}
-
-QString StandardText(const QString& s, const QString& l)
-{
-    return QStringList{s, l, "2"}.join(',') + Cr() + "1e+06,87,0" + Cr() + "3e+09,61,0" + Cr() + "1" + Cr()
-         + "1e+06,0.73,0" + Cr();
-}
-
-// The five tables of stored objects, 20 objects each; the selection of each.
-struct StoredTables {
-    QList<StoredObject> objects[5];
-    int selection[5] = {1, 1, 1, 0, 1};
-    int antennaQueries = 0;
-};
-
-void Fill(StoredTables& tables)
-{
-    for (auto& table : tables.objects)
-        table = QList<StoredObject>(20);
-    tables.objects[0][0] = {"EF-1", "E-Field Probe 1", AntennaText("EF-1", "E-Field Probe 1", "E-FIELD", 1e8, 3e9)};
-    tables.objects[0][1] = {"EF-2", "E-Field Probe 2", AntennaText("EF-2", "E-Field Probe 2", "E-FIELD", 2.7e7, 6e9)};
-    tables.objects[0][2] = {"HF-1", "H-Field Probe", AntennaText("HF-1", "H-Field Probe", "H-FIELD", 9e3, 3e7)};
-    tables.objects[1][0] = {"C1.5", "Cable 1.5 m", CableText("C1.5", "Cable 1.5 m")};
-    tables.objects[2][0] = {"Mobile", "Mobile Services", ServiceTableText("Mobile", "Mobile Services")};
-    tables.objects[2][1] = {"Broadcast", "Broadcast", ServiceTableText("Broadcast", "Broadcast")};
-    tables.objects[3][0] = {"City", "City Cells", CellNameText("City", "City Cells")};
-    tables.objects[4][0] = {"ICNIRP", "ICNIRP General Public", StandardText("ICNIRP", "ICNIRP General Public")};
-}
-
-QString ListAnswer(const QList<StoredObject>& table)
-{
-    QStringList records;
-    for (int i = 0; i < table.size(); ++i) {
-        const StoredObject& o = table[i];
-        records << (o.text.isEmpty() ? QStringLiteral("%1,noData").arg(i + 1) : o.shortName + ',' + o.longName);
-    }
-    return records.join(Cr());
-}
-
 bool FirmwareBelow15(const QString& firmware)
 {
     const QStringList parts = firmware.mid(1).split('.');
@@ -167,15 +91,30 @@ void RegisterStateCommands(SimInstrument& sim)
         return Answer(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     });
     sim.Register("SU_LIST?", [&sim](const SimRequest&) {
+        std::shared_ptr<SimConfigStore> store = SharedConfigStore();
         QStringList records;
         const int count = sim.Options().Value("setup-records", "20").toInt();
-        for (int i = 0; i < count; ++i)
-            records << (i == 0 ? QStringLiteral("Survey A,01.12.26,10:00:00") : QStringLiteral("default,01.01.00,00:00:00"));
+        for (int i = 0; i < count && i < store->setups.size(); ++i) {
+            const StoredSetup& setup = store->setups[i];
+            records << (setup.IsEmpty() ? QStringLiteral("default,01.01.00,00:00:00")
+                                        : QStringList{setup.name, setup.date, setup.time}.join(','));
+        }
         return Answer(records.join(Cr()));
     });
 
-    auto tables = std::make_shared<StoredTables>();
-    Fill(*tables);
+    std::shared_ptr<SimConfigStore> tables = SharedConfigStore();
+    if (options.IsSet("antenna-slots")) {
+        // Antennas only in the given slots, named after them.
+        tables->objects[0] = QList<StoredObject>(20);
+        for (const QString& slotText : options.Value("antenna-slots").split(',')) {
+            const int slot = slotText.toInt();
+            if (slot < 1 || slot > 20)
+                continue;
+            const QString shortName = QStringLiteral("A%1").arg(slot);
+            const QString longName = QStringLiteral("Antenna in slot %1").arg(slot);
+            tables->objects[0][slot - 1] = {shortName, longName, AntennaText(shortName, longName, "E-FIELD", 1e8, 3e9)};
+        }
+    }
     const char* const lists[] = {"CT_ANT", "CT_CBL", "CT_SRV", "CT_CLN", "CT_STN"};
     for (int t = 0; t < 5; ++t) {
         const QString prefix = QString::fromLatin1(lists[t]);
@@ -235,6 +174,7 @@ const SimExtensionRegistrar registrar({
         QCommandLineOption(QStringLiteral("no-service-table"), QStringLiteral("Answer \"20,noData,\" to CT_SRV_SEL?.")),
         QCommandLineOption(QStringLiteral("remote-off-after"), QStringLiteral("Switch remote off at the device after N remote polls."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("antenna-21-after"), QStringLiteral("Select the answer-carried antenna after N antenna queries."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("antenna-slots"), QStringLiteral("Hold antennas only in these slots (comma-separated)."), QStringLiteral("LIST")),
         QCommandLineOption(QStringLiteral("setup-records"), QStringLiteral("Number of records SU_LIST? answers (default 20)."), QStringLiteral("N")),
     },
     [](SimInstrument& sim) {
