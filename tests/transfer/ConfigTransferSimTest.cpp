@@ -197,3 +197,15 @@ TEST(ConfigTransferSim, TooShortListBlocksThePush)
     EXPECT_EQ(run.statusRows[0].minimum, 2);
     EXPECT_TRUE(run.f.prompt.texts.isEmpty()); // not even the warning
 }
+
+TEST(ConfigTransferSim, Firmware14WritesWithoutSetupChecks)
+{
+    TransferRun run(Sims{{"--firmware", "V1.4.2"}});
+    ASSERT_TRUE(run.f.StartedSims());
+    ASSERT_TRUE(run.Run(false));
+    ASSERT_EQ(run.document.ItemCount(ConfigTableType::Setups), 2);
+    ASSERT_TRUE(run.Run(true));
+    const QString sent = run.f.CommandsWithoutErrorQueries().join('\n');
+    EXPECT_TRUE(sent.contains("SU_SAVE 2,"));
+    EXPECT_FALSE(sent.contains("SU_CHECK?"));
+}
