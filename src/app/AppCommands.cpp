@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "ConnectionHost.h"
+#include "DeviceOperations.h"
 #include "PartnerInstance.h"
 #include "ProcessStarter.h"
 #include "ShellDialogs.h"
@@ -77,6 +78,10 @@ void CZEVPCApp::RegisterCommands()
                                    m_link->Link().State() != LinkState::Connecting &&
                                    m_link->Sequence().Target() == nullptr;
                        s.checked = connectionReady() && m_connection->LiveSignal();
+                   });
+    m_commands.Add(DeviceDiagnostics, [this] { OnDeviceDiagnostics(*this); },
+                   [this, connectionReady](CommandState& s) {
+                       s.enabled = connectionReady() && CanStartDeviceDiagnostics(*this);
                    });
 }
 

@@ -2,6 +2,7 @@
 
 #include "CMainFrame.h"
 #include "ConnectionHost.h"
+#include "DeviceOperations.h"
 #include "PartnerInstance.h"
 #include "ShellDialogs.h"
 #include "app/core/AppSettings.h"
@@ -181,6 +182,7 @@ void CZEVPCApp::CreateLinkObjects()
     m_link->Queue().SetFlushHook([&control] { control.ClearPendingFlags(); });
     m_completion = std::make_unique<CompletionHandler>(m_link->Queue(), m_link->Sequence(), m_link->Link(),
                                                        *m_notifier, *m_services.prompt, *this, control);
+    InstallDeviceOperationStarter(*this);
 }
 
 bool CZEVPCApp::AskPassword()

@@ -1,0 +1,61 @@
+#include "DeviceOperations.h"
+
+#include "CMainFrame.h"
+#include "CZEVPCApp.h"
+#include "ConnectionHost.h"
+#include "DiagnosticsDialog.h"
+#include "app/core/Prompt.h"
+#include "link/Diagnostics.h"
+#include "link/InstrumentLink.h"
+#include "link/InstrumentState.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace zev {
+namespace {
+
+void StartDiagnosticsQuery(CZEVPCApp& app)
+{
+    InstrumentState* state = app.Connection().State();
+    if (state == nullptr)
+        return;
+    Prompt& prompt = app.GetPrompt();
+    DiagnosticsTarget::Start(app.Link(), state->Info(), prompt,
+                             [&app, &prompt](const QList<DiagnosticsRow>& rows, const QString& fileName) {
+        // Shown after the answer's handling has returned, so the queue is
+        // not held by the modal dialog.
+        QPointer<CMainFrame> frame = app.MainFrame();
+        QTimer::singleShot(0, &app, [frame, &prompt, rows, fileName] {
+            DiagnosticsDialog dialog(rows, fileName, prompt, frame.data());
+            dialog.exec();
+        });
+    });
+}
+
+} // namespace
+
+void InstallDeviceOperationStarter(CZEVPCApp& app)
+{
+    Connection* logic = app.Connection().Logic();
+    if (logic == nullptr)
+        return;
+    logic->SetDeviceOperationStarter([&app](ConnectTask task) {
+        if (task == ConnectTask::DeviceDiagnostics)
+            StartDiagnosticsQuery(app);
+    });
+}
+
+bool CanStartDeviceDiagnostics(CZEVPCApp& app)
+{
+    // A closed link is fine: the command connects for the query itself.
+    return app.Connection().CanConnect() && app.Link().Link().State() != LinkState::Connecting &&
+           app.Link().Sequence().Target() == nullptr;
+}
+
+void OnDeviceDiagnostics(CZEVPCApp& app)
+{
+    app.Connection().StartDeviceOperation(ConnectTask::DeviceDiagnostics);
+}
+
+} // namespace zev

@@ -1,0 +1,127 @@
+#include "ShellFixture.h"
+#include "SimProcess.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/ConnectionHost.h"
+#include "app/DiagnosticsDialog.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/WorkingMode.h"
+#include "link/CommSettings.h"
+#include "link/InstrumentLink.h"
+#include "link/SerialPortNames.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+QList<DiagnosticsRow> SampleRows()
+{
+    return {{QStringLiteral("Device Type"), QStringLiteral("ZEV-3")},
+            {QString(), QString()},
+            {QStringLiteral("RSP"), QStringLiteral("OK")},
+            {QStringLiteral("RF Temp. (current)"), QStringLiteral("36.5 \u00B0C")}};
+}
+
+TEST(DiagnosticsDialogTest, GridShowsEveryRowReadOnly)
+{
+    ScriptedPrompt prompt;
+    DiagnosticsDialog dialog(SampleRows(), QStringLiteral("ZEV-3_A1_121326_021509"), prompt);
+    QTableWidget* grid = dialog.Grid();
+    ASSERT_EQ(grid->rowCount(), 4);
+    ASSERT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("RSP"));
+    EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(grid->item(1, 0)->text().isEmpty());
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(DiagnosticsDialogTest, SaveWritesTheChosenFileAndReportsFailures)
+{
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    DiagnosticsDialog dialog(SampleRows(), QStringLiteral("ZEV-3_A1_121326_021509"), prompt);
+    QString offered;
+    QString target = dir.filePath(QStringLiteral("diag.txt"));
+    dialog.SetFileChooser([&](QWidget*, const QString& defaultName) {
+        offered = defaultName;
+        return target;
+    });
+    dialog.SaveButton()->click();
+    EXPECT_EQ(offered, QStringLiteral("ZEV-3_A1_121326_021509"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray separator = ListSeparator().toLatin1();
+    EXPECT_EQ(lines[1], QByteArray("\r"));
+    EXPECT_EQ(lines[2], "RSP" + separator + "OK\r");
+    EXPECT_EQ(lines[3], "RF Temp. (current)" + separator + "36.5 \xB0" "C\r");
+    EXPECT_TRUE(prompt.asked.isEmpty());
+
+    target = dir.filePath(QStringLiteral("missing/diag.txt"));
+    dialog.SaveButton()->click();
+    ASSERT_EQ(prompt.asked.size(), 1);
+    EXPECT_TRUE(prompt.asked[0].startsWith(QStringLiteral("Unable to write file \"")));
+}
+
+// With the live signal off the command connects, queries, lets the
+// instrument go and only then shows the table.
+TEST(DiagnosticsDialogTest, CommandConnectsQueriesAndDisconnectsBeforeTheDialog)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start());
+    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
+
+    ShellInstance shell;
+    AppSettings& settings = shell.Settings();
+    settings.SetInteger(settings::DefaultMode, ModeRemote);
+    settings.SetInteger(settings::DefaultModeSelected, 1);
+    settings.SetFlag(settings::AutomaticConnection, false);
+    settings.SetFlag(settings::LiveSignal, false);
+    CommSettings comm;
+    comm.automaticSearch = false;
+    comm.alwaysShowDialog = false;
+    comm.port = SerialPortNames::FirstExtraPort;
+    comm.timeout = 1000;
+    SaveCommSettings(settings.Store(), comm);
+    ASSERT_TRUE(shell.Start());
+    CMainFrame& frame = *shell.App().MainFrame();
+
+    int shownRows = -1;
+    bool linkClosedWhenShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<DiagnosticsDialog*>(QApplication::activeModalWidget())) {
+            shownRows = dialog->Grid()->rowCount();
+            linkClosedWhenShown = shell.App().Link().Link().State() == LinkState::Disconnected;
+            dialog->accept();
+        }
+    });
+    poll.start(20);
+
+    frame.UpdateCommandUi();
+    QAction* command = frame.Action(cmd_id::DeviceDiagnostics);
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shownRows >= 0, 20000);
+    EXPECT_EQ(shownRows, 26);
+    EXPECT_TRUE(linkClosedWhenShown);
+    EXPECT_EQ(sim.Count(QStringLiteral("DEV_DIAG?")), 1);
+    EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
+    poll.stop();
+    shell.Exit();
+    qunsetenv("ZEVPC_EXTRA_PORTS");
+}
+
+} // namespace
+} // namespace zev::test
