@@ -83,6 +83,11 @@ void CZEVPCApp::RegisterCommands()
                    [this, connectionReady](CommandState& s) {
                        s.enabled = connectionReady() && CanStartDeviceDiagnostics(*this);
                    });
+#ifdef ZEV_APP_FIRMWARE
+    m_commands.Add(UpdateFirmware, [this] { OnUpdateFirmware(*this); }, [this](CommandState& s) {
+        s.enabled = m_link->Link().State() != LinkState::Connecting && m_link->Sequence().Target() == nullptr;
+    });
+#endif
 }
 
 CZEVPCDocTemplate* CZEVPCApp::TemplateForPath(const QString& path) const

@@ -13,4 +13,7 @@ void InstallDeviceOperationStarter(CZEVPCApp& app);
 void OnDeviceDiagnostics(CZEVPCApp& app);
 bool CanStartDeviceDiagnostics(CZEVPCApp& app);
 
+// Update Firmware: the wizard runs with the instrument link closed.
+void OnUpdateFirmware(CZEVPCApp& app);
+
 } // namespace zev
