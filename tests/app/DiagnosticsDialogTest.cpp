@@ -123,5 +123,52 @@ TEST(DiagnosticsDialogTest, CommandConnectsQueriesAndDisconnectsBeforeTheDialog)
     qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
+// With the live signal on the query runs on the open connection, which stays.
+TEST(DiagnosticsDialogTest, CommandWithTheLiveSignalKeepsTheConnection)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start());
+    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
+
+    ShellInstance shell;
+    AppSettings& settings = shell.Settings();
+    settings.SetInteger(settings::DefaultMode, ModeRemote);
+    settings.SetInteger(settings::DefaultModeSelected, 1);
+    settings.SetFlag(settings::AutomaticConnection, true);
+    settings.SetFlag(settings::LiveSignal, true);
+    CommSettings comm;
+    comm.automaticSearch = false;
+    comm.alwaysShowDialog = false;
+    comm.port = SerialPortNames::FirstExtraPort;
+    comm.timeout = 1000;
+    SaveCommSettings(settings.Store(), comm);
+    ASSERT_TRUE(shell.Start());
+    CMainFrame& frame = *shell.App().MainFrame();
+    QTRY_COMPARE_WITH_TIMEOUT(frame.Status().ConnectionText(), QStringLiteral("Connected"), 20000);
+
+    int shownRows = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<DiagnosticsDialog*>(QApplication::activeModalWidget())) {
+            shownRows = dialog->Grid()->rowCount();
+            dialog->accept();
+        }
+    });
+    poll.start(20);
+    // The live cycle holds the sequence between its rounds; the command
+    // becomes available in a gap.
+    QAction* command = frame.Action(cmd_id::DeviceDiagnostics);
+    ASSERT_NE(command, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT((frame.UpdateCommandUi(), command->isEnabled()), 10000);
+    command->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shownRows >= 0, 20000);
+    EXPECT_EQ(shownRows, 26);
+    EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Connected);
+    EXPECT_EQ(sim.Count(QStringLiteral("DEV_DIAG?")), 1);
+    poll.stop();
+    shell.Exit();
+    qunsetenv("ZEVPC_EXTRA_PORTS");
+}
+
 } // namespace
 } // namespace zev::test

@@ -149,5 +149,35 @@ TEST(FirmwareWizardTest, SilentUnitReturnsToTheFilePage)
     EXPECT_TRUE(wizard.isVisible());
 }
 
+// Cancel while waiting for the unit: the worker stops and sends the abort
+// sequence, the wizard closes without a message.
+TEST(FirmwareWizardTest, CancelWhileWaitingClosesTheWizard)
+{
+    QTemporaryDir dir;
+    SimProcess sim({"--bootloader", "--received-file", dir.filePath(QStringLiteral("received.dat")),
+                    "--switch-on-delay-ms", "600000"});
+    ASSERT_TRUE(sim.Start());
+    WizardRun run(sim.Device());
+    const QString imagePath = run.Path(QStringLiteral("zev.bin"));
+    WriteFile(imagePath, Image(200));
+
+    FirmwareWizard wizard(run.services);
+    wizard.show();
+    wizard.SetCurrentIndex(kFilePage);
+    wizard.FilePage()->FileEdit()->setText(imagePath);
+    wizard.FilePage()->AgreeBox()->setChecked(true);
+    wizard.NextButton()->click();
+    ASSERT_EQ(wizard.CurrentIndex(), kTransferPage);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.TransferPage()->Running(), 5000);
+    QTest::qWait(300);
+    wizard.CancelButton()->click();
+    EXPECT_FALSE(wizard.TransferPage()->Running());
+    EXPECT_EQ(wizard.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(wizard.isVisible());
+    QTest::qWait(50);
+    EXPECT_TRUE(run.prompt.asked.isEmpty()) << run.prompt.asked.join(QLatin1Char('|')).toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(sim.ReceivedCommands().contains(QStringLiteral("ABORT")), 5000);
+}
+
 } // namespace
 } // namespace zev::test
