@@ -34,7 +34,10 @@ DiagnosticsDialog::DiagnosticsDialog(const QList<DiagnosticsRow>& rows, const QS
         m_grid->setItem(row, 0, new QTableWidgetItem(rows[row].label));
         m_grid->setItem(row, 1, new QTableWidgetItem(rows[row].value));
     }
-    m_grid->resizeRowsToContents();
+    // One even row height, whatever the text.
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_grid->setWordWrap(false);
 
     auto* label = new QLabel(tr("&Device Diagnostics:"), this);
     label->setBuddy(m_grid);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -102,6 +103,9 @@ TEST(DiagnosticsDialogTest, CommandConnectsQueriesAndDisconnectsBeforeTheDialog)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<DiagnosticsDialog*>(QApplication::activeModalWidget())) {
             shownRows = dialog->Grid()->rowCount();
+            const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR");
+            if (!directory.isEmpty())
+                dialog->grab().save(QDir(directory).filePath(QStringLiteral("device-diagnostics.png")));
             linkClosedWhenShown = shell.App().Link().Link().State() == LinkState::Disconnected;
             dialog->accept();
         }

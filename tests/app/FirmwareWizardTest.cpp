@@ -9,6 +9,7 @@
 #include "link/SerialPortNames.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,8 @@ TEST(FirmwareWizardTest, UpdateRunsThroughAllPagesToTheFinishPage)
     EXPECT_TRUE(wizard.CancelButton()->isEnabled());
 
     QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentIndex(), kFinishPage, 60000);
+    if (const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR"); !directory.isEmpty())
+        wizard.grab().save(QDir(directory).filePath(QStringLiteral("firmware-finish.png")));
     EXPECT_EQ(transferPage.TransferBar()->value(), 100);
     EXPECT_EQ(transferPage.ProgrammingBar()->value(), 100);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^00:\\d\\d min$")).match(transferPage.CountdownLabel()->text()).hasMatch());
