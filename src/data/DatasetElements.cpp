@@ -1,6 +1,7 @@
 #include "data/DatasetElements.h"
 
 #include "config/ArchiveReader.h"
+#include "config/FieldValueFactory.h"
 #include "data/ColorValue.h"
 #include "data/DatasetLabels.h"
 
@@ -151,25 +152,9 @@ const FieldDescriptor* DatasetElement(int label)
 
 std::unique_ptr<FieldValue> MakeFieldValue(const FieldDescriptor* descriptor)
 {
-    switch (descriptor->kind) {
-    case FieldKind::Text:
-        return std::make_unique<TextValue>(descriptor);
-    case FieldKind::Enum:
-        return std::make_unique<EnumValue>(descriptor);
-    case FieldKind::Real:
-        return std::make_unique<RealValue>(descriptor);
-    case FieldKind::Frequency:
-        return std::make_unique<FrequencyValue>(descriptor);
-    case FieldKind::Integer:
-        return std::make_unique<IntegerValue>(descriptor);
-    case FieldKind::Date:
-        return std::make_unique<DateValue>(descriptor);
-    case FieldKind::Time:
-        return std::make_unique<TimeValue>(descriptor);
-    }
     if (descriptor->kind == kColorFieldKind)
         return std::make_unique<ColorValue>(descriptor);
-    return nullptr;
+    return CreateFieldValue(descriptor);
 }
 
 QString ElementLabel(const FieldDescriptor& descriptor, const QString& datasetUnit)

@@ -1,5 +1,6 @@
 #include "link/InstrumentState.h"
 
+#include "config/FieldValueFactory.h"
 #include "link/ParameterTable.h"
 #include "link/Protocol.h"
 
@@ -142,7 +143,7 @@ bool InstrumentState::SetParameter(int label, const FieldDescriptor& prototype, 
 {
     ParameterSlot slot;
     slot.descriptor = std::make_shared<FieldDescriptor>(prototype);
-    slot.value = MakeValue(slot.descriptor.get());
+    slot.value = CreateFieldValue(slot.descriptor.get());
     slot.decimals = decimals;
     const bool parsed = slot.value->SetFromText(answer);
     m_parameters[label] = std::move(slot);
@@ -153,8 +154,8 @@ bool InstrumentState::SetLimit(int label, const FieldDescriptor& prototype, cons
 {
     LimitSlot slot;
     slot.descriptor = std::make_shared<FieldDescriptor>(prototype);
-    slot.low = MakeValue(slot.descriptor.get());
-    slot.high = MakeValue(slot.descriptor.get());
+    slot.low = CreateFieldValue(slot.descriptor.get());
+    slot.high = CreateFieldValue(slot.descriptor.get());
     const QStringList fields = SplitFields(answer, QStringLiteral(","));
     const bool parsed = fields.size() == 2 && slot.low->SetFromText(fields[0]) && slot.high->SetFromText(fields[1]);
     m_limits[label] = std::move(slot);

@@ -1,6 +1,5 @@
 #include "link/ParameterTable.h"
 
-#include "config/FieldValue.h"
 #include "link/CommandNames.h"
 
 #include <array>
@@ -149,20 +148,6 @@ const LimitRow* LimitForQuery(const char* query)
     for (const LimitRow& row : Limits()) {
         if (row.query == query)
             return &row;
-    }
-    return nullptr;
-}
-
-std::unique_ptr<FieldValue> MakeValue(const FieldDescriptor* descriptor)
-{
-    switch (descriptor->kind) {
-    case FieldKind::Text: return std::make_unique<TextValue>(descriptor);
-    case FieldKind::Enum: return std::make_unique<EnumValue>(descriptor);
-    case FieldKind::Real: return std::make_unique<RealValue>(descriptor);
-    case FieldKind::Frequency: return std::make_unique<FrequencyValue>(descriptor);
-    case FieldKind::Integer: return std::make_unique<IntegerValue>(descriptor);
-    case FieldKind::Date: return std::make_unique<DateValue>(descriptor);
-    case FieldKind::Time: return std::make_unique<TimeValue>(descriptor);
     }
     return nullptr;
 }

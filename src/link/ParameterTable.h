@@ -34,9 +34,6 @@ const ParameterRow* ParameterForQuery(const char* query);
 const ParameterRow* ParameterForLabel(int label);
 const LimitRow* LimitForQuery(const char* query);
 
-// A fresh value element of the descriptor's kind.
-std::unique_ptr<FieldValue> MakeValue(const FieldDescriptor* descriptor);
-
 // Label numbers that other parts address directly.
 namespace labels {
 inline constexpr int NumberFormat = 309;
