@@ -11,7 +11,10 @@ namespace zev {
 
 class ArchiveReader;
 class ArchiveWriter;
+class ExportRowSink;
 class FieldCursor;
+class ImportRows;
+struct ExchangeFormat;
 
 // The content of one sub-dataset: its parameters (the rows of the parameter
 // table that apply to its type and version), its dataset version and the
@@ -32,6 +35,11 @@ public:
     virtual void TakeLegacyFlag(const FieldValue& value, int label);
     // The type-specific fields of instrument text, in the content's version.
     virtual bool ParseData(FieldCursor& fields, bool liveOnly) = 0;
+    // Builds the content from a sub-dataset block of an export file, from
+    // its "Dataset Type" line on (the layout WriteExportBlock writes).
+    virtual bool ParseImport(int version, ImportRows& rows) = 0;
+    // The type block of the export (text lines or spreadsheet rows alike).
+    virtual void WriteText(ExportRowSink& out, const ExchangeFormat& format) const = 0;
 
     // File form: version, parameters, type-specific part. Writing always
     // produces the newest version; reading accepts every version and layout.
@@ -65,6 +73,8 @@ public:
     // Creates every parameter of the type in the newest version with its
     // default value, the type keyword set.
     void CreateDefaultParameters();
+    // The parameter lines and the comment of an export block, in export order.
+    bool ParseImportParameters(int version, ImportRows& rows);
 
 protected:
     CDatasetData() = default;

@@ -90,5 +90,7 @@ constexpr int CellValue = 362;
 constexpr int CellMaxValue = 363;
 constexpr int CellName = 364;
 constexpr int CellSelected = 365;
+// Frequency column of a spectrum in the export.
+constexpr int SpecFrequency = 417;
 
 } // namespace zev::label

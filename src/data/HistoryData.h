@@ -37,6 +37,9 @@ protected:
     // m, then m groups (time, value, AV, OV[, noise]); exactly that many fields.
     bool ParseHistory(FieldCursor& fields);
     void WriteHistory(ArchiveWriter& archive) const;
+    // The history block of the export and its import.
+    void WriteHistoryText(ExportRowSink& out, const ExchangeFormat& format) const;
+    bool ParseHistoryImport(ImportRows& rows);
     void ReadHistory(ArchiveReader& archive);
 
     // Older instruments stored history values in linear form; a content that

@@ -15,6 +15,8 @@ public:
     bool HasValueAbove(double threshold) const override;
     int TypeMask() const override;
     bool ParseData(FieldCursor& fields, bool liveOnly) override;
+    bool ParseImport(int version, ImportRows& rows) override;
+    void WriteText(ExportRowSink& out, const ExchangeFormat& format) const override;
     bool RecordsHaveNoise() const override { return true; }
 
     std::int32_t SpatialAverages() const { return m_spatialAverages; }

@@ -45,4 +45,12 @@ inline constexpr const char* LayoutConfiguration = "Device Configuration";
 inline constexpr const char* LayoutConfigurationDefault = "Device Configuration Default";
 inline constexpr const char* LayoutRemote = "Remote";
 
+// "Export Format Parameters"
+inline constexpr const char* ExportToExcel = "Export To Excel";
+inline constexpr const char* ColumnSeparator = "Column Separator";
+inline constexpr const char* DecimalPoint = "Decimal Point";
+inline constexpr const char* DateFormat = "Date Format";
+inline constexpr const char* TimeFormat = "Time Format";
+inline constexpr const char* MultipleFiles = "Multiple Files";
+
 } // namespace zev::settings

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace zev {
+
+class CDatasetData;
+class DateValue;
+struct FieldDescriptor;
+
+// How values are written to and read from export files: the column separator
+// between the items of a line, the decimal point of numbers and the date
+// format ("MM/DD/YYYY", "MM/DD/YY", "DD.MM.YYYY", "DD.MM.YY", "YYYY-MM-DD" or
+// "YY-MM-DD"). Times are always HH:MM:SS.
+struct ExchangeFormat {
+    QString separator = QStringLiteral(",");
+    QString decimalPoint = QStringLiteral(".");
+    QString dateFormat = QStringLiteral("MM/DD/YYYY");
+
+    // The number's text form ("%g") with the decimal point replaced.
+    QString Number(double value) const;
+    // Reads a number written by Number; false when it is not one.
+    bool ParseNumber(const QString& text, double& value) const;
+    QString Date(const DateValue& date) const;
+    // The instrument form "DD.MM.YY" of a date in this format; empty when the
+    // text does not follow the format.
+    QString DateToInstrument(const QString& text) const;
+};
+
+// Receives the lines of an export, one list of items per line.
+class ExportRowSink {
+public:
+    virtual ~ExportRowSink() = default;
+    virtual void Row(const QStringList& items) = 0;
+    void EmptyRow() { Row(QStringList()); }
+};
+
+// The lines of one block of an import file, split into items, read in order.
+class ImportRows {
+public:
+    ImportRows(std::vector<QStringList> lines, ExchangeFormat format);
+
+    const ExchangeFormat& Format() const { return m_format; }
+    bool AtEnd() const { return m_next >= m_lines.size(); }
+    // The next line, any content.
+    bool Next(QStringList& items);
+    // The next line must be empty.
+    bool NextEmpty();
+    // The next line must start with the label (compared up to its unit in
+    // brackets, which depends on the unit row read later); its items after
+    // the label.
+    bool NextLabelled(const QString& label, QStringList& values);
+    // The next line if it is not empty (records end at an empty line or at
+    // the end of the block).
+    bool NextRecord(QStringList& items);
+    // A line "label S value" with one value; the value.
+    bool NextValue(int label, QString& value);
+    // True when only empty lines remain.
+    bool OnlyEmptyLinesLeft() const;
+
+private:
+    std::vector<QStringList> m_lines;
+    ExchangeFormat m_format;
+    std::size_t m_next = 0;
+};
+
+// True when a line holds no item or only empty items.
+bool IsEmptyLine(const QStringList& items);
+
+// The display label of a unit keyword ("dBuV/m" shown "dBµV/m", "A" shown "mA").
+QString UnitDisplayLabel(const QString& unitKeyword);
+
+// Export label number n with its unit: the element's own unit, or the display
+// label of the dataset's unit.
+QString ExportLabel(int label, const QString& unitKeyword);
+
+// V(x) of a parameter: the export text of the parameter of that label, with
+// the "noData" rules applied; empty when the content lacks it.
+QString ExportParameterText(const CDatasetData& content, int label, const ExchangeFormat& format);
+
+// The keyword of an index, empty when out of range.
+QString KeywordText(const FieldDescriptor& element, int index);
+// The index of a keyword (trimmed, case-insensitive); -1 when unknown.
+int KeywordIndex(const FieldDescriptor& element, const QString& text);
+
+// Item readers of the import: a number in the float range, a keyword index of
+// the element, a whole number within a range.
+bool ParseFloatItem(const ExchangeFormat& format, const QString& text, float& value);
+bool ParseKeywordItem(const FieldDescriptor& element, const QString& text, std::int32_t& index);
+bool ParseWholeItem(const QString& text, std::int64_t minimum, std::int64_t maximum, std::int32_t& value);
+
+// Items 2 to 5 of a sub-dataset block: version, parameters, comment and the
+// type block of the content.
+void WriteExportBlock(const CDatasetData& content, ExportRowSink& out, const ExchangeFormat& format);
+
+} // namespace zev

@@ -1,0 +1,50 @@
+#include "data/exchange/ExportJob.h"
+
+#include "data/exchange/DatasetExporter.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+namespace zev {
+
+ExportJob::ExportJob(ExportOptions options, Database& database, Prompt& prompt, QString path, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_database(database), m_prompt(prompt), m_path(std::move(path))
+{
+}
+
+ExportJob::~ExportJob()
+{
+    Cancel();
+    Wait();
+}
+
+void ExportJob::Start()
+{
+    if (IsRunning())
+        return;
+    m_cancel = false;
+    m_thread.reset(QThread::create([this] {
+        DatasetExporter exporter(m_options, m_database, m_prompt);
+        exporter.SetCancelFlag(&m_cancel);
+        // Signals emitted here reach receivers in the job's thread queued.
+        exporter.SetProgress([this](int code, int parameter, const QString& text) {
+            emit Progress(code, parameter, text);
+        });
+        const bool success = m_options.toSpreadsheet ? exporter.ExportSheet(m_path) : exporter.ExportText(m_path);
+        emit Finished(success, exporter.ErrorText());
+    }));
+    m_thread->start();
+}
+
+bool ExportJob::IsRunning() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void ExportJob::Wait()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+} // namespace zev
