@@ -1,0 +1,165 @@
+#include "remote/DisplayModel.h"
+
+#include "config/FieldValue.h"
+#include "data/DatasetLabels.h"
+#include "data/DatasetTypes.h"
+#include "data/SpecData.h"
+#include "link/InstrumentState.h"
+
+#if __has_include("remote/SpectrumEvaluation.h")
+#include "remote/SpectrumEvaluation.h"
+#define ZEV_HAS_SPECTRUM_EVALUATION 1
+#endif
+
+namespace zev {
+namespace {
+
+// The number a parameter element stands for; choices such as "40" (dB) give
+// their leading number.
+bool NumericValue(const FieldValue* value, double& number)
+{
+    if (const auto* real = dynamic_cast<const RealValue*>(value)) {
+        number = real->Value();
+        return true;
+    }
+    if (const auto* frequency = dynamic_cast<const FrequencyValue*>(value)) {
+        number = frequency->Value();
+        return true;
+    }
+    if (const auto* integer = dynamic_cast<const IntegerValue*>(value)) {
+        number = integer->Value();
+        return true;
+    }
+    if (const auto* choice = dynamic_cast<const EnumValue*>(value)) {
+        bool ok = false;
+        const double parsed = choice->ToText().section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+        if (ok)
+            number = parsed;
+        return ok;
+    }
+    return false;
+}
+
+// The spectrum's span widened by half a frequency step on each side, so the
+// first and last points are not drawn on the frame.
+void SetSpectrumSpan(SpectrumState& spectrum, const CSpecData& spec)
+{
+    double fmin = 0.0;
+    if (!NumericValue(spec.Parameter(label::Fmin), fmin) || spec.Values().empty())
+        return;
+    const double step = spec.Resolution();
+    const double last = fmin + double(spec.Values().size() - 1) * step;
+    spectrum.liveZoomSet = true;
+    spectrum.liveZoomMin = fmin - step / 2.0;
+    spectrum.liveZoomMax = last + step / 2.0;
+}
+
+void RunSpectrumEvaluation([[maybe_unused]] CDisplayModel& model)
+{
+#ifdef ZEV_HAS_SPECTRUM_EVALUATION
+    EvaluateSpectrum(model);
+#endif
+}
+
+} // namespace
+
+CDisplayModel::CDisplayModel() = default;
+CDisplayModel::~CDisplayModel() = default;
+
+int CDisplayModel::DatasetType() const
+{
+    return (m_state != StateNothing && m_dataset) ? m_dataset->TypeMask() : TypeNone;
+}
+
+void CDisplayModel::ApplyLiveDataset(std::unique_ptr<CDatasetData> dataset, qint64 msecsSinceEpoch)
+{
+    if (!dataset)
+        return;
+    // A stored dataset never shares the live view's settings.
+    m_state = StateLive;
+    m_dataset = std::move(dataset);
+    const int type = m_dataset->TypeMask();
+    if (LiveHistory::KeepsHistory(type))
+        m_history.Append(*m_dataset, msecsSinceEpoch);
+    switch (type) {
+    case TypeSpec:
+        if (m_startCounter == 0) {
+            m_spectrum.ResetZoomAndMarker();
+            SetSpectrumSpan(m_spectrum, static_cast<const CSpecData&>(*m_dataset));
+        }
+        if (m_startCounter < 2)
+            ++m_startCounter;
+        RunSpectrumEvaluation(*this);
+        break;
+    case TypeVal:
+    case TypeUtab:
+        // The history graphs follow the entries appended above.
+        if (m_startCounter < 2)
+            ++m_startCounter;
+        break;
+    default:
+        break;
+    }
+}
+
+void CDisplayModel::SetStoredDataset(std::unique_ptr<CDatasetData> dataset, const CDisplaySettings& settings)
+{
+    if (!dataset) {
+        Clear();
+        return;
+    }
+    m_state = StateStored;
+    m_dataset = std::move(dataset);
+    m_storedSettings = settings;
+    m_spectrum.ResetZoomAndMarker();
+    m_spectrum.peaks.clear();
+    ReadYScale(*m_dataset);
+    if (m_dataset->TypeMask() == TypeSpec)
+        RunSpectrumEvaluation(*this);
+}
+
+void CDisplayModel::Clear()
+{
+    m_state = StateNothing;
+    m_dataset.reset();
+    m_spectrum.ResetZoomAndMarker();
+    m_spectrum.peaks.clear();
+    ClearHistory();
+}
+
+void CDisplayModel::ClearHistory()
+{
+    m_history.Clear();
+    m_startCounter = 0;
+}
+
+void CDisplayModel::ReapplySettings(const InstrumentState& state)
+{
+    if (m_state == StateLive || m_state == StateNothing) {
+        ReadYScale(state);
+        m_spectrum.ResetZoomAndMarker();
+        m_startCounter = 1;
+    } else if (m_dataset) {
+        ReadYScale(*m_dataset);
+    }
+}
+
+void CDisplayModel::ReadYScale(const CDatasetData& dataset)
+{
+    double value = 0.0;
+    if (NumericValue(dataset.Parameter(label::YScaleRef), value))
+        m_yScaleRef = value;
+    if (NumericValue(dataset.Parameter(label::YScaleRange), value))
+        m_yScaleRange = value;
+}
+
+void CDisplayModel::ReadYScale(const InstrumentState& state)
+{
+    double value = 0.0;
+    if (NumericValue(state.Parameter(label::YScaleRef), value))
+        m_yScaleRef = value;
+    if (NumericValue(state.Parameter(label::YScaleRange), value))
+        m_yScaleRange = value;
+}
+
+} // namespace zev

@@ -1,0 +1,58 @@
+#include "remote/LiveHistory.h"
+
+#include "config/FieldValue.h"
+#include "data/DatasetLabels.h"
+#include "data/DatasetTypes.h"
+#include "data/UtabData.h"
+#include "data/ValData.h"
+
+namespace zev {
+namespace {
+
+// The history graphs know "OK" (0) and "OVL" (1) only; higher indexes are
+// shown as no overdrive.
+std::int32_t HistoryOverdrive(int flag)
+{
+    return flag > 1 ? 0 : flag;
+}
+
+bool GraphsTotalMax(const CDatasetData& dataset)
+{
+    const auto* content = dynamic_cast<const EnumValue*>(dataset.Parameter(label::GraphContent));
+    return content && content->ToText() == QLatin1String("MAX_VALUE");
+}
+
+} // namespace
+
+bool LiveHistory::KeepsHistory(int type)
+{
+    return type == TypeVal || type == TypeUtab;
+}
+
+bool LiveHistory::Append(const CDatasetData& dataset, qint64 msecsSinceEpoch)
+{
+    HistoryRecord entry;
+    if (const auto* val = dynamic_cast<const CValData*>(&dataset)) {
+        entry.value = val->Value();
+        entry.noiseFlag = val->ValueNoiseFlag();
+    } else if (const auto* utab = dynamic_cast<const CUtabData*>(&dataset)) {
+        entry.value = GraphsTotalMax(dataset) ? utab->TotalMax() : utab->Total();
+    } else {
+        return false;
+    }
+    if (m_entries.empty())
+        m_firstMsecs = msecsSinceEpoch;
+    entry.time = float(double(msecsSinceEpoch - m_firstMsecs) / 1000.0);
+    entry.averageFlag = dataset.AverageFlag();
+    entry.overdriveFlag = HistoryOverdrive(dataset.OverdriveFlag());
+    m_entries.push_back(entry);
+    return true;
+}
+
+void LiveHistory::Clear()
+{
+    m_entries.clear();
+    m_firstMsecs = 0;
+}
+
+} // namespace zev

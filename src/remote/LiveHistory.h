@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/HistoryData.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+namespace zev {
+
+class CDatasetData;
+
+// The values of the live datasets since the history was last cleared, one
+// entry per update, for the history graphs of the time-analysis and UMTS
+// pages. Entry times count in seconds from the first entry.
+class LiveHistory {
+public:
+    // Appends the entry of a VAL or UTAB dataset taken at `msecsSinceEpoch`;
+    // other types keep no history and are ignored (returns false).
+    bool Append(const CDatasetData& dataset, qint64 msecsSinceEpoch);
+    void Clear();
+
+    bool IsEmpty() const { return m_entries.empty(); }
+    const std::vector<HistoryRecord>& Entries() const { return m_entries; }
+
+    // Whether datasets of this numeric type keep a live history.
+    static bool KeepsHistory(int type);
+
+private:
+    std::vector<HistoryRecord> m_entries;
+    qint64 m_firstMsecs = 0;
+};
+
+} // namespace zev

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zev {
+
+class CDisplayModel;
+class Notifier;
+class RemoteOperation;
+
+// Page codes of the remote-mode view's tabs: they tell a display which of its
+// pages a tab shows, and the current page code steers Copy To Clipboard,
+// printing and the dataset view options.
+enum PageCode : int {
+    PAGE_NONE = 0,
+    PAGE_SPECTRUM = 2,
+    PAGE_PEAK_TABLE = 3,
+    PAGE_SAFETY = 4,
+    PAGE_UMTS_TABLE = 5,
+    PAGE_UMTS_BAR_GRAPH = 6,
+    PAGE_UMTS_MIXED = 7,
+    PAGE_UMTS_VALUE = 8,
+    PAGE_UMTS_GRAPH = 9,
+    PAGE_TIME_VALUE = 10,
+    PAGE_TIME_GRAPH = 11,
+    PAGE_TIME_MIXED = 12,
+    PAGE_LIST = 13,
+};
+
+// What every page may use: the model it shows, the notifier, and the remote
+// operation (nullptr where no instrument is attached, e.g. a stored-dataset
+// view in a test).
+struct PageContext {
+    CDisplayModel& model;
+    Notifier& notifier;
+    RemoteOperation* remote = nullptr;
+};
+
+// One tab of the remote-mode view. A page draws what the display model holds
+// for its page code and refreshes itself in OnUpdate; it never changes the
+// instrument directly.
+class DisplayPage : public QWidget {
+    Q_OBJECT
+public:
+    DisplayPage(const PageContext& context, int pageCode, QWidget* parent = nullptr)
+        : QWidget(parent), m_context(context), m_pageCode(pageCode)
+    {
+    }
+
+    int PageCode() const { return m_pageCode; }
+
+    // A notification passed on by the view: HINT_DISPLAY_CHANGED reaches every
+    // page, HINT_THEME_CHANGED (17) and the view-option hints 32 to 42 only
+    // the first page; `pointer` is the broadcast's optional pointer.
+    virtual void OnUpdate(int hint, void* pointer) = 0;
+
+protected:
+    CDisplayModel& Model() { return m_context.model; }
+    const CDisplayModel& Model() const { return m_context.model; }
+    Notifier& Notify() { return m_context.notifier; }
+    RemoteOperation* Remote() { return m_context.remote; }
+    const PageContext& Context() const { return m_context; }
+
+private:
+    PageContext m_context;
+    int m_pageCode;
+};
+
+} // namespace zev

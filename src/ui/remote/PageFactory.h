@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/remote/DisplayPage.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace zev {
+
+class CDisplayModel;
+
+// Creates the page of a page code.
+using PageCreator = std::function<DisplayPage*(const PageContext& context, int pageCode, QWidget* parent)>;
+
+// One tab of a page set: its title and page code.
+struct PageTab {
+    QString title;
+    int pageCode;
+};
+
+// The tabs for what the model shows: by dataset type, VAL and UTAB with their
+// history pages when live or stored with a history. Empty when nothing is shown.
+std::vector<PageTab> PageSetFor(const CDisplayModel& model);
+
+// Maps page codes to the displays that draw them. Codes without a display get
+// a placeholder page that names the dataset type and sums it up in one line.
+//
+// A display registers its creators with RegisterPage from one function that
+// its header declares, e.g. `void RegisterSpectrumPages();` in
+// "ui/remote/SpectrumPage.h" for the codes 2 and 3. PageFactory.cpp calls
+// those functions before the first page is made (objects that register
+// themselves would be dropped by the linker from a static library).
+class PageFactory {
+public:
+    static void RegisterPage(int pageCode, PageCreator creator);
+    static bool HasPage(int pageCode);
+    static DisplayPage* Create(const PageContext& context, int pageCode, QWidget* parent);
+};
+
+} // namespace zev
