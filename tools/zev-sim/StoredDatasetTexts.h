@@ -1,0 +1,75 @@
+#pragma once
+
+// The datasets the virtual instrument has stored, and their texts in the
+// instrument's own layout of each dataset version. Written here with the
+// simulator's own code, so that tests cross-check the program's parser.
+//
+// The content is deterministic; the numbers follow simple rules that tests
+// restate independently:
+//   dataset k (1-based), sub-dataset s (1-based):
+//   date "DD.03.26" with DD = 10 + k, time "10:MM:00" with MM = 5k + s - 1
+//   SPEC  value i = -30 + (i % 50) * 0.5 + k + 0.1 s, Fmin 1e8, resolution 1e6
+//   TAB   service j (0-based) value 0.5 + j + 0.1 s, name "Svc-j",
+//         lower 9e8 + j*1e8, upper lower + 5e7; total 10 + s, others 0.25 s
+//   LIST  record i value 1 + 0.01 i, resolution 0.5 s
+//   VAL   value 2.5 + s; history record r: time 1 + r, value 0.5 + 0.25 r
+//   UTAB  cell j: code 10 j + k, value -60 + j, maximum -55 + j, name "Cell-j";
+//         history record r: time 2 + r, value 0.5 + 0.25 r; total -40 - s
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct StoredDatasetOptions {
+    QStringList types{"SPEC", "TAB", "LIST", "VAL", "UTAB"};
+    int subDatasets = 3;  // per dataset of firmware 1.5 and later (LIST always 1)
+    int specPoints = 101;
+    int listRecords = 12;
+    int historyRecords = 5;
+    int textVersion = 3;  // 1, 2 or 3
+    QString serial;
+    QString firmware;
+};
+
+struct StoredDataset {
+    int number = 0;       // creation number, fixes the content
+    QString type;
+    QString storeMode;
+    QString comment;
+    int subDatasets = 1;
+    int records = 0;      // LIST only
+    bool deleted = false; // cleared, still listed until the list is read again
+};
+
+class StoredDatasetStore {
+public:
+    explicit StoredDatasetStore(StoredDatasetOptions options);
+
+    int Count() const { return int(m_datasets.size()); }
+    // Index 1..Count(); nullptr outside.
+    StoredDataset* At(int index);
+    // Drops the entries cleared since the last time the list was counted.
+    void Compact();
+    void ClearAll() { m_datasets.clear(); }
+
+    // "S,TYPE,MODE,DATE,TIME,COMMENT" (S counts records for LIST).
+    QString InfoEntry(const StoredDataset& d) const;
+    // "TYPE,MODE,DATE,TIME".
+    QString ShortEntry(const StoredDataset& d) const;
+    // The body of sub-dataset s, with parameters, in the store's text version.
+    QString Body(const StoredDataset& d, int index, int sub) const;
+
+    const StoredDatasetOptions& Options() const { return m_options; }
+
+private:
+    QString Date(const StoredDataset& d) const;
+    QString Time(const StoredDataset& d, int sub) const;
+    QStringList Parameters(const StoredDataset& d, int sub) const;
+    QStringList Specific(const StoredDataset& d, int sub) const;
+
+    StoredDatasetOptions m_options;
+    std::vector<StoredDataset> m_datasets;
+};
+
+// The dataset text version of a firmware text such as "V1.5.7"; 0 when none.
+int TextVersionOfFirmware(const QString& firmware);
