@@ -1,0 +1,200 @@
+// zevpc-cli db export / db import: datasets to text files, spreadsheets and
+// back, and imports from other databases and ZIP files.
+#include "CliCommand.h"
+
+#include "app/core/Prompt.h"
+#include "data/Database.h"
+#include "data/DatasetArchiveException.h"
+#include "data/exchange/DatasetExporter.h"
+#include "data/exchange/DatasetImport.h"
+#include "data/exchange/ExportOptions.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace zev::cli {
+namespace {
+
+// Takes "--name VALUE" out of the arguments; nullopt when absent, an empty
+// text when the value is missing.
+std::optional<QString> TakeValue(QStringList& arguments, const QString& name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    if (at < 0)
+        return std::nullopt;
+    const QString value = at + 1 < arguments.size() ? arguments[at + 1] : QString();
+    arguments.remove(at, at + 1 < arguments.size() ? 2 : 1);
+    return value;
+}
+
+bool TakeFlag(QStringList& arguments, const QString& flag)
+{
+    return arguments.removeAll(flag) > 0;
+}
+
+// "--index N..." takes every following number.
+std::optional<QList<int>> TakeIndexes(QStringList& arguments, bool& bad)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--index"));
+    if (at < 0)
+        return std::nullopt;
+    QList<int> rows;
+    qsizetype end = at + 1;
+    for (; end < arguments.size(); ++end) {
+        bool ok = false;
+        const int row = arguments[end].toInt(&ok);
+        if (!ok)
+            break;
+        rows << row;
+    }
+    arguments.remove(at, end - at);
+    bad = rows.isEmpty();
+    return rows;
+}
+
+// Separator, decimal point and date format options of both commands;
+// false with a message on a value outside the choices.
+bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& command)
+{
+    if (const auto separator = TakeValue(arguments, QStringLiteral("--separator"))) {
+        static const QHash<QString, QString> separators{{"comma", ","}, {"semicolon", ";"}, {"tab", "\t"}, {"system", ""}};
+        if (!separators.contains(*separator)) {
+            PrintError(command + QStringLiteral(": --separator is comma, semicolon, tab or system"));
+            return false;
+        }
+        options.columnSeparator = separators.value(*separator);
+    }
+    if (const auto decimal = TakeValue(arguments, QStringLiteral("--decimal"))) {
+        static const QHash<QString, QString> points{{"point", "."}, {"comma", ","}, {"system", ""}};
+        if (!points.contains(*decimal)) {
+            PrintError(command + QStringLiteral(": --decimal is point, comma or system"));
+            return false;
+        }
+        options.decimalPoint = points.value(*decimal);
+    }
+    if (const auto date = TakeValue(arguments, QStringLiteral("--date-format"))) {
+        if (!ExportDateFormats().contains(*date)) {
+            PrintError(command + QStringLiteral(": --date-format is one of ") + ExportDateFormats().join(QStringLiteral(", ")));
+            return false;
+        }
+        options.dateFormat = *date;
+        options.timeFormat = QLatin1String(kDefaultTimeFormat);
+    }
+    return true;
+}
+
+// Selects the datasets of the rows (as `db list` counts them), or all.
+bool SelectRows(Database& db, const std::optional<QList<int>>& rows)
+{
+    const auto nodes = db.AllDatasets();
+    for (DatasetNode* node : nodes)
+        node->header->SetAllSubsSelected(!rows);
+    for (const auto& device : db.Tree().Devices())
+        device->selected = !rows;
+    if (!rows)
+        return true;
+    for (int row : *rows) {
+        if (row < 1 || row > int(nodes.size())) {
+            PrintError(QStringLiteral("db export: no dataset in row %1").arg(row));
+            return false;
+        }
+        nodes[std::size_t(row - 1)]->header->SetAllSubsSelected(true);
+    }
+    for (const auto& device : db.Tree().Devices())
+        device->selected = std::any_of(device->datasets.begin(), device->datasets.end(),
+                                       [](const auto& dataset) { return dataset->header->AnySubSelected(); });
+    return true;
+}
+
+int RunExport(QStringList arguments)
+{
+    const QString command = QStringLiteral("db export");
+    ExportOptions options;
+    options.toSpreadsheet = TakeFlag(arguments, QStringLiteral("--xlsx"));
+    options.multipleFiles = TakeFlag(arguments, QStringLiteral("--separate-files"));
+    const bool yes = TakeFlag(arguments, QStringLiteral("--yes"));
+    bool badIndex = false;
+    const auto rows = TakeIndexes(arguments, badIndex);
+    if (badIndex || !TakeFormat(arguments, options, command))
+        return ExitUsage;
+    if (arguments.size() != 2) {
+        PrintError(command + QStringLiteral(": expected DB.zvd OUT"));
+        return ExitUsage;
+    }
+    try {
+        Database db;
+        db.OpenDatabase(arguments[0]);
+        if (!SelectRows(db, rows))
+            return ExitUsage;
+        // Without --yes every existing file is kept: the question is answered No.
+        FixedAnswerPrompt prompt(yes ? PromptAnswer::Yes : PromptAnswer::No);
+        DatasetExporter exporter(options, db, prompt);
+        const bool ok = options.toSpreadsheet ? exporter.ExportSheet(arguments[1]) : exporter.ExportText(arguments[1]);
+        for (const QString& question : prompt.Asked())
+            PrintError(question.section(QLatin1Char('\n'), 0, 0) + (yes ? QStringLiteral(" Replaced.") : QStringLiteral(" Skipped.")));
+        if (!ok) {
+            PrintError(exporter.ErrorText());
+            return ExitFailure;
+        }
+        return ExitOk;
+    } catch (const CDatasetArchiveException& e) {
+        PrintError(e.Text());
+        return ExitFailure;
+    }
+}
+
+int RunImport(QStringList arguments)
+{
+    const QString command = QStringLiteral("db import");
+    ExportOptions options;
+    if (!TakeFormat(arguments, options, command))
+        return ExitUsage;
+    if (arguments.size() < 2) {
+        PrintError(command + QStringLiteral(": expected DB.zvd SOURCE..."));
+        return ExitUsage;
+    }
+    try {
+        Database db;
+        db.OpenDatabase(arguments[0]);
+        int imported = 0;
+        QStringList textFiles;
+        for (const QString& source : arguments.mid(1)) {
+            const QString lower = source.toLower();
+            ImportResult result;
+            if (lower.endsWith(QLatin1String(".zvd"))) {
+                result = ImportFromDatabase(db, source);
+            } else if (lower.endsWith(QLatin1String(".zip"))) {
+                result = ImportFromZip(db, source);
+            } else if (lower.endsWith(QLatin1String(".csv")) || lower.endsWith(QLatin1String(".txt"))) {
+                result = ImportTextFiles(db, {source}, options.Effective());
+            } else {
+                PrintError(command + QStringLiteral(": %1 is no .zvd, .zip, .csv or .txt file").arg(source));
+                return ExitUsage;
+            }
+            imported += result.datasetCount;
+            if (!result.success) {
+                PrintError(result.errorText);
+                return ExitFailure;
+            }
+        }
+        PrintOut(QStringLiteral("%1 datasets imported").arg(imported));
+        return ExitOk;
+    } catch (const CDatasetArchiveException& e) {
+        PrintError(e.Text());
+        return ExitFailure;
+    }
+}
+
+const CliRegistrar exportRegistrar(
+    {{QStringLiteral("db"), QStringLiteral("export")},
+     QStringLiteral("Exports datasets (rows of db list, default all) to a text file or an .xlsx workbook."),
+     QStringLiteral("db export DB.zvd OUT [--xlsx] [--separator comma|semicolon|tab|system] "
+                    "[--decimal point|comma|system] [--date-format FORMAT] [--separate-files] [--index N...] [--yes]"),
+     RunExport});
+const CliRegistrar importRegistrar(
+    {{QStringLiteral("db"), QStringLiteral("import")},
+     QStringLiteral("Imports every dataset of databases, ZIP files or exported text files."),
+     QStringLiteral("db import DB.zvd SOURCE... [--separator ...] [--decimal ...] [--date-format FORMAT]"), RunImport});
+
+} // namespace
+} // namespace zev::cli
