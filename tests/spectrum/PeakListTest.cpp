@@ -1,0 +1,186 @@
+#include "config/ServiceTableItem.h"
+#include "remote/PeakList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zev {
+namespace {
+
+constexpr double kFmin = 100e6;
+constexpr double kStep = 10e3;
+// ln(10)/10: a dB step in the logarithm of the linear power.
+const double kNeperPerDb = std::log(10.0) / 10.0;
+
+std::vector<SpectrumPeak> Peaks(const std::vector<float>& levels, const QString& unit = QStringLiteral("dBm"))
+{
+    return BuildPeakList(levels, kFmin, kStep, unit);
+}
+
+// Indexes of the peaks that land exactly on a point, lowest first.
+std::vector<int> PeakIndexes(const std::vector<SpectrumPeak>& peaks)
+{
+    std::vector<int> indexes;
+    for (const SpectrumPeak& peak : peaks)
+        indexes.push_back(int(std::lround((peak.frequency - kFmin) / kStep)));
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::vector<float> levels;
+    std::vector<int> peaks;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PeakShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PeakShapeTest, FindsTheLocalMaxima)
+{
+    const ShapeCase& c = GetParam();
+    EXPECT_EQ(PeakIndexes(Peaks(c.levels)), c.peaks) << c.name;
+}
+
+// Steep flanks keep every peak on its point (no interpolation).
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PeakShapeTest,
+    ::testing::Values(ShapeCase{"single", {-90, -10, -90}, {1}},
+                      ShapeCase{"flat top counts at its second point", {-90, -10, -10, -90}, {2}},
+                      ShapeCase{"plateau of three counts at its last point", {-90, -10, -10, -10, -90}, {3}},
+                      ShapeCase{"rising to the end is no peak", {-90, -50, -10}, {}},
+                      ShapeCase{"ends are never peaks", {-10, -90, -10}, {}},
+                      ShapeCase{"flat spectrum", {-50, -50, -50, -50}, {}},
+                      ShapeCase{"two points", {-90, -10}, {}},
+                      ShapeCase{"several", {-90, -20, -90, -90, -30, -90, -40, -90}, {1, 4, 6}}));
+
+TEST(PeakListTest, InterpolatesAParabolaOnTheLogarithmExactly)
+{
+    // A parabola in dB is a parabola in ln(power): vertex at 10.3, level -20.
+    std::vector<float> levels;
+    for (int i = 0; i < 21; ++i)
+        levels.push_back(float(-20.0 - (i - 10.3) * (i - 10.3)));
+    const std::vector<SpectrumPeak> peaks = Peaks(levels);
+    ASSERT_EQ(peaks.size(), 1u);
+    EXPECT_NEAR(peaks[0].frequency, kFmin + 10.3 * kStep, 1e-4 * kStep);
+    EXPECT_NEAR(peaks[0].level, -20.0, 1e-4);
+}
+
+struct CurvatureCase {
+    double curvature; // D of the logarithms
+    bool interpolated;
+};
+
+void PrintTo(const CurvatureCase& c, std::ostream* os)
+{
+    *os << "D=" << c.curvature;
+}
+
+class CurvatureTest : public ::testing::TestWithParam<CurvatureCase> {};
+
+TEST_P(CurvatureTest, InterpolatesOnlyInsideTheLimits)
+{
+    const CurvatureCase& c = GetParam();
+    // Levels around a peak at index 1 with the given curvature and a slope
+    // that puts the vertex off the point.
+    const double d = c.curvature / kNeperPerDb; // in dB
+    const double left = 1.5 * d;
+    const double right = 0.5 * d;
+    ASSERT_LT(right, 0.0);
+    const std::vector<SpectrumPeak> peaks = Peaks({float(left), 0.0f, float(right)});
+    ASSERT_EQ(peaks.size(), 1u);
+    const double y0 = left * kNeperPerDb;
+    const double y2 = right * kNeperPerDb;
+    const double b = (y2 - y0) / 2.0;
+    const double dy = (y0 + y2) / 2.0;
+    const double offset = c.interpolated ? -b / (2.0 * dy) : 0.0;
+    EXPECT_NEAR(peaks[0].frequency, kFmin + (1.0 + offset) * kStep, 1.0);
+    const double level = c.interpolated ? (dy * offset * offset + b * offset) / kNeperPerDb : 0.0;
+    EXPECT_NEAR(peaks[0].level, level, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, CurvatureTest,
+                         ::testing::Values(CurvatureCase{-1.3860, true}, CurvatureCase{-1.3866, false},
+                                           CurvatureCase{-1.40, false}, CurvatureCase{-0.2, true},
+                                           CurvatureCase{-5.0, false}));
+
+TEST(PeakListTest, OrdersByLevelAndOfEqualLevelsRanksTheLowerFrequencyHigher)
+{
+    const std::vector<SpectrumPeak> peaks = Peaks({-90, -30, -90, -10, -90, -30, -90, -20, -90});
+    ASSERT_EQ(peaks.size(), 4u);
+    // Ascending level; the two -30 peaks: the higher frequency first.
+    EXPECT_EQ(PeakIndexes({peaks[0]}), std::vector<int>{5});
+    EXPECT_EQ(PeakIndexes({peaks[1]}), std::vector<int>{1});
+    EXPECT_EQ(PeakIndexes({peaks[2]}), std::vector<int>{7});
+    EXPECT_EQ(PeakIndexes({peaks[3]}), std::vector<int>{3});
+
+    const std::vector<SpectrumPeak> top = TakePeaks(peaks, 3);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(PeakIndexes({top[0]}), std::vector<int>{3});
+    EXPECT_EQ(PeakIndexes({top[1]}), std::vector<int>{7});
+    EXPECT_EQ(PeakIndexes({top[2]}), std::vector<int>{1});
+}
+
+TEST(PeakListTest, LinearUnitsWithZeroPowerStayFinite)
+{
+    for (const char* unit : {"V/m", "W/m^2", "A/m", "%"}) {
+        const std::vector<SpectrumPeak> peaks = Peaks({0.0f, 0.0f, 2.5f, 0.0f, 0.0f}, QString::fromLatin1(unit));
+        ASSERT_EQ(peaks.size(), 1u) << unit;
+        EXPECT_TRUE(std::isfinite(peaks[0].level)) << unit;
+        EXPECT_NEAR(peaks[0].level, 2.5, 1e-6) << unit;
+        EXPECT_DOUBLE_EQ(peaks[0].frequency, kFmin + 2 * kStep) << unit;
+    }
+    EXPECT_TRUE(Peaks({0.0f, 0.0f, 0.0f}, QStringLiteral("V/m")).empty());
+}
+
+TEST(PeakListTest, NamesTheServiceWhoseBandHoldsThePeak)
+{
+    ServiceTableItem table;
+    table.Entries().Append(ServiceEntry(kFmin, kFmin + 2.5 * kStep, QStringLiteral("GSM")));
+    table.Entries().Append(ServiceEntry(kFmin + 2 * kStep, kFmin + 10 * kStep, QStringLiteral("UMTS")));
+    const std::vector<SpectrumPeak> peaks =
+        BuildPeakList(std::vector<float>{-90, -50, -90, -40, -90, -90, -90, -90, -90, -90, -90, -30, -90}, kFmin,
+                      kStep, QStringLiteral("dBm"), &table);
+    ASSERT_EQ(peaks.size(), 3u);
+    EXPECT_EQ(peaks[0].service, QStringLiteral("GSM"));  // -50 at index 1
+    EXPECT_EQ(peaks[1].service, QStringLiteral("UMTS")); // -40 at index 3
+    EXPECT_EQ(peaks[2].service, QString());              // -30 at index 11, outside every band
+    // Overlapping bands: the first wins, limits included.
+    EXPECT_EQ(ServiceAt(&table, kFmin + 2 * kStep), QStringLiteral("GSM"));
+    EXPECT_EQ(ServiceAt(&table, kFmin + 10 * kStep), QStringLiteral("UMTS"));
+    EXPECT_EQ(ServiceAt(nullptr, kFmin), QString());
+}
+
+TEST(TakePeaksTest, CountsAndLimits)
+{
+    std::vector<float> levels;
+    for (int i = 0; i < 60; ++i) {
+        levels.push_back(-90.0f);
+        levels.push_back(float(-60 + i * 0.5));
+    }
+    levels.push_back(-90.0f);
+    const std::vector<SpectrumPeak> peaks = Peaks(levels); // 60 peaks, rising with frequency
+    ASSERT_EQ(peaks.size(), 60u);
+
+    EXPECT_EQ(TakePeaks(peaks, 0).size(), 50u);
+    EXPECT_EQ(TakePeaks(peaks, 50).size(), 50u);
+    EXPECT_EQ(TakePeaks(peaks, 1).size(), 1u);
+    EXPECT_TRUE(TakePeaks(peaks, 51).empty());
+    EXPECT_TRUE(TakePeaks(peaks, -1).empty());
+    EXPECT_EQ(TakePeaks(std::vector<SpectrumPeak>(peaks.end() - 3, peaks.end()), 50).size(), 3u);
+
+    // Limits include their ends: the peaks at indexes 1, 3 and 5.
+    const std::vector<SpectrumPeak> limited = TakePeaks(peaks, 10, kFmin + 1 * kStep, kFmin + 5 * kStep);
+    EXPECT_EQ(PeakIndexes(limited), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(PeakIndexes({limited.front()}), std::vector<int>{5}); // highest first
+    // A negative limit means the whole spectrum.
+    EXPECT_EQ(TakePeaks(peaks, 10, -1.0, kFmin + 5 * kStep).size(), 10u);
+}
+
+} // namespace
+} // namespace zev
