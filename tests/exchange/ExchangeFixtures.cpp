@@ -41,9 +41,11 @@ std::unique_ptr<CDatasetData> SampleContent(int type, const QString& unit)
 DatasetNode& AddSample(Database& db, const QString& serial, int type, int subs, const QString& unit)
 {
     const auto content = SampleContent(type, unit);
+    content->Parameter(label::DeviceSerial)->SetFromText(serial);
     auto header = std::make_unique<CDatasetHeader>();
     ParseHeaderLine(*header, QStringLiteral("%1,C_ALL,12.03.07,10:20:30").arg(fixture::Keyword(type)), false);
     header->SetSubCount(subs);
+    header->SetComment(content->Comment());
     DatasetNode& node = db.AddDataset(serial, std::move(header), *content);
     for (int i = 1; i < subs; ++i)
         db.AppendSubDataset(node, *content);

@@ -23,7 +23,8 @@ QStringList SampleDataFields(int type);
 // A sample content of the type in version 3, its unit set to `unit`.
 std::unique_ptr<CDatasetData> SampleContent(int type, const QString& unit = QStringLiteral("dBuV/m"));
 
-// Adds a dataset of `subs` copies of the sample content under the device,
+// Adds a dataset of `subs` copies of the sample content (its "Device Serial
+// No." set to the serial) under the device,
 // every sub-dataset selected, the device selected.
 DatasetNode& AddSample(Database& db, const QString& serial, int type, int subs = 1,
                        const QString& unit = QStringLiteral("dBuV/m"));
