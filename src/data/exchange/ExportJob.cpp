@@ -26,12 +26,15 @@ void ExportJob::Start()
     m_thread.reset(QThread::create([this] {
         DatasetExporter exporter(m_options, m_database, m_prompt);
         exporter.SetCancelFlag(&m_cancel);
-        // Signals emitted here reach receivers in the job's thread queued.
+        // Every signal is emitted in the job's own thread, queued from the
+        // worker, so receivers never run on the worker.
         exporter.SetProgress([this](int code, int parameter, const QString& text) {
-            emit Progress(code, parameter, text);
+            QMetaObject::invokeMethod(this, [this, code, parameter, text] { emit Progress(code, parameter, text); },
+                                      Qt::QueuedConnection);
         });
         const bool success = m_options.toSpreadsheet ? exporter.ExportSheet(m_path) : exporter.ExportText(m_path);
-        emit Finished(success, exporter.ErrorText());
+        QMetaObject::invokeMethod(this, [this, success, error = exporter.ErrorText()] { emit Finished(success, error); },
+                                  Qt::QueuedConnection);
     }));
     m_thread->start();
 }

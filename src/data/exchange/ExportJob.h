@@ -16,7 +16,7 @@ class Database;
 class Prompt;
 
 // Runs a text or spreadsheet export on a worker thread. Progress arrives as
-// queued Progress signals in the thread that owns the job (codes of
+// Progress signals emitted in the thread that owns the job (codes of
 // ExportProgressCode), then Finished. Cancel() sets the flag the exporter
 // checks before every sub-dataset. The database must stay unchanged while
 // the job runs; the prompt is asked from the worker thread, so it must be

@@ -1,0 +1,97 @@
+#include "ExchangeFixtures.h"
+
+#include "TestSettings.h"
+#include "app/core/Prompt.h"
+#include "data/Database.h"
+#include "data/DatasetTypes.h"
+#include "data/exchange/DatasetExporter.h"
+#include "data/exchange/ExportJob.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+TEST(ExportOptionsTest, StoredFormsAndDefaults)
+{
+    TestSettings settings;
+    QSettings& store = settings.Store();
+    ExportOptions defaults = ExportOptions::Load(store);
+    EXPECT_FALSE(defaults.toSpreadsheet);
+    EXPECT_FALSE(defaults.multipleFiles);
+    EXPECT_TRUE(defaults.columnSeparator.isEmpty());
+
+    const ExportOptions chosen{true, "\t", ",", "YY-MM-DD", "HH:MM:SS", true};
+    chosen.Save(store);
+    EXPECT_EQ(store.value("Export Format Parameters/Export To Excel").toInt(), 1);
+    EXPECT_EQ(store.value("Export Format Parameters/Multiple Files").toInt(), 1);
+    EXPECT_EQ(store.value("Export Format Parameters/Column Separator").toString(), "\t");
+    EXPECT_EQ(store.value("Export Format Parameters/Date Format").toString(), "YY-MM-DD");
+    const ExportOptions loaded = ExportOptions::Load(store);
+    EXPECT_TRUE(loaded.toSpreadsheet);
+    EXPECT_TRUE(loaded.multipleFiles);
+    EXPECT_EQ(loaded.columnSeparator, "\t");
+    EXPECT_EQ(loaded.decimalPoint, ",");
+    EXPECT_EQ(loaded.dateFormat, "YY-MM-DD");
+}
+
+TEST(ExportOptionsTest, EffectiveValuesFollowTheLocale)
+{
+    struct Case {
+        QLocale locale;
+        const char* separator;
+        const char* decimal;
+    };
+    for (const Case& c : {Case{QLocale::c(), ",", "."}, Case{QLocale(QLocale::German, QLocale::Germany), ";", ","}}) {
+        const ExchangeFormat format = ExportOptions{}.Effective(c.locale);
+        EXPECT_EQ(format.separator, c.separator);
+        EXPECT_EQ(format.decimalPoint, c.decimal);
+        EXPECT_EQ(format.dateFormat, "MM/DD/YYYY");
+    }
+    const ExchangeFormat chosen = ExportOptions{false, ";", ".", "DD.MM.YY", "", false}.Effective(QLocale::c());
+    EXPECT_EQ(chosen.separator, ";");
+    EXPECT_EQ(chosen.dateFormat, "DD.MM.YY");
+}
+
+TEST(ExportJobTest, ReportsQueuedProgressFromItsWorkerThread)
+{
+    QTemporaryDir dir;
+    Database db;
+    db.CreateDatabase(dir.filePath("db.zvd"));
+    AddSample(db, "A", TypeSpec, 2);
+    FixedAnswerPrompt prompt(PromptAnswer::Yes);
+    ExportJob job(ExportOptions{false, ",", ".", "", "", false}, db, prompt, dir.filePath("out.csv"));
+    std::vector<int> codes;
+    bool onMainThread = true;
+    bool success = false;
+    QEventLoop loop;
+    QObject::connect(&job, &ExportJob::Progress, [&](int code, int, const QString&) {
+        codes.push_back(code);
+        onMainThread = onMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+    });
+    QObject::connect(&job, &ExportJob::Finished, [&](bool ok, const QString&) {
+        success = ok;
+        loop.quit();
+    });
+    job.Start();
+    loop.exec();
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(onMainThread);
+    EXPECT_EQ(codes, (std::vector<int>{ExportStarted, ExportNextDataset, ExportSubWritten, ExportSubWritten}));
+    EXPECT_TRUE(ReadBytes(dir.filePath("out.csv")).startsWith("Index,1,1\n"));
+}
+
+} // namespace
+} // namespace zev::test
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
