@@ -1,0 +1,100 @@
+// zevpc-cli db export / db import on databases built with the store.
+#include "ExchangeFixtures.h"
+
+#include "data/Database.h"
+#include "data/DatasetTypes.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result Cli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
+    process.waitForFinished(-1);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class ExportCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Database db;
+        db.CreateDatabase(Path("db.zvd"));
+        AddSample(db, "B", TypeSpec);
+        AddSample(db, "A", TypeVal);
+        AddSample(db, "A", TypeList);
+        db.SaveIndex();
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString Text(const QString& name) const { return QString::fromLatin1(ReadBytes(Path(name))); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportCliTest, ExportsChosenRowsInTheChosenFormat)
+{
+    // Rows as db list counts them: B's SPEC is row 1, A's LIST row 3.
+    const Result r = Cli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separator", "semicolon", "--decimal",
+                          "comma", "--date-format", "YYYY-MM-DD", "--index", "1", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = Text("out.csv").split('\n');
+    EXPECT_EQ(lines.filter("Dataset Type;"), QStringList({"Dataset Type;LIST", "Dataset Type;SPEC"}));
+    EXPECT_TRUE(lines.contains("Date;2007-03-12"));
+    EXPECT_TRUE(lines.contains("100000;-10,5"));
+}
+
+TEST_F(ExportCliTest, SeparateFilesKeepExistingFilesWithoutYes)
+{
+    WriteBytes(Path("out1.csv"), "keep");
+    Result r = Cli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separate-files"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(Path("out1.csv")), "keep");
+    EXPECT_TRUE(r.err.contains("already exists")) << r.err.toStdString();
+    EXPECT_TRUE(Text("out2.csv").startsWith("Index,3,1\n"));
+
+    r = Cli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separate-files", "--yes"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(Text("out1.csv").startsWith("Index,2,1\n"));
+}
+
+TEST_F(ExportCliTest, ImportsTextDatabaseAndZip)
+{
+    ASSERT_EQ(Cli({"db", "export", Path("db.zvd"), Path("out.txt"), "--separator", "tab"}).exitCode, 0);
+    ASSERT_EQ(Cli({"db", "zip", Path("db.zvd"), Path("db.zip")}).exitCode, 0);
+    ASSERT_EQ(Cli({"db", "create", Path("target.zvd")}).exitCode, 0);
+    const Result r = Cli({"db", "import", Path("target.zvd"), Path("out.txt"), Path("db.zvd"), Path("db.zip"),
+                          "--separator", "tab"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "9 datasets imported");
+    Database target;
+    target.OpenDatabase(Path("target.zvd"));
+    EXPECT_EQ(target.Tree().DatasetCount(), 9);
+}
+
+TEST_F(ExportCliTest, XlsxAndBadArguments)
+{
+    EXPECT_EQ(Cli({"db", "export", Path("db.zvd"), Path("out.xlsx"), "--xlsx"}).exitCode, 0);
+    EXPECT_TRUE(ReadBytes(Path("out.xlsx")).startsWith("PK"));
+    EXPECT_EQ(Cli({"db", "export", Path("db.zvd"), Path("x.csv"), "--separator", "pipe"}).exitCode, 2);
+    EXPECT_EQ(Cli({"db", "export", Path("db.zvd"), Path("x.csv"), "--index", "9"}).exitCode, 2);
+    const Result r = Cli({"db", "import", Path("db.zvd"), Path("missing.csv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("Unable to open CSV file")) << r.err.toStdString();
+}
+
+} // namespace
+} // namespace zev::test
