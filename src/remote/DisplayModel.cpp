@@ -5,11 +5,7 @@
 #include "data/DatasetTypes.h"
 #include "data/SpecData.h"
 #include "link/InstrumentState.h"
-
-#if __has_include("remote/SpectrumEvaluation.h")
 #include "remote/SpectrumEvaluation.h"
-#define ZEV_HAS_SPECTRUM_EVALUATION 1
-#endif
 
 namespace zev {
 namespace {
@@ -54,13 +50,6 @@ void SetSpectrumSpan(SpectrumState& spectrum, const CSpecData& spec)
     spectrum.liveZoomMax = last + step / 2.0;
 }
 
-void RunSpectrumEvaluation([[maybe_unused]] CDisplayModel& model)
-{
-#ifdef ZEV_HAS_SPECTRUM_EVALUATION
-    EvaluateSpectrum(model);
-#endif
-}
-
 } // namespace
 
 CDisplayModel::CDisplayModel() = default;
@@ -89,7 +78,7 @@ void CDisplayModel::ApplyLiveDataset(std::unique_ptr<CDatasetData> dataset, qint
         }
         if (m_startCounter < 2)
             ++m_startCounter;
-        RunSpectrumEvaluation(*this);
+        EvaluateSpectrum(*this);
         break;
     case TypeVal:
     case TypeUtab:
@@ -115,7 +104,7 @@ void CDisplayModel::SetStoredDataset(std::unique_ptr<CDatasetData> dataset, cons
     m_spectrum.peaks.clear();
     ReadYScale(*m_dataset);
     if (m_dataset->TypeMask() == TypeSpec)
-        RunSpectrumEvaluation(*this);
+        EvaluateSpectrum(*this);
 }
 
 void CDisplayModel::Clear()

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kNotSupportedInMode = 406;
-constexpr int kMaxPoints = 10001;
+constexpr int kMaxPoints = 2001;
 constexpr double kNoiseFloorVm = 2e-4;
 constexpr double kFreeSpaceImpedance = 376.73;
 // Reference field of the "%" unit (exposure relative to a limit).
