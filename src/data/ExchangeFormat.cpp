@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <charconv>
 #include <limits>
 
 namespace zev {
@@ -92,7 +93,14 @@ int NameOfCalibrationDate(int label)
 
 QString ExchangeFormat::Number(double value) const
 {
-    QString text = FormatG(value);
+    // "%g" (six significant digits, as FormatG) through to_chars, which is
+    // defined as that printf conversion and is many times faster on the
+    // hundreds of thousands of values of a large export.
+    char buffer[32];
+    if (value == 0.0)
+        value = 0.0; // no "-0", as FormatG writes it
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     if (decimalPoint != QLatin1String("."))
         text.replace(QLatin1Char('.'), decimalPoint);
     return text;

@@ -1,6 +1,7 @@
 #include "ExchangeFixtures.h"
 
 #include "app/core/Prompt.h"
+#include "config/FieldText.h"
 #include "data/Database.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetTypes.h"
@@ -179,6 +180,20 @@ TEST_F(TextExportTest, UnitsAndAbsentValues)
         EXPECT_EQ(ExportParameterText(*content, label::AntennaCalibrationDate, format), "");
         EXPECT_EQ(ExportParameterText(*content, label::StandardName, format), "");
         EXPECT_EQ(ExportParameterText(*content, label::DeviceCalibrationDate, format), "02/01/2006");
+    }
+}
+
+TEST(ExchangeFormatTest, NumbersAreTheElementTextWithTheDecimalPoint)
+{
+    ExchangeFormat comma;
+    comma.decimalPoint = ",";
+    for (double value : {0.0, -0.0, 1e-5, 0.0001, 123456.0, 1234567.0, 0.1, -30.25, 3e9, 935.2e6, 1e100, 1.5e-300,
+                         double(-50.5f), double(0.96f)}) {
+        EXPECT_EQ(ExchangeFormat().Number(value), FormatG(value)) << value;
+        EXPECT_EQ(comma.Number(value), FormatG(value).replace('.', ',')) << value;
+        double back = 0.0;
+        EXPECT_TRUE(comma.ParseNumber(comma.Number(value), back));
+        EXPECT_EQ(back, FormatG(value).toDouble());
     }
 }
 
