@@ -57,8 +57,9 @@ const ServiceTableItem* ServicesOf(const SpectrumState& state)
     return state.serviceTable ? state.serviceTable() : nullptr;
 }
 
-// The quantity a unit measures; units of one quantity convert into each other.
-QString QuantityOf(const QString& unit)
+} // namespace
+
+QString QuantityOfUnit(const QString& unit)
 {
     static const QStringList units = QStringLiteral(
         "dBm,dBV,dBmV,dBuV,dBV/m,dBmV/m,dBuV/m,dBA/m,V/m,A/m,W/m^2,W/cm^2,%,A").split(QLatin1Char(','));
@@ -68,6 +69,8 @@ QString QuantityOf(const QString& unit)
     const qsizetype index = units.indexOf(unit);
     return index < 0 ? QString() : quantities.at(index);
 }
+
+namespace {
 
 // Follows the marker into a new spectrum: a peak marker moves to the peak
 // within one step of it, otherwise the marker reads the level of the point
@@ -182,6 +185,82 @@ BandIntegration IntegrateBand(std::span<const float> levels, const SpectrumGrid&
         result.level = scale.FromLinear(grid.resolution * result.linearSum / (rbw * kNoiseBandwidthFactor));
     }
     return result;
+}
+
+void UpdateBandIntegration(CDisplayModel& model)
+{
+    SpectrumState& state = model.Spectrum();
+    if (const CSpecData* spec = SpectrumOf(model))
+        Integrate(state, *spec, GridOf(*spec));
+    else
+        state.integrationValid = false;
+}
+
+FrequencyRange HorizontalRange(const CDisplayModel& model, RangeSource source)
+{
+    const CSpecData* spec = SpectrumOf(model);
+    if (!spec)
+        return {};
+    const SpectrumState& state = model.Spectrum();
+    const SpectrumGrid grid = GridOf(*spec);
+    switch (source) {
+    case RangeSource::Band:
+        return grid.Clip(BandRange(state, grid));
+    case RangeSource::LiveZoom:
+        if (state.liveZoomSet)
+            return grid.Clip({state.liveZoomMin, state.liveZoomMax});
+        break;
+    case RangeSource::Visible:
+        break;
+    }
+    return ZoomRange(state, grid);
+}
+
+ReducedTrace ReduceTrace(std::span<const float> levels, const SpectrumGrid& grid, IndexRange range, int columns)
+{
+    ReducedTrace trace;
+    const std::size_t end = std::min(levels.size(), grid.count);
+    if (end == 0 || range.first >= end)
+        return trace;
+    const std::size_t last = std::min(range.last, end - 1);
+    if (range.first > last)
+        return trace;
+    const std::size_t count = last - range.first + 1;
+    const std::size_t columnCount = std::size_t(std::max(columns, 1));
+    if (count <= 2 * columnCount) {
+        trace.frequencies.reserve(qsizetype(count));
+        trace.levels.reserve(qsizetype(count));
+        for (std::size_t i = range.first; i <= last; ++i) {
+            trace.frequencies.append(grid.Frequency(i));
+            trace.levels.append(levels[i]);
+        }
+        return trace;
+    }
+    trace.frequencies.reserve(qsizetype(2 * columnCount));
+    trace.levels.reserve(qsizetype(2 * columnCount));
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        const std::size_t from = range.first + column * count / columnCount;
+        const std::size_t to = range.first + (column + 1) * count / columnCount; // exclusive
+        if (from >= to)
+            continue;
+        std::size_t low = from;
+        std::size_t high = from;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            if (levels[i] < levels[low])
+                low = i;
+            if (levels[i] > levels[high])
+                high = i;
+        }
+        const std::size_t firstShown = std::min(low, high);
+        const std::size_t secondShown = std::max(low, high);
+        trace.frequencies.append(grid.Frequency(firstShown));
+        trace.levels.append(levels[firstShown]);
+        if (secondShown != firstShown) {
+            trace.frequencies.append(grid.Frequency(secondShown));
+            trace.levels.append(levels[secondShown]);
+        }
+    }
+    return trace;
 }
 
 void EvaluateSpectrum(CDisplayModel& model)
@@ -324,8 +403,8 @@ QString DisplayUnit(const CDisplayModel& model)
     if (!model.ShowsStored())
         return datasetUnit;
     const QString chosen = SettingText(model, setting::Unit);
-    const QString quantity = QuantityOf(chosen);
-    return !quantity.isEmpty() && quantity == QuantityOf(datasetUnit) ? chosen : datasetUnit;
+    const QString quantity = QuantityOfUnit(chosen);
+    return !quantity.isEmpty() && quantity == QuantityOfUnit(datasetUnit) ? chosen : datasetUnit;
 }
 
 NumberFormat DisplayNumberFormat(const CDisplayModel& model, const InstrumentState* state)

@@ -3,6 +3,7 @@
 #include "remote/SpectrumState.h"
 #include "remote/ValueFormat.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -84,6 +85,26 @@ struct BandIntegration {
 BandIntegration IntegrateBand(std::span<const float> levels, const SpectrumGrid& grid, const QString& unit,
                               double rbw, FrequencyRange band);
 
+// Recomputes the band power after the band limits changed.
+void UpdateBandIntegration(CDisplayModel& model);
+
+// Where the chart's horizontal range comes from: the visible points (the
+// graphical zoom or the whole spectrum), the band limits, or the live zoom
+// range (the visible points while it is unset). Band and live zoom are
+// clipped to the spectrum's span.
+enum class RangeSource { Visible, Band, LiveZoom };
+FrequencyRange HorizontalRange(const CDisplayModel& model, RangeSource source);
+
+// A trace for a chart `columns` pixels wide: the points of `range` with at
+// most two per column (the lowest and the highest, in their order), so the
+// drawing cost does not grow with the point count. Levels in the dataset's
+// unit; frequencies in Hz.
+struct ReducedTrace {
+    QList<double> frequencies;
+    QList<double> levels;
+};
+ReducedTrace ReduceTrace(std::span<const float> levels, const SpectrumGrid& grid, IndexRange range, int columns);
+
 // The end of a graphical zoom over [min, max]: the chart keeps the zoom and
 // the band limits become the zoomed range widened by half a step per side.
 void ApplyGraphicalZoom(CDisplayModel& model, double min, double max);
@@ -96,6 +117,10 @@ void ResetGraphicalZoom(CDisplayModel& model);
 // data, the stored setting for a stored dataset).
 QString DisplayUnit(const CDisplayModel& model);
 NumberFormat DisplayNumberFormat(const CDisplayModel& model, const InstrumentState* state);
+// The quantity a unit keyword measures ("Power", "Voltage", "E-Field",
+// "H-Field", "Pow. D.", "Exposure", "Current"); units of one quantity
+// convert into each other. Empty for an unknown unit.
+QString QuantityOfUnit(const QString& unitKeyword);
 // A level of the dataset converted for display (see DisplayValue).
 double DisplayLevel(const CDisplayModel& model, double level);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
@@ -289,6 +290,63 @@ TEST(DisplayConversionTest, StoredDatasetsShowTheirDisplayUnitOfTheSameQuantity)
     EXPECT_EQ(DisplayLevel(model, 120.0), 120.0);
     model.Clear();
     EXPECT_EQ(DisplayLevel(model, 120.0), 0.0);
+}
+
+} // namespace
+} // namespace zev
+
+namespace zev {
+namespace {
+
+TEST(ReduceTraceTest, KeepsEveryExtremeWithAtMostTwoPointsPerColumn)
+{
+    std::vector<float> levels(100000);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = float(-80.0 + 5.0 * std::sin(double(i) * 0.37));
+    levels[31337] = -3.0f;  // a narrow carrier
+    levels[77777] = -120.0f; // a deep notch
+    const SpectrumGrid grid{kFmin, 10.0, levels.size()};
+    const ReducedTrace trace = ReduceTrace(levels, grid, {0, levels.size() - 1}, 400);
+    ASSERT_EQ(trace.frequencies.size(), trace.levels.size());
+    EXPECT_LE(trace.levels.size(), 800);
+    EXPECT_GE(trace.levels.size(), 400);
+    EXPECT_TRUE(std::is_sorted(trace.frequencies.begin(), trace.frequencies.end()));
+    EXPECT_TRUE(trace.frequencies.contains(grid.Frequency(31337)));
+    EXPECT_TRUE(trace.frequencies.contains(grid.Frequency(77777)));
+    EXPECT_EQ(*std::max_element(trace.levels.begin(), trace.levels.end()), -3.0);
+    EXPECT_EQ(*std::min_element(trace.levels.begin(), trace.levels.end()), -120.0);
+
+    // Few points pass unchanged, limited to the range.
+    const ReducedTrace few = ReduceTrace(levels, grid, {10, 19}, 400);
+    ASSERT_EQ(few.levels.size(), 10);
+    EXPECT_EQ(few.frequencies.front(), grid.Frequency(10));
+    EXPECT_EQ(few.levels.back(), double(levels[19]));
+}
+
+TEST(SpectrumEvaluationTest, HorizontalRangesAreClippedToTheSpectrum)
+{
+    CDisplayModel model;
+    ShowStored(model, FivePeaks());
+    SpectrumState& state = model.Spectrum();
+    const double spanMin = At(0) - kStep / 2;
+    const double spanMax = At(16) + kStep / 2;
+    FrequencyRange range = HorizontalRange(model, RangeSource::Visible);
+    EXPECT_DOUBLE_EQ(range.min, spanMin);
+    EXPECT_DOUBLE_EQ(range.max, spanMax);
+    state.bandSet = true;
+    state.bandMin = At(-50);
+    state.bandMax = At(4);
+    range = HorizontalRange(model, RangeSource::Band);
+    EXPECT_DOUBLE_EQ(range.min, spanMin);
+    EXPECT_DOUBLE_EQ(range.max, At(4));
+    // A stored spectrum has no live zoom: the visible range.
+    EXPECT_DOUBLE_EQ(HorizontalRange(model, RangeSource::LiveZoom).max, spanMax);
+    state.liveZoomSet = true;
+    state.liveZoomMin = At(3);
+    state.liveZoomMax = At(99);
+    range = HorizontalRange(model, RangeSource::LiveZoom);
+    EXPECT_DOUBLE_EQ(range.min, At(3));
+    EXPECT_DOUBLE_EQ(range.max, spanMax);
 }
 
 } // namespace

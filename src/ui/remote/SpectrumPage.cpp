@@ -1,0 +1,272 @@
+#include "ui/remote/SpectrumPage.h"
+
+#include "app/core/Hints.h"
+#include "app/core/Notifier.h"
+#include "data/DisplaySettings.h"
+#include "data/SpecData.h"
+#include "remote/DisplayModel.h"
+#include "remote/RemoteOperation.h"
+#include "remote/SpectrumEvaluation.h"
+#include "ui/remote/PageFactory.h"
+#include "ui/remote/PeakTablePage.h"
+#include "ui/remote/SpectrumChart.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <cmath>
+
+namespace zev {
+namespace {
+
+// View-option notifications of the band and the chart range.
+constexpr int kHintShowBand = 37;
+constexpr int kHintRemoveBand = 38;
+constexpr int kHintFullSpan = 39;
+constexpr int kHintBandRange = 40;
+constexpr int kHintLiveZoomRange = 41;
+
+const CSpecData* SpectrumOf(const CDisplayModel& model)
+{
+    return model.IsEmpty() ? nullptr : dynamic_cast<const CSpecData*>(model.Dataset());
+}
+
+int LineWidth(const CDisplayModel& model)
+{
+    const FieldValue* width = model.Settings().Setting(setting::LineWidth);
+    return width ? std::clamp(width->ToText().toInt(), 1, 5) : 1;
+}
+
+QColor TraceColor(const CDisplayModel& model)
+{
+    const FieldValue* color = model.Settings().Setting(setting::SpectrumColor);
+    const QColor parsed = color ? QColor(color->ToText()) : QColor();
+    return parsed.isValid() ? parsed : QColor(Qt::blue);
+}
+
+} // namespace
+
+void RegisterSpectrumPages()
+{
+    PageFactory::RegisterPage(PAGE_SPECTRUM, [](const PageContext& context, int pageCode, QWidget* parent) {
+        return new SpectrumPage(context, pageCode, parent);
+    });
+    PageFactory::RegisterPage(PAGE_PEAK_TABLE, [](const PageContext& context, int pageCode, QWidget* parent) {
+        return new PeakTablePage(context, pageCode, parent);
+    });
+}
+
+SpectrumPage::SpectrumPage(const PageContext& context, int pageCode, QWidget* parent)
+    : DisplayPage(context, pageCode, parent), m_chart(new SpectrumChart(this))
+{
+    auto* labels = new QWidget(this);
+    auto* grid = new QGridLayout(labels);
+    for (int row = 0; row < RowCount; ++row) {
+        m_captions[row] = new QLabel(labels);
+        m_values[row] = new QLabel(labels);
+        m_values[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(m_captions[row], row, 0);
+        grid->addWidget(m_values[row], row, 1);
+    }
+    grid->setRowStretch(RowCount, 1);
+    labels->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Marker Value:  -123.45 dBmV/m")));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(labels);
+
+    connect(m_chart, &SpectrumChart::zoomSelected, this, &SpectrumPage::OnZoomSelected);
+    connect(m_chart, &SpectrumChart::columnsChanged, this, [this] { Redraw(); });
+
+    // Peaks and marker name the services of the instrument's selected table.
+    if (Remote() && !Model().Spectrum().serviceTable) {
+        UseServiceTableOf(Model(), Remote()->State());
+        EvaluateSpectrum(Model());
+    }
+    Redraw();
+}
+
+QString SpectrumPage::Caption(Row row) const
+{
+    return m_captions[row]->isHidden() ? QString() : m_captions[row]->text();
+}
+
+QString SpectrumPage::Value(Row row) const
+{
+    return m_values[row]->isHidden() ? QString() : m_values[row]->text();
+}
+
+void SpectrumPage::OnUpdate(int hint, void* /*pointer*/)
+{
+    switch (hint) {
+    case HINT_DISPLAY_CHANGED:
+        UpdateBandIntegration(Model());
+        if (Model().Spectrum().bandShown)
+            m_range = IntegrationOn(Model()) ? Range::Band : Range::LiveZoom;
+        Redraw();
+        break;
+    case int(MarkerCommand::HighestPeak):
+    case int(MarkerCommand::NextPeakRight):
+    case int(MarkerCommand::NextPeakLeft):
+    case int(MarkerCommand::NextHigherPeak):
+    case int(MarkerCommand::NextLowerPeak):
+        if (MoveMarker(Model(), MarkerCommand(hint)))
+            Redraw();
+        break;
+    case kHintShowBand:
+        Model().Spectrum().bandShown = true;
+        Redraw();
+        break;
+    case kHintRemoveBand:
+        Model().Spectrum().bandShown = false;
+        Redraw();
+        break;
+    case kHintFullSpan:
+        ResetGraphicalZoom(Model());
+        m_range = Range::Visible;
+        Redraw();
+        break;
+    case kHintBandRange:
+        m_range = Range::Band;
+        Redraw();
+        break;
+    case kHintLiveZoomRange:
+        m_range = Range::LiveZoom;
+        Redraw();
+        break;
+    case HINT_THEME_CHANGED:
+        m_chart->replot(QCustomPlot::rpQueuedReplot);
+        break;
+    default:
+        break;
+    }
+}
+
+void SpectrumPage::Redraw(bool now)
+{
+    Refill();
+    m_chart->replot(now ? QCustomPlot::rpImmediateRefresh : QCustomPlot::rpQueuedReplot);
+}
+
+void SpectrumPage::Refill()
+{
+    const CDisplayModel& model = Model();
+    const CSpecData* spec = SpectrumOf(model);
+    if (!spec || spec->Values().empty()) {
+        m_chart->ClearContent();
+        ClearLabels();
+        return;
+    }
+    const SpectrumState& state = model.Spectrum();
+    const SpectrumGrid grid = GridOf(*spec);
+    const QString unit = DisplayUnit(model);
+    const IndexRange visible = VisibleIndexRange(grid, ZoomRange(state, grid));
+
+    // Reduced before converting: the conversions keep the order of levels.
+    ReducedTrace trace = ReduceTrace(spec->Values(), grid, visible, m_chart->PlotColumns());
+    if (model.ShowsStored() && unit != spec->UnitKeyword()) {
+        for (double& level : trace.levels)
+            level = DisplayLevel(model, level);
+    }
+    m_chart->SetTrace(trace.frequencies, trace.levels);
+    m_chart->SetTraceStyle(LineWidth(model), TraceColor(model));
+
+    const double top = DisplayLevel(model, model.YScaleRef());
+    // A logarithmic unit shows the span in dB below the reference; a linear
+    // one from zero up to the reference.
+    const double bottom = unit.contains(QLatin1String("dB")) ? top - model.YScaleRange() : 0.0;
+    m_chart->SetLevelAxis(bottom, top > bottom ? top : bottom + 1.0,
+                          QStringLiteral("%1 [%2]").arg(QuantityOfUnit(unit), UnitDisplayText(unit)));
+
+    m_chart->SetThreshold(ThresholdOn(model), DisplayLevel(model, ThresholdLevel(model)));
+    const NumberFormat format = DisplayNumberFormat(model, Remote() ? &Remote()->State() : nullptr);
+    const SpectrumMarker& marker = state.marker;
+    const double markerLevel = DisplayLevel(model, marker.level);
+    m_chart->SetMarker(marker.set, marker.frequency, markerLevel, FormatValue(markerLevel, unit, true, format));
+    const FrequencyRange band = BandRange(state, grid);
+    m_chart->SetBand(state.bandShown, band.min, band.max);
+    ApplyRange(m_range);
+    FillLabels();
+}
+
+void SpectrumPage::ApplyRange(Range range)
+{
+    RangeSource source = RangeSource::Visible;
+    if (range == Range::Band)
+        source = RangeSource::Band;
+    else if (range == Range::LiveZoom)
+        source = RangeSource::LiveZoom;
+    const FrequencyRange shown = HorizontalRange(Model(), source);
+    if (shown.min < shown.max)
+        m_chart->SetFrequencyRange(shown.min, shown.max);
+}
+
+void SpectrumPage::FillLabels()
+{
+    const CDisplayModel& model = Model();
+    const CSpecData* spec = SpectrumOf(model);
+    const SpectrumState& state = model.Spectrum();
+    const SpectrumGrid grid = GridOf(*spec);
+    const QString unit = DisplayUnit(model);
+    const NumberFormat format = DisplayNumberFormat(model, Remote() ? &Remote()->State() : nullptr);
+
+    const SpectrumMarker& marker = state.marker;
+    if (marker.set) {
+        const IndexRange visible = VisibleIndexRange(grid, ZoomRange(state, grid));
+        SetRow(RowFrequency, tr("Frequency:"),
+               FormatFrequency(marker.frequency, grid.Frequency(visible.first), grid.Frequency(visible.last)));
+        SetRow(RowMarker, marker.byPeak ? tr("Marker Peak:") : tr("Marker Value:"),
+               FormatValue(DisplayLevel(model, marker.level), unit, true, format));
+    } else {
+        SetRow(RowFrequency, tr("Frequency:"), QString());
+        SetRow(RowMarker, tr("Marker Value:"), QString());
+    }
+    const bool hasService = marker.set && !marker.service.isEmpty();
+    SetRow(RowService, tr("Service:"), marker.service);
+    m_captions[RowService]->setVisible(hasService);
+    m_values[RowService]->setVisible(hasService);
+
+    const FrequencyRange band = BandRange(state, grid);
+    const QString low = FormatFrequency(band.min, grid.fmin, grid.Last());
+    const QString high = FormatFrequency(band.max, grid.fmin, grid.Last());
+    if (IntegrationOn(model)) {
+        SetRow(RowBandMin, tr("FInt min:"), low);
+        SetRow(RowBandMax, tr("FInt max:"), high);
+        QString value = QStringLiteral("---");
+        // A band without power has no level in a logarithmic unit.
+        const bool silent = state.integrationSum <= 0.0 && unit.contains(QLatin1String("dB"));
+        if (state.integrationValid && !silent && std::isfinite(state.integrationLevel))
+            value = FormatValue(DisplayLevel(model, state.integrationLevel), unit, true, format);
+        SetRow(RowIntegration, tr("Int. Value:"), value);
+    } else {
+        SetRow(RowBandMin, tr("Zmin:"), low);
+        SetRow(RowBandMax, tr("Zmax:"), high);
+        SetRow(RowIntegration, QString(), QString());
+    }
+}
+
+void SpectrumPage::ClearLabels()
+{
+    for (int row = 0; row < RowCount; ++row)
+        SetRow(Row(row), QString(), QString());
+}
+
+void SpectrumPage::SetRow(Row row, const QString& caption, const QString& value)
+{
+    m_captions[row]->setText(caption);
+    m_values[row]->setText(value);
+    m_captions[row]->setVisible(true);
+    m_values[row]->setVisible(true);
+}
+
+void SpectrumPage::OnZoomSelected(double min, double max)
+{
+    if (!SpectrumOf(Model()))
+        return;
+    ApplyGraphicalZoom(Model(), min, max);
+    Notify().Broadcast(HINT_DISPLAY_CHANGED);
+    Notify().Broadcast(kHintBandRange);
+}
+
+} // namespace zev

@@ -1,0 +1,245 @@
+#include "SpectrumFixture.h"
+
+#include "app/core/Hints.h"
+#include "app/core/Notifier.h"
+#include "data/DisplaySettings.h"
+#include "remote/DisplayModel.h"
+#include "remote/SpectrumEvaluation.h"
+#include "ui/remote/PageFactory.h"
+#include "ui/remote/PeakTablePage.h"
+#include "ui/remote/SpectrumChart.h"
+#include "ui/remote/SpectrumPage.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zev {
+namespace {
+
+constexpr double kFmin = 935e6;
+constexpr double kStep = 200e3;
+
+double At(int index)
+{
+    return kFmin + index * kStep;
+}
+
+// Peaks on their points: 3: -45 dBm, 9: -25 dBm, 15: -60 dBm.
+std::vector<float> ThreeCarriers()
+{
+    std::vector<float> levels(21, -95.0f);
+    levels[3] = -45;
+    levels[9] = -25;
+    levels[15] = -60;
+    return levels;
+}
+
+class SpectrumPageTest : public ::testing::Test {
+protected:
+    void Show(const std::vector<float>& levels, std::initializer_list<std::pair<int, const char*>> settings = {},
+              const QString& unit = QStringLiteral("dBm"))
+    {
+        CDisplaySettings chosen;
+        for (const auto& [label, text] : settings)
+            ASSERT_TRUE(chosen.Setting(label)->SetFromText(QString::fromLatin1(text)));
+        model.SetStoredDataset(test::MakeSpectrum(levels, kFmin, kStep, unit, kStep / 1.055), chosen);
+        model.SetYScale(0.0, 100.0);
+    }
+
+    SpectrumPage& Page()
+    {
+        if (!page) {
+            page.reset(static_cast<SpectrumPage*>(PageFactory::Create(context, PAGE_SPECTRUM, nullptr)));
+            page->resize(900, 500);
+            page->show();
+        }
+        return *page;
+    }
+
+    void Update(int hint)
+    {
+        Page().OnUpdate(hint, nullptr);
+        Page().Redraw(true);
+    }
+
+    CDisplayModel model;
+    Notifier notifier;
+    PageContext context{model, notifier, nullptr};
+    std::unique_ptr<SpectrumPage> page;
+};
+
+TEST_F(SpectrumPageTest, HighestPeakPutsTheMarkerOnTheStrongestCarrierWithItsLabels)
+{
+    Show(ThreeCarriers());
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_FALSE(Page().Chart()->MarkerShown());
+    EXPECT_EQ(Page().Value(SpectrumPage::RowMarker), QString());
+
+    Update(int(MarkerCommand::HighestPeak));
+    ASSERT_TRUE(Page().Chart()->MarkerShown());
+    EXPECT_DOUBLE_EQ(Page().Chart()->MarkerPoint().x(), At(9));
+    EXPECT_NEAR(Page().Chart()->MarkerPoint().y(), -25.0, 1e-9);
+    // Span 4 MHz: two decimals.
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowFrequency), QStringLiteral("Frequency:"));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowFrequency), QStringLiteral("936.80 MHz"));
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowMarker), QStringLiteral("Marker Peak:"));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowMarker), QStringLiteral("-25.00 dBm"));
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowService), QString()); // no service table
+}
+
+TEST_F(SpectrumPageTest, StoredDatasetsShowTheirDisplayUnitAndNumberFormat)
+{
+    // 120 dBuV/m is 1 V/m.
+    std::vector<float> levels(9, 60.0f);
+    levels[4] = 120.0f;
+    Show(levels, {{setting::Unit, "V/m"}, {setting::NumberFormat, "EXPONENTIAL"}}, QStringLiteral("dBuV/m"));
+    Update(int(MarkerCommand::HighestPeak));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowMarker), QStringLiteral("1.000 V/m"));
+    EXPECT_NEAR(Page().Chart()->MarkerPoint().y(), 1.0, 1e-5);
+    EXPECT_EQ(Page().Chart()->yAxis->label(), QStringLiteral("E-Field [V/m]"));
+    // The other points: 60 dBuV/m = 1 mV/m, written with its exponent.
+    model.Spectrum().marker = {true, At(1), 60.0, false, QString()};
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowMarker), QStringLiteral("Marker Value:"));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowMarker), QStringLiteral("1.000 E-3 V/m"));
+}
+
+TEST_F(SpectrumPageTest, IntegrationShowsTheBandAndItsValue)
+{
+    // W/m^2 with res / (RBW x 1.055) = 1: the band value is the plain sum.
+    Show({1, 2, 4, 8, 16, 32, 64}, {{setting::Integration, "ON"}}, QStringLiteral("W/m^2"));
+    model.Spectrum().bandSet = true;
+    model.Spectrum().bandMin = At(1) + 1;
+    model.Spectrum().bandMax = At(4) - 1;
+    Update(int(37));
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_TRUE(Page().Chart()->BandShown());
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowBandMin), QStringLiteral("FInt min:"));
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowBandMax), QStringLiteral("FInt max:"));
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowIntegration), QStringLiteral("Int. Value:"));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowIntegration), QStringLiteral("12.00 W/m\u00b2")); // points 2 and 3
+    // Integration on: the chart shows the band range.
+    EXPECT_NEAR(Page().Chart()->FrequencyAxisMin(), At(1) + 1, 1e-3);
+    EXPECT_NEAR(Page().Chart()->FrequencyAxisMax(), At(4) - 1, 1e-3);
+
+    Show({1, 2, 4, 8, 16, 32, 64}, {{setting::Integration, "OFF"}}, QStringLiteral("W/m^2"));
+    Update(38);
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_FALSE(Page().Chart()->BandShown());
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowBandMin), QStringLiteral("Zmin:"));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowBandMin), QStringLiteral("934.90 MHz")); // Fmin - res/2
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowBandMax), QStringLiteral("Zmax:"));
+    EXPECT_EQ(Page().Value(SpectrumPage::RowIntegration), QString());
+}
+
+TEST_F(SpectrumPageTest, ABandWithoutPowerHasNoLevelInDecibels)
+{
+    Show(ThreeCarriers(), {{setting::Integration, "ON"}});
+    model.Spectrum().bandSet = true;
+    model.Spectrum().bandMin = At(4);
+    model.Spectrum().bandMax = At(5); // no point strictly inside
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(Page().Value(SpectrumPage::RowIntegration), QStringLiteral("---"));
+}
+
+TEST_F(SpectrumPageTest, GraphicalZoomAndFullSpanSetTheRangeAndTheTrace)
+{
+    Show(ThreeCarriers());
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(Page().Chart()->TracePointCount(), 21);
+    EXPECT_NEAR(Page().Chart()->FrequencyAxisMin(), At(0) - kStep / 2, 1e-3);
+
+    ApplyGraphicalZoom(model, At(5), At(12));
+    Update(HINT_DISPLAY_CHANGED);
+    Update(40);
+    EXPECT_EQ(Page().Chart()->TracePointCount(), 8); // points 5..12
+    EXPECT_TRUE(Page().Chart()->BandShown());
+    EXPECT_NEAR(Page().Chart()->FrequencyAxisMin(), At(5) - kStep / 2, 1e-3);
+    EXPECT_NEAR(Page().Chart()->FrequencyAxisMax(), At(12) + kStep / 2, 1e-3);
+    // The marker commands stay inside the zoom.
+    Update(int(MarkerCommand::NextPeakRight));
+    EXPECT_DOUBLE_EQ(Page().Chart()->MarkerPoint().x(), At(9));
+    Update(int(MarkerCommand::NextPeakRight));
+    EXPECT_DOUBLE_EQ(Page().Chart()->MarkerPoint().x(), At(9));
+
+    Update(39);
+    EXPECT_EQ(Page().Chart()->TracePointCount(), 21);
+    EXPECT_FALSE(Page().Chart()->BandShown());
+    EXPECT_NEAR(Page().Chart()->FrequencyAxisMax(), At(20) + kStep / 2, 1e-3);
+}
+
+TEST_F(SpectrumPageTest, ThresholdLineFollowsItsSwitch)
+{
+    Show(ThreeCarriers(), {{setting::Threshold, "ON"}});
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_TRUE(Page().Chart()->ThresholdShown());
+    Show(ThreeCarriers(), {{setting::Threshold, "OFF"}});
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_FALSE(Page().Chart()->ThresholdShown());
+}
+
+TEST_F(SpectrumPageTest, ALongSpectrumIsReducedToTheChartsWidth)
+{
+    std::vector<float> levels(100000, -90.0f);
+    levels[54321] = -20.0f;
+    Show(levels);
+    Update(HINT_DISPLAY_CHANGED);
+    const int columns = Page().Chart()->PlotColumns();
+    EXPECT_GT(Page().Chart()->TracePointCount(), columns / 2);
+    EXPECT_LE(Page().Chart()->TracePointCount(), 2 * columns);
+    const auto highest = std::max_element(Page().Chart()->graph(0)->data()->constBegin(),
+                                          Page().Chart()->graph(0)->data()->constEnd(),
+                                          [](const QCPGraphData& a, const QCPGraphData& b) { return a.value < b.value; });
+    EXPECT_EQ(highest->value, -20.0);
+}
+
+TEST_F(SpectrumPageTest, NothingShownEmptiesChartAndLabels)
+{
+    Show(ThreeCarriers());
+    Update(int(MarkerCommand::HighestPeak));
+    model.Clear();
+    Update(HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(Page().Chart()->TracePointCount(), 0);
+    EXPECT_FALSE(Page().Chart()->MarkerShown());
+    EXPECT_EQ(Page().Value(SpectrumPage::RowMarker), QString());
+    EXPECT_EQ(Page().Caption(SpectrumPage::RowFrequency), QString());
+}
+
+TEST(PeakTablePageTest, ListsTheTopPeaksWithoutServiceColumnWhenNotConnected)
+{
+    CDisplayModel model;
+    Notifier notifier;
+    PageContext context{model, notifier, nullptr};
+    CDisplaySettings settings;
+    settings.Setting(setting::Peaks)->SetFromText(QStringLiteral("50"));
+    model.SetStoredDataset(test::MakeSpectrum(ThreeCarriers(), kFmin, kStep), settings);
+    std::unique_ptr<DisplayPage> page(PageFactory::Create(context, PAGE_PEAK_TABLE, nullptr));
+    auto* table = static_cast<PeakTablePage*>(page.get())->Table();
+    ASSERT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Index"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Frequency"));
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("Level"));
+    ASSERT_EQ(table->rowCount(), 3);
+    const QStringList expected[] = {{"1", "936.80 MHz", "-25.00 dBm"},
+                                    {"2", "935.60 MHz", "-45.00 dBm"},
+                                    {"3", "938.00 MHz", "-60.00 dBm"}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(table->item(row, column)->text(), expected[row][column]) << row << column;
+    }
+    // Threshold on at the dataset's threshold level.
+    settings.Setting(setting::Threshold)->SetFromText(QStringLiteral("ON"));
+    model.SetStoredDataset(test::MakeSpectrum(ThreeCarriers(), kFmin, kStep, QStringLiteral("dBm"), 1000.0, -50.0),
+                           settings);
+    page->OnUpdate(HINT_DISPLAY_CHANGED, nullptr);
+    EXPECT_EQ(table->rowCount(), 2);
+    // A stored dataset stays when the link closes.
+    notifier.Broadcast(HINT_DISCONNECTED);
+    EXPECT_EQ(table->rowCount(), 2);
+}
+
+} // namespace
+} // namespace zev
