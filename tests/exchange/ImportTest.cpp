@@ -166,6 +166,21 @@ TEST_F(ImportTest, FileWithOneBadBlockAddsNothing)
     EXPECT_EQ(target.Tree().DatasetCount(), 0);
 }
 
+TEST_F(ImportTest, DatasetsOfEarlierFilesStayListedAfterAFailure)
+{
+    FillSource();
+    const QString good = dir.filePath("good.csv");
+    ASSERT_TRUE(ExportSource(ExportOptions{false, ",", ".", "", "", false}, good));
+    WriteBytes(dir.filePath("bad.csv"), "Index,1,1\nDataset Version,3\nDataset Type,XYZ\n");
+    const ImportResult result = ImportTextFiles(target, {good, dir.filePath("bad.csv")}, ExchangeFormat());
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.datasetCount, 5);
+    EXPECT_TRUE(result.errorText.startsWith("Unable to parse CSV file")) << result.errorText.toStdString();
+    Database reopened;
+    reopened.OpenDatabase(dir.filePath("target.zvd"));
+    EXPECT_EQ(reopened.Tree().DatasetCount(), 5);
+}
+
 TEST_F(ImportTest, FromDatabaseAssignsCopyNumbersAnewAndCopiesFiles)
 {
     FillSource();

@@ -28,11 +28,17 @@ ImportResult CopyFrom(Database& source, Database& target, const ImportSelection&
         select(source);
     else
         source.SelectAll(true);
-    result.datasetCount = CountSelected(source);
-    source.CopyDatasetsTo(target);
-    if (target.IsPersistent())
-        target.SaveIndex();
-    result.success = true;
+    const int selected = CountSelected(source);
+    const int before = target.Tree().DatasetCount();
+    try {
+        source.CopyDatasetsTo(target);
+        result.success = true;
+    } catch (const CDatasetArchiveException& e) {
+        result.errorText = e.Text();
+    }
+    result.datasetCount = result.success ? selected : target.Tree().DatasetCount() - before;
+    if (result.datasetCount > 0)
+        SaveImportedIndex(target, result);
     return result;
 }
 
@@ -56,6 +62,19 @@ ImportResult ImportFromZip(Database& target, const QString& zipPath, const Impor
         return CopyFrom(*source, target, select);
     } catch (const CDatasetArchiveException& e) {
         return ImportResult{false, 0, e.Text()};
+    }
+}
+
+void SaveImportedIndex(Database& target, ImportResult& result)
+{
+    if (!target.IsPersistent())
+        return;
+    try {
+        target.SaveIndex();
+    } catch (const CDatasetArchiveException& e) {
+        if (result.success)
+            result.errorText = e.Text();
+        result.success = false;
     }
 }
 

@@ -44,6 +44,10 @@ QString ZipImportRefusal();
 // with its message (718, 24, 25, 27 or 28).
 ImportResult ImportTextFiles(Database& target, const QStringList& paths, const ExchangeFormat& format);
 
+// Saves the index of a persistent target after an import; a failure to save
+// becomes the result's message.
+void SaveImportedIndex(Database& target, ImportResult& result);
+
 // Writes the selected datasets, or every dataset, as a ZIP file that another
 // database can import. Throws CDatasetArchiveException on failure.
 void ExportZip(Database& database, const QString& path, bool completeDatabase);

@@ -135,6 +135,22 @@ int ReadFile(const QString& path, const ExchangeFormat& format, std::vector<Impo
     return datasets.empty() ? xmsg::NoValidDatasets : 0;
 }
 
+// Adds one dataset; when a later sub-dataset cannot be stored the dataset
+// keeps the sub-datasets written so far.
+void AddImported(Database& target, const ImportedDataset& dataset)
+{
+    const QString serial = dataset.subs.front()->Parameters().Text(label::DeviceSerial);
+    DatasetNode& node = target.AddDataset(serial, HeaderOf(dataset), *dataset.subs.front());
+    for (std::size_t i = 1; i < dataset.subs.size(); ++i) {
+        try {
+            target.AppendSubDataset(node, *dataset.subs[i]);
+        } catch (const CDatasetArchiveException&) {
+            node.header->SetSubCount(int(i));
+            throw;
+        }
+    }
+}
+
 } // namespace
 
 ImportResult ImportTextFiles(Database& target, const QStringList& paths, const ExchangeFormat& format)
@@ -145,23 +161,20 @@ ImportResult ImportTextFiles(Database& target, const QStringList& paths, const E
             std::vector<ImportedDataset> datasets;
             if (const int failure = ReadFile(path, format, datasets)) {
                 result.errorText = ExchangeMessage(failure, path);
-                return result;
+                break;
             }
             for (const ImportedDataset& dataset : datasets) {
-                const QString serial = dataset.subs.front()->Parameters().Text(label::DeviceSerial);
-                DatasetNode& node = target.AddDataset(serial, HeaderOf(dataset), *dataset.subs.front());
-                for (std::size_t i = 1; i < dataset.subs.size(); ++i)
-                    target.AppendSubDataset(node, *dataset.subs[i]);
+                AddImported(target, dataset);
                 ++result.datasetCount;
             }
         }
-        if (target.IsPersistent())
-            target.SaveIndex();
     } catch (const CDatasetArchiveException& e) {
         result.errorText = e.Text();
-        return result;
     }
-    result.success = true;
+    result.success = result.errorText.isEmpty();
+    // What was added stays, also after a failure, so the index must list it.
+    if (result.datasetCount > 0)
+        SaveImportedIndex(target, result);
     return result;
 }
 
