@@ -20,6 +20,11 @@
 #include "app/core/WorkingMode.h"
 #include "link/InstrumentLink.h"
 
+#ifdef ZEV_APP_REMOTE
+#include "link/InstrumentState.h"
+#include "remote/RemoteOperation.h"
+#endif
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -79,6 +84,28 @@ void CZEVPCApp::RegisterCommands()
                                    m_link->Sequence().Target() == nullptr;
                        s.checked = connectionReady() && m_connection->LiveSignal();
                    });
+#ifdef ZEV_APP_REMOTE
+    // Hold and the four mode commands of the remote mode.
+    auto remote = [this]() -> RemoteOperation* { return m_connection ? m_connection->Remote() : nullptr; };
+    m_commands.Add(Hold, [remote] {
+        if (RemoteOperation* r = remote())
+            r->ToggleHold();
+    }, [remote](CommandState& s) {
+        RemoteOperation* r = remote();
+        s.enabled = r != nullptr && r->HoldEnabled();
+        s.checked = r != nullptr && r->HoldChecked();
+    });
+    const std::pair<int, int> modeCommands[] = {{ModeSpectrum, InstrumentState::ModeSpectrum},
+                                                {ModeSafety, InstrumentState::ModeSafety},
+                                                {ModeUmts, InstrumentState::ModeUmts},
+                                                {ModeTime, InstrumentState::ModeTime}};
+    for (const auto& [id, mode] : modeCommands) {
+        m_commands.Add(id, [remote, mode] {
+            if (RemoteOperation* r = remote())
+                r->SwitchMode(mode);
+        }, [remote](CommandState& s) { s.enabled = remote() != nullptr && remote()->ModeCommandEnabled(); });
+    }
+#endif
     m_commands.Add(DeviceDiagnostics, [this] { OnDeviceDiagnostics(*this); },
                    [this, connectionReady](CommandState& s) {
                        s.enabled = connectionReady() && CanStartDeviceDiagnostics(*this);

@@ -15,6 +15,11 @@
 #include "link/CompletionHandler.h"
 #include "link/InstrumentLink.h"
 
+#ifdef ZEV_APP_REMOTE
+#include "remote/RemoteOperation.h"
+#include "ui/remote/CDatabaseView.h"
+#endif
+
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
@@ -183,6 +188,12 @@ void CZEVPCApp::CreateLinkObjects()
     m_completion = std::make_unique<CompletionHandler>(m_link->Queue(), m_link->Sequence(), m_link->Link(),
                                                        *m_notifier, *m_services.prompt, *this, control);
     InstallDeviceOperationStarter(*this);
+#ifdef ZEV_APP_REMOTE
+    // The remote mode shows live data and stored datasets in one view.
+    RemoteOperation* remote = m_connection->Remote();
+    if (m_mode == ModeRemote && m_frame && remote != nullptr && m_frame->View() == nullptr)
+        m_frame->SetView(new CDatabaseView(remote->Model(), *m_notifier, remote, m_frame));
+#endif
 }
 
 bool CZEVPCApp::AskPassword()

@@ -12,6 +12,7 @@ class InstrumentLink;
 class InstrumentState;
 class Notifier;
 class Prompt;
+class RemoteOperation;
 
 // What the application needs of the connection logic. Created in one place
 // (CreateConnectionHost), so the program is built with the full connection
@@ -39,6 +40,9 @@ public:
     // The full connection object, when this build has one.
     virtual Connection* Logic() { return nullptr; }
     virtual InstrumentState* State() { return nullptr; }
+    // The live cycle, display model and mode commands of the remote mode,
+    // when this build has them.
+    virtual RemoteOperation* Remote() { return nullptr; }
 };
 
 struct ConnectionHostParts {

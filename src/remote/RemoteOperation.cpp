@@ -73,12 +73,12 @@ bool RemoteOperation::HoldChecked() const
 
 // ---- Refresh and mode switches -----------------------------------------------------
 
-void RemoteOperation::Refresh()
+bool RemoteOperation::Refresh()
 {
     if (!CanStartSequence())
-        return;
+        return false;
     m_model.Clear();
-    StartStateRefresh(false);
+    return StartStateRefresh(false);
 }
 
 void RemoteOperation::SwitchMode(int mode)

@@ -54,8 +54,9 @@ public:
     void ToggleHold();
     bool HoldEnabled() const;
     bool HoldChecked() const;
-    // Refresh (32786): the state refresh without the full flag.
-    void Refresh();
+    // Refresh (32786): the state refresh without the full flag; false when a
+    // sequence may not start.
+    bool Refresh();
     // Spectrum Analysis, Safety Evaluation, UMTS and Time Analysis
     // (32806-32809): `mode` is InstrumentState::Mode.
     void SwitchMode(int mode);
