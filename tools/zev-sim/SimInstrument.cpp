@@ -99,6 +99,12 @@ std::optional<QString> SimInstrument::Dispatch(const SimRequest& request)
         m_lastError = kRemoteNotActivated;
         return std::nullopt;
     }
+    for (const Gate& gate : m_gates) {
+        if (const int refused = gate(request)) {
+            m_lastError = refused;
+            return std::nullopt;
+        }
+    }
     SimReply reply;
     const auto handler = m_handlers.constFind(request.name);
     if (handler != m_handlers.constEnd()) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // One command as the instrument received it.
 struct SimRequest {
@@ -36,6 +37,12 @@ public:
 
     void Register(const QString& name, Handler handler);
 
+    // A gate sees every command the interpreter is about to handle and may
+    // refuse it with an error code (0 lets it through), for instrument
+    // states that reject most commands, such as a running range search.
+    using Gate = std::function<int(const SimRequest&)>;
+    void AddGate(Gate gate) { m_gates.push_back(std::move(gate)); }
+
     const SimOptions& Options() const { return m_options; }
     int CommandCount() const { return m_commandCount; }
 
@@ -53,6 +60,7 @@ private:
 
     SimOptions m_options;
     QHash<QString, Handler> m_handlers;
+    std::vector<Gate> m_gates;
     int m_lastError = 0;
     int m_commandCount = 0;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "config/FrequencyUnit.h"
+
+#include <QString>
+
+namespace zev {
+
+class FieldValue;
+
+// The lower and upper limit of a ranged parameter; unknown limits accept
+// every number.
+struct ValueLimits {
+    bool known = false;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// The unit box of the "Edit Time" dialog.
+enum class TimeUnit { Minutes, Seconds };
+
+// The outcome of an edit dialog's OK: the accepted value in the parameter's
+// own unit (hertz, seconds, the measured quantity), or the message to show
+// while the dialog stays open.
+struct ValueInput {
+    bool accepted = false;
+    double value = 0.0;
+    QString message;
+};
+
+// "Invalid Input: Legal values range from %s to %s."
+QString LegalRangeMessage(const QString& lowText, const QString& highText);
+
+// "Edit Frequency": the number times the unit's factor, limits included.
+ValueInput CheckFrequencyInput(const QString& text, FrequencyUnit unit, const ValueLimits& limits);
+// "Edit Value": a level or plain number, limits included. `single` compares
+// in 32-bit floats, the precision the instrument state keeps for levels, so
+// a typed limit equals the limit read back. `unit` formats the limits.
+ValueInput CheckValueInput(const QString& text, const ValueLimits& limits, const QString& unit, bool single);
+// "Edit Time": the number in minutes or seconds, limits in seconds.
+ValueInput CheckTimeInput(const QString& text, TimeUnit unit, const ValueLimits& limits);
+
+// How an edit dialog shows the current value: the number and its unit box.
+struct FrequencyShown {
+    QString number;
+    FrequencyUnit unit = FrequencyUnit::MHz;
+};
+FrequencyShown ShowFrequency(double hertz);
+struct TimeShown {
+    QString number;
+    TimeUnit unit = TimeUnit::Seconds;
+};
+TimeShown ShowTime(double seconds);
+
+// Texts of values and limits in the bar and the messages.
+QString FrequencyText(double hertz);
+QString LevelText(double value, const QString& unit, int decimals = 2);
+QString TimeText(double seconds);
+
+// The text a setting command carries for a new value: the parameter's own
+// instrument form when that keeps the value exactly, else enough digits to
+// keep it (a frequency typed to the hertz must reach the instrument as typed).
+QString ParameterText(const FieldValue& current, double value);
+
+} // namespace zev
