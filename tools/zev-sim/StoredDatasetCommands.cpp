@@ -1,15 +1,12 @@
 // The instrument's stored datasets: the list, the comments, the bodies of
-// the sub-datasets, clearing and comment changes, with an optional line rate
-// on the answers so that read-out speed can be measured honestly.
+// the sub-datasets, clearing and comment changes.
 #include "SimExtension.h"
 #include "SimInstrument.h"
 #include "StoredDatasetTexts.h"
 
 #include <QStringList>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -31,25 +28,6 @@ SimReply Error(int code)
     reply.error = code;
     return reply;
 }
-
-// A serial line carries ten bits per byte (start, eight data, stop): an answer
-// of n bytes plus its terminator takes (n + 1) * 10 / baud seconds. The
-// answer is held back that long, so the program sees the line's real pace.
-class LineRate {
-public:
-    explicit LineRate(int baud) : m_baud(baud) {}
-    SimReply Paced(SimReply reply) const
-    {
-        if (m_baud > 0 && reply.answer) {
-            const qint64 bits = (reply.answer->size() + 1) * 10LL;
-            std::this_thread::sleep_for(std::chrono::microseconds(bits * 1000000LL / m_baud));
-        }
-        return reply;
-    }
-
-private:
-    int m_baud;
-};
 
 bool ParseIndex(const QString& text, int& index)
 {
@@ -86,35 +64,34 @@ void RegisterStoredDatasetCommands(SimInstrument& sim)
 {
     const SimOptions& simOptions = sim.Options();
     auto store = std::make_shared<StoredDatasetStore>(OptionsFrom(simOptions));
-    const LineRate rate(simOptions.Value(QStringLiteral("baud-limit"), QStringLiteral("0")).toInt());
     const bool extendedList = store->Options().textVersion >= 2;
 
-    sim.Register("DL_NUMBER?", [store, rate](const SimRequest&) {
+    sim.Register("DL_NUMBER?", [store](const SimRequest&) {
         // Entries cleared one by one keep their places until the list is read again.
         store->Compact();
-        return rate.Paced(Answer(QString::number(store->Count())));
+        return Answer(QString::number(store->Count()));
     });
-    sim.Register("DL_INFO?", [store, rate, extendedList](const SimRequest& r) {
+    sim.Register("DL_INFO?", [store, extendedList](const SimRequest& r) {
         if (!extendedList)
             return Error(kWrongCommand);
         int index = 0;
         if (!ParseIndex(r.parameters, index) || store->At(index) == nullptr || store->At(index)->deleted)
             return Error(kInvalidRange);
-        return rate.Paced(Answer(store->InfoEntry(*store->At(index))));
+        return Answer(store->InfoEntry(*store->At(index)));
     });
-    sim.Register("DL_DS_INFO?", [store, rate](const SimRequest& r) {
+    sim.Register("DL_DS_INFO?", [store](const SimRequest& r) {
         int index = 0;
         if (!ParseIndex(r.parameters, index) || store->At(index) == nullptr || store->At(index)->deleted)
             return Error(kInvalidRange);
-        return rate.Paced(Answer(store->ShortEntry(*store->At(index))));
+        return Answer(store->ShortEntry(*store->At(index)));
     });
-    sim.Register("DL_COMMENT?", [store, rate](const SimRequest& r) {
+    sim.Register("DL_COMMENT?", [store](const SimRequest& r) {
         int index = 0;
         if (!ParseIndex(r.parameters, index) || store->At(index) == nullptr || store->At(index)->deleted)
             return Error(kInvalidRange);
-        return rate.Paced(Answer(store->At(index)->comment));
+        return Answer(store->At(index)->comment);
     });
-    sim.Register("DL_DATA?", [store, rate, extendedList](const SimRequest& r) {
+    sim.Register("DL_DATA?", [store, extendedList](const SimRequest& r) {
         const QStringList parts = r.parameters.split(QLatin1Char(','));
         // Firmware 1.4 knows one sub-dataset per dataset and takes the index alone.
         if (parts.size() != (extendedList ? 2 : 1))
@@ -126,7 +103,7 @@ void RegisterStoredDatasetCommands(SimInstrument& sim)
         StoredDataset* d = store->At(index);
         if (d == nullptr || d->deleted || sub < 1 || sub > d->subDatasets)
             return Error(kInvalidRange);
-        return rate.Paced(Answer(store->Body(*d, index, sub)));
+        return Answer(store->Body(*d, index, sub));
     });
     sim.Register("DL_CLR", [store](const SimRequest& r) {
         int index = 0;
@@ -170,9 +147,6 @@ const SimExtensionRegistrar registrar({
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("history-records"),
                            QStringLiteral("History records per VAL and UTAB dataset (default 5)."), QStringLiteral("N")),
-        QCommandLineOption(QStringLiteral("baud-limit"),
-                           QStringLiteral("Pace the stored-dataset answers to this line rate (baud / 10 bytes per second)."),
-                           QStringLiteral("BAUD")),
     },
     RegisterStoredDatasetCommands,
     QString(),
