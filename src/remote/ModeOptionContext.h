@@ -39,3 +39,13 @@ struct ModeOptionContext {
 };
 
 } // namespace zev
+
+namespace zev {
+
+class RemoteOperation;
+
+// The mode options of the remote operation: its link, state, notifier and
+// connection, its state refresh, and the live data of its display model.
+ModeOptionContext MakeModeOptionContext(RemoteOperation& remote);
+
+} // namespace zev

@@ -147,10 +147,11 @@ QString FrequencyText(double hertz)
     return FormatHertzDisplay(hertz);
 }
 
-QString LevelText(double value, const QString& unit, int decimals)
+QString LevelText(double value, const QString& unit, NumberFormat format)
 {
-    const QString number = QString::number(value, 'f', decimals);
-    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+    if (unit.isEmpty())
+        return FormatG(value);
+    return FormatValue(value, unit, true, format);
 }
 
 QString TimeText(double seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/FrequencyUnit.h"
+#include "remote/ValueFormat.h"
 
 #include <QString>
 
@@ -54,7 +55,7 @@ TimeShown ShowTime(double seconds);
 
 // Texts of values and limits in the bar and the messages.
 QString FrequencyText(double hertz);
-QString LevelText(double value, const QString& unit, int decimals = 2);
+QString LevelText(double value, const QString& unit, NumberFormat format = NumberFormat::Normal);
 QString TimeText(double seconds);
 
 // The text a setting command carries for a new value: the parameter's own

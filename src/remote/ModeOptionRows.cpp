@@ -25,6 +25,7 @@ constexpr int Unit = 379;
 constexpr int FirstService = 446;
 constexpr int LastService = 447;
 constexpr int Detector = 384;
+constexpr int NumberFormatLabel = 309;
 // Limits.
 constexpr int FrequencyLimits = 380;
 constexpr int MeasRangeLimits = 381;
@@ -54,6 +55,8 @@ public:
     {
         if (const FieldValue* unit = state.Parameter(label::Unit))
             m_unit = unit->ToText();
+        if (const FieldValue* format = state.Parameter(label::NumberFormatLabel))
+            m_format = NumberFormatFromKeyword(format->ToText());
     }
 
     void Section(const char* title)
@@ -92,12 +95,10 @@ public:
             row.unit = QStringLiteral("Hz");
             row.valueText = FrequencyText(row.value);
             break;
-        case ValueEditKind::Value: {
+        case ValueEditKind::Value:
             row.unit = m_unit;
-            const ParameterSlot* slot = m_state.ParameterSlotFor(parameter);
-            row.valueText = LevelText(row.value, m_unit, slot != nullptr ? slot->decimals : 2);
+            row.valueText = LevelText(row.value, m_unit, m_format);
             break;
-        }
         case ValueEditKind::Integer:
             row.valueText = value->ToText();
             break;
@@ -186,6 +187,7 @@ public:
 private:
     const InstrumentState& m_state;
     QString m_unit;
+    NumberFormat m_format = NumberFormat::Normal;
     std::vector<ModeOptionRow> m_rows;
 };
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, LevelInput,
                       ValueCase{"40.01", kRange, "dBm", false, "Invalid Input: Legal values range from -60.00 dBm to 40.00 dBm."},
                       ValueCase{"-60.5", kRange, "dBm", false, "Invalid Input: Legal values range from -60.00 dBm to 40.00 dBm."},
                       ValueCase{"0.3", kThreshold, "V/m", true, ""},
-                      ValueCase{"0.29", kThreshold, "V/m", false, "Invalid Input: Legal values range from 0.30 V/m to 100.00 V/m."},
+                      ValueCase{"0.29", kThreshold, "V/m", false, "Invalid Input: Legal values range from 300.0 mV/m to 100.0 V/m."},
                       ValueCase{"12", ValueLimits{}, "V/m", true, ""},
                       ValueCase{"x", ValueLimits{}, "V/m", false, "Invalid Input."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
