@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/DatasetTypes.h"
 #include "data/exchange/DatasetExporter.h"
+#include "data/exchange/ExportChoices.h"
 #include "data/exchange/ExportJob.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,28 @@ TEST(ExportOptionsTest, EffectiveValuesFollowTheLocale)
     const ExchangeFormat chosen = ExportOptions{false, ";", ".", "DD.MM.YY", "", false}.Effective(QLocale::c());
     EXPECT_EQ(chosen.separator, ";");
     EXPECT_EQ(chosen.dateFormat, "DD.MM.YY");
+}
+
+TEST(ExportOptionsTest, ChoiceListsAndFileNames)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto separators = SeparatorChoices(german);
+    ASSERT_EQ(separators.size(), 4u);
+    EXPECT_EQ(separators[0].text, "System setting (;)");
+    EXPECT_EQ(separators[0].value, "");
+    EXPECT_EQ(separators[3].value, "\t");
+    EXPECT_EQ(DecimalPointChoices(german)[0].text, "System setting (,)");
+    const auto dates = DateTimeChoices();
+    ASSERT_EQ(dates.size(), 7u);
+    EXPECT_EQ(dates[0].text, "Default setting (MM/DD/YYYY HH:MM:SS)");
+    EXPECT_EQ(dates[3].text, "DD.MM.YYYY HH:MM:SS");
+    EXPECT_EQ(dates[3].value, "DD.MM.YYYY");
+    EXPECT_TRUE(IsTextExportName("a/out.CSV"));
+    EXPECT_TRUE(IsTextExportName("out.txt"));
+    EXPECT_FALSE(IsTextExportName("out.xls"));
+    EXPECT_TRUE(IsSheetExportName("out.xlsx"));
+    EXPECT_FALSE(IsSheetExportName("out.xls"));
+    EXPECT_TRUE(IsZipName("db.ZIP"));
 }
 
 TEST(ExportJobTest, ReportsQueuedProgressFromItsWorkerThread)
