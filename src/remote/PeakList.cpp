@@ -9,8 +9,6 @@
 namespace zev {
 namespace {
 
-// Keeps ln() finite for points of zero power.
-constexpr double kLinearFloor = 1e-38;
 // A flatter or an upward parabola (D >= 0) or a very sharp one (D <= -ln 4)
 // gives no usable vertex; the point itself is taken then.
 constexpr double kSharpestCurvature = -1.3863;
@@ -40,13 +38,6 @@ QString BandAt(const std::vector<Band>& bands, double frequency)
     return QString();
 }
 
-bool RanksBelow(const SpectrumPeak& a, const SpectrumPeak& b)
-{
-    if (a.level != b.level)
-        return a.level < b.level;
-    return a.frequency > b.frequency;
-}
-
 } // namespace
 
 QString ServiceAt(const ServiceTableItem* table, double frequency)
@@ -62,17 +53,23 @@ std::vector<SpectrumPeak> BuildPeakList(std::span<const float> levels, double fm
     if (n < 3)
         return peaks;
     const LinearScale scale(unit);
-    const std::vector<Band> bands = BandsOf(services);
 
-    // A sliding window of three linear powers: each level is converted once.
-    double before = scale.ToLinear(levels[0]);
-    double here = scale.ToLinear(levels[1]);
+    // Maxima of the linear powers, found on numbers ordered alike so that
+    // only the peaks (about a third of the points in noise) are converted.
+    struct Found {
+        double level;
+        double frequency;
+    };
+    std::vector<Found> found;
+    found.reserve(n / 3 + 1);
+    double before = scale.OrderKey(levels[0]);
+    double here = scale.OrderKey(levels[1]);
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        const double after = scale.ToLinear(levels[i + 1]);
+        const double after = scale.OrderKey(levels[i + 1]);
         if (before <= here && here > after) {
-            const double y0 = std::log(before + kLinearFloor);
-            const double y1 = std::log(here + kLinearFloor);
-            const double y2 = std::log(after + kLinearFloor);
+            const double y0 = scale.LogLinear(levels[i - 1]);
+            const double y1 = scale.LogLinear(levels[i]);
+            const double y2 = scale.LogLinear(levels[i + 1]);
             const double b = (y2 - y0) / 2.0;
             const double d = (y0 + y2) / 2.0 - y1;
             double offset = 0.0;
@@ -81,17 +78,23 @@ std::vector<SpectrumPeak> BuildPeakList(std::span<const float> levels, double fm
                 offset = -b / (2.0 * d);
                 y = y1 + d * offset * offset + b * offset;
             }
-            SpectrumPeak peak;
-            peak.frequency = fmin + (double(i) + offset) * resolution;
-            peak.level = scale.FromLogLinear(y);
-            if (!bands.empty())
-                peak.service = BandAt(bands, peak.frequency);
-            peaks.push_back(std::move(peak));
+            found.push_back({scale.FromLogLinear(y), fmin + (double(i) + offset) * resolution});
         }
         before = here;
         here = after;
     }
-    std::sort(peaks.begin(), peaks.end(), RanksBelow);
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.level != b.level ? a.level < b.level : a.frequency > b.frequency;
+    });
+
+    const std::vector<Band> bands = BandsOf(services);
+    peaks.resize(found.size());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        peaks[k].frequency = found[k].frequency;
+        peaks[k].level = found[k].level;
+        if (!bands.empty())
+            peaks[k].service = BandAt(bands, found[k].frequency);
+    }
     return peaks;
 }
 

@@ -102,8 +102,15 @@ void FollowMarker(SpectrumState& state, const CSpecData& spec, const SpectrumGri
     marker.service = ServiceAt(ServicesOf(state), marker.frequency);
 }
 
-void Integrate(SpectrumState& state, const CSpecData& spec, const SpectrumGrid& grid)
+// The band power, computed only while it is shown: it converts every point.
+void Integrate(CDisplayModel& model, const CSpecData& spec, const SpectrumGrid& grid)
 {
+    SpectrumState& state = model.Spectrum();
+    if (!IntegrationOn(model)) {
+        state.integrationValid = false;
+        state.integrationSum = state.integrationLevel = 0.0;
+        return;
+    }
     const BandIntegration band = IntegrateBand(spec.Values(), grid, spec.UnitKeyword(),
                                                NumberOf(spec.Parameter(label::Rbw)), BandRange(state, grid));
     state.integrationValid = band.valid;
@@ -191,7 +198,7 @@ void UpdateBandIntegration(CDisplayModel& model)
 {
     SpectrumState& state = model.Spectrum();
     if (const CSpecData* spec = SpectrumOf(model))
-        Integrate(state, *spec, GridOf(*spec));
+        Integrate(model, *spec, GridOf(*spec));
     else
         state.integrationValid = false;
 }
@@ -245,11 +252,18 @@ ReducedTrace ReduceTrace(std::span<const float> levels, const SpectrumGrid& grid
             continue;
         std::size_t low = from;
         std::size_t high = from;
+        float lowest = levels[from];
+        float highest = lowest;
         for (std::size_t i = from + 1; i < to; ++i) {
-            if (levels[i] < levels[low])
+            const float level = levels[i];
+            if (level < lowest) {
+                lowest = level;
                 low = i;
-            if (levels[i] > levels[high])
+            }
+            if (level > highest) {
+                highest = level;
                 high = i;
+            }
         }
         const std::size_t firstShown = std::min(low, high);
         const std::size_t secondShown = std::max(low, high);
@@ -275,7 +289,7 @@ void EvaluateSpectrum(CDisplayModel& model)
     const SpectrumGrid grid = GridOf(*spec);
     state.peaks = BuildPeakList(spec->Values(), grid.fmin, grid.resolution, spec->UnitKeyword(), ServicesOf(state));
     FollowMarker(state, *spec, grid);
-    Integrate(state, *spec, grid);
+    Integrate(model, *spec, grid);
     state.bandShown = IntegrationOn(model) || state.zoomSet;
 }
 
@@ -384,7 +398,7 @@ void ApplyGraphicalZoom(CDisplayModel& model, double min, double max)
     state.bandMin = min - halfStep;
     state.bandMax = max + halfStep;
     state.bandShown = true;
-    Integrate(state, *spec, GridOf(*spec));
+    Integrate(model, *spec, GridOf(*spec));
 }
 
 void ResetGraphicalZoom(CDisplayModel& model)

@@ -12,6 +12,9 @@ namespace {
 // Wave impedance of free space, linking field strength and power density.
 constexpr double kFreeSpaceImpedance = 376.991118;
 constexpr double kInverseImpedance = 0.0026525823878959394;
+// ln(10) / 10 and its inverse: a dB step in the logarithm of the power.
+constexpr double kNeperPerDecibel = 0.23025850929940458;
+constexpr double kDecibelPerNeper = 4.3429448190325182;
 
 struct PrefixStep {
     double from;        // smallest magnitude of the step
@@ -88,7 +91,7 @@ double LinearScale::ToLinear(double level) const
 {
     switch (m_kind) {
     case Kind::Decibel:
-        return std::pow(10.0, (level - m_offset) / 10.0);
+        return std::exp((level - m_offset) * kNeperPerDecibel);
     case Kind::Square:
         return level * level * m_toFactor;
     case Kind::Scale:
@@ -110,10 +113,22 @@ double LinearScale::FromLinear(double linear) const
     return linear * m_fromFactor;
 }
 
+double LinearScale::LogLinear(double level) const
+{
+    constexpr double kFloor = 1e-38;
+    // ln(1e-38) + 40: a power e^40 times the floor or more does not change
+    // its logarithm by adding the floor.
+    constexpr double kFloorInvisibleFrom = -47.5;
+    if (m_kind == Kind::Decibel) {
+        const double logLinear = (level - m_offset) * kNeperPerDecibel;
+        if (logLinear > kFloorInvisibleFrom)
+            return logLinear;
+    }
+    return std::log(ToLinear(level) + kFloor);
+}
+
 double LinearScale::FromLogLinear(double logLinear) const
 {
-    // 10 log10(e^y) = y x 10 / ln 10
-    constexpr double kDecibelPerNeper = 4.3429448190325182;
     switch (m_kind) {
     case Kind::Decibel:
         return logLinear * kDecibelPerNeper + m_offset;

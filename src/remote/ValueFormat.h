@@ -20,6 +20,16 @@ public:
     double FromLinear(double linear) const;
     // The level of exp(logLinear), without leaving the logarithm for the dB units.
     double FromLogLinear(double logLinear) const;
+    // ln(ToLinear(level) + 1e-38): the logarithm of a linear power, kept
+    // finite for zero power by the tiny floor; for dB units computed without
+    // leaving the logarithm where the floor cannot show.
+    double LogLinear(double level) const;
+    // A number that orders levels as their linear powers do (for comparisons
+    // without converting every level).
+    double OrderKey(double level) const
+    {
+        return m_kind == Kind::Square ? level * level : level;
+    }
 
 private:
     enum class Kind { Decibel, Square, Scale };

@@ -1,0 +1,57 @@
+// The peak list of a 1,000,000-point spectrum against one pass of log10()
+// over the same levels, the least any conversion of every point costs.
+#include "remote/PeakList.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kPoints = 1000000;
+constexpr int kRepetitions = 7;
+
+template <typename F>
+double BestMilliseconds(F&& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRepetitions; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    // Noise with a few carriers, so about a third of the points are maxima.
+    std::mt19937 random(12345);
+    std::normal_distribution<float> noise(-90.0f, 2.0f);
+    std::vector<float> levels(kPoints);
+    for (float& level : levels)
+        level = noise(random);
+    for (std::size_t carrier = 1; carrier < 10; ++carrier)
+        levels[carrier * kPoints / 10] = -20.0f - float(carrier);
+
+    volatile double sink = 0.0;
+    const double logMs = BestMilliseconds([&] {
+        double sum = 0.0;
+        for (float level : levels)
+            sum += std::log10(double(level) * double(level));
+        sink = sum;
+    });
+    std::size_t peaks = 0;
+    const double peakMs = BestMilliseconds([&] {
+        peaks = zev::BuildPeakList(levels, 100e6, 1e3, QStringLiteral("dBm")).size();
+    });
+    std::printf("%zu points, %zu peaks (checksum %.1f)\n", kPoints, peaks, double(sink));
+    std::printf("log10 pass: %.3f ms, peak list: %.3f ms, ratio %.2f\n", logMs, peakMs, peakMs / logMs);
+    return peaks > 0 ? 0 : 1;
+}
