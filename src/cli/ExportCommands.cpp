@@ -57,7 +57,8 @@ std::optional<QList<int>> TakeIndexes(QStringList& arguments, bool& bad)
 bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& command)
 {
     if (const auto separator = TakeValue(arguments, QStringLiteral("--separator"))) {
-        static const QHash<QString, QString> separators{{"comma", ","}, {"semicolon", ";"}, {"tab", "\t"}, {"system", ""}};
+        static const QHash<QString, QString> separators{
+            {"comma", ","}, {"semicolon", ";"}, {"tab", "\t"}, {"system", ""}};
         if (!separators.contains(*separator)) {
             PrintError(command + QStringLiteral(": --separator is comma, semicolon, tab or system"));
             return false;
@@ -74,7 +75,8 @@ bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& c
     }
     if (const auto date = TakeValue(arguments, QStringLiteral("--date-format"))) {
         if (!ExportDateFormats().contains(*date)) {
-            PrintError(command + QStringLiteral(": --date-format is one of ") + ExportDateFormats().join(QStringLiteral(", ")));
+            PrintError(command + QStringLiteral(": --date-format is one of ")
+                       + ExportDateFormats().join(QStringLiteral(", ")));
             return false;
         }
         options.dateFormat = *date;
@@ -131,7 +133,8 @@ int RunExport(QStringList arguments)
         DatasetExporter exporter(options, db, prompt);
         const bool ok = options.toSpreadsheet ? exporter.ExportSheet(arguments[1]) : exporter.ExportText(arguments[1]);
         for (const QString& question : prompt.Asked())
-            PrintError(question.section(QLatin1Char('\n'), 0, 0) + (yes ? QStringLiteral(" Replaced.") : QStringLiteral(" Skipped.")));
+            PrintError(question.section(QLatin1Char('\n'), 0, 0)
+                       + (yes ? QStringLiteral(" Replaced.") : QStringLiteral(" Skipped.")));
         if (!ok) {
             PrintError(exporter.ErrorText());
             return ExitFailure;

@@ -58,8 +58,11 @@ bool ImportValue(FieldValue& value, int label, const QStringList& items, const E
             return IsCalibrationDateOfAbsent(label) && value.SetFromText(kNoCalibrationDate);
         return value.SetFromText(format.DateToInstrument(item));
     case FieldKind::Enum:
-        if (label == label::Unit)
-            return value.SetFromText(QString(item).replace(QChar(0x00B2), QLatin1String("^2")).replace(QChar(0x00B5), QLatin1Char('u')));
+        if (label == label::Unit) {
+            QString keyword = item;
+            keyword.replace(QChar(0x00B2), QLatin1String("^2")).replace(QChar(0x00B5), QLatin1Char('u'));
+            return value.SetFromText(keyword);
+        }
         return value.SetFromText(item);
     default:
         return value.SetFromText(item);

@@ -110,8 +110,10 @@ bool DatasetExporter::ExportText(const QString& path)
             file.close();
             file.setFileName(base + QString::number(counter - 1) + extension);
             if (file.exists() && !replaceAll) {
-                const QString question = ExchangeMessageText(xmsg::ReplaceFile).replace(QLatin1String("%s"), file.fileName());
-                const PromptAnswer answer = m_prompt.Ask(question, PromptIcon::Question, PromptButtons::YesYesToAllNoCancel);
+                const QString question =
+                    ExchangeMessageText(xmsg::ReplaceFile).replace(QLatin1String("%s"), file.fileName());
+                const PromptAnswer answer =
+                    m_prompt.Ask(question, PromptIcon::Question, PromptButtons::YesYesToAllNoCancel);
                 if (answer == PromptAnswer::No)
                     continue; // the dataset keeps its number; its file is left alone
                 if (answer == PromptAnswer::Cancel)

@@ -119,7 +119,8 @@ int ReadFile(const QString& path, const ExchangeFormat& format, std::vector<Impo
         std::size_t end = at + 1;
         while (end < lines.size() && lines[end].value(0).trimmed() != kIndex)
             ++end;
-        auto content = ParseBlock(std::vector<QStringList>(lines.begin() + qsizetype(at) + 1, lines.begin() + qsizetype(end)), format);
+        std::vector<QStringList> block(lines.begin() + qsizetype(at) + 1, lines.begin() + qsizetype(end));
+        auto content = ParseBlock(std::move(block), format);
         if (content == nullptr)
             return xmsg::ParseCsv;
         // A new dataset number starts a dataset; sub-datasets of one dataset
