@@ -109,6 +109,45 @@ TEST(ExportJobTest, ReportsQueuedProgressFromItsWorkerThread)
     EXPECT_TRUE(ReadBytes(dir.filePath("out.csv")).startsWith("Index,1,1\n"));
 }
 
+// Cancels its job while the worker waits for the answer.
+class CancellingPrompt : public Prompt {
+public:
+    PromptAnswer Ask(const QString&, PromptIcon, PromptButtons) override
+    {
+        job->Cancel();
+        return PromptAnswer::Yes;
+    }
+    ExportJob* job = nullptr;
+};
+
+TEST(ExportJobTest, CancelStopsTheWorkerBeforeTheNextSubDataset)
+{
+    QTemporaryDir dir;
+    Database db;
+    db.CreateDatabase(dir.filePath("db.zvd"));
+    AddSample(db, "A", TypeSpec);
+    AddSample(db, "B", TypeVal, 2);
+    WriteBytes(dir.filePath("out1.csv"), "old");
+    CancellingPrompt prompt;
+    ExportJob job(ExportOptions{false, ",", ".", "", "", true}, db, prompt, dir.filePath("out.csv"));
+    prompt.job = &job;
+    std::vector<int> codes;
+    bool success = true;
+    QEventLoop loop;
+    QObject::connect(&job, &ExportJob::Progress, [&](int code, int, const QString&) { codes.push_back(code); });
+    QObject::connect(&job, &ExportJob::Finished, [&](bool ok, const QString&) {
+        success = ok;
+        loop.quit();
+    });
+    job.Start();
+    loop.exec();
+    EXPECT_FALSE(success);
+    EXPECT_EQ(codes, (std::vector<int>{ExportStarted, ExportNextDataset, ExportSubWritten, ExportNextDataset,
+                                       ExportAborted}));
+    EXPECT_TRUE(ReadBytes(dir.filePath("out.csv")).startsWith("Index,1,1\n"));
+    EXPECT_FALSE(ReadBytes(dir.filePath("out1.csv")).contains("Index"));
+}
+
 } // namespace
 } // namespace zev::test
 
