@@ -1,0 +1,107 @@
+#include "ui/remote/ValueEditDialog.h"
+
+#include "app/core/Prompt.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace zev {
+namespace {
+
+// Unit box order of the frequency dialog.
+constexpr FrequencyUnit kFrequencyUnits[] = {FrequencyUnit::GHz, FrequencyUnit::MHz, FrequencyUnit::kHz};
+
+QString TitleFor(ValueEditDialog::Kind kind)
+{
+    switch (kind) {
+    case ValueEditDialog::Kind::Frequency: return QObject::tr("Edit Frequency");
+    case ValueEditDialog::Kind::Time: return QObject::tr("Edit Time");
+    case ValueEditDialog::Kind::Value: break;
+    }
+    return QObject::tr("Edit Value");
+}
+
+} // namespace
+
+ValueEditDialog::ValueEditDialog(Kind kind, double current, const QString& unit, const ValueLimits& limits,
+                                 Prompt& prompt, QWidget* parent)
+    : CZEVPCDlg(TitleFor(kind), parent), m_kind(kind), m_unit(unit), m_limits(limits), m_prompt(prompt),
+      m_value(current)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    m_number = new QLineEdit(this);
+    m_number->setMinimumWidth(120);
+    row->addWidget(m_number);
+    switch (kind) {
+    case Kind::Frequency: {
+        m_unitBox = new QComboBox(this);
+        m_unitBox->addItems({tr("GHz"), tr("MHz"), tr("kHz")});
+        const FrequencyShown shown = ShowFrequency(current);
+        m_number->setText(shown.number);
+        for (int i = 0; i < 3; ++i) {
+            if (kFrequencyUnits[i] == shown.unit)
+                m_unitBox->setCurrentIndex(i);
+        }
+        row->addWidget(m_unitBox);
+        break;
+    }
+    case Kind::Time: {
+        m_unitBox = new QComboBox(this);
+        m_unitBox->addItems({tr("min"), tr("s")});
+        const TimeShown shown = ShowTime(current);
+        m_number->setText(shown.number);
+        m_unitBox->setCurrentIndex(shown.unit == TimeUnit::Minutes ? 0 : 1);
+        row->addWidget(m_unitBox);
+        break;
+    }
+    case Kind::Value:
+        m_number->setText(QString::number(current, 'g', 9));
+        row->addWidget(new QLabel(unit, this));
+        break;
+    }
+    layout->addLayout(row);
+    layout->addWidget(CreateButtons(true));
+    m_number->selectAll();
+    FinishLayout();
+}
+
+ValueInput ValueEditDialog::Check() const
+{
+    const QString text = m_number->text();
+    switch (m_kind) {
+    case Kind::Frequency:
+        return CheckFrequencyInput(text, kFrequencyUnits[std::max(0, m_unitBox->currentIndex())], m_limits);
+    case Kind::Time:
+        return CheckTimeInput(text, m_unitBox->currentIndex() == 0 ? TimeUnit::Minutes : TimeUnit::Seconds, m_limits);
+    case Kind::Value:
+        break;
+    }
+    // Levels are kept as 32-bit numbers by the instrument state.
+    return CheckValueInput(text, m_limits, m_unit, true);
+}
+
+bool ValueEditDialog::TryAccept()
+{
+    const ValueInput input = Check();
+    if (!input.accepted) {
+        m_prompt.Ask(input.message, PromptIcon::Warning, PromptButtons::Ok);
+        m_number->setFocus();
+        m_number->selectAll();
+        return false;
+    }
+    m_value = input.value;
+    QDialog::accept();
+    return true;
+}
+
+void ValueEditDialog::accept()
+{
+    TryAccept();
+}
+
+} // namespace zev

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "remote/ModeOptionInput.h"
+#include "ui/CZEVPCDlg.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace zev {
+
+class Prompt;
+
+// The edit dialogs of the value cells: "Edit Frequency" (number and a unit
+// box GHz/MHz/kHz), "Edit Value" (number and the unit as a label) and "Edit
+// Time" (number and a unit box min/s). OK checks the entry against the
+// parameter's limits; out of range the message is shown and the dialog
+// stays open. The accepted value is in hertz, seconds or the parameter's own
+// unit.
+class ValueEditDialog : public CZEVPCDlg {
+    Q_OBJECT
+public:
+    enum class Kind { Frequency, Value, Time };
+
+    ValueEditDialog(Kind kind, double current, const QString& unit, const ValueLimits& limits, Prompt& prompt,
+                    QWidget* parent = nullptr);
+
+    double Value() const { return m_value; }
+
+    // For tests and the keyboard: the entry as typed and the unit box index
+    // (Frequency: 0 GHz, 1 MHz, 2 kHz; Time: 0 min, 1 s).
+    QLineEdit* NumberEdit() const { return m_number; }
+    QComboBox* UnitBox() const { return m_unitBox; }
+    // Runs the OK check; true when the dialog accepted.
+    bool TryAccept();
+
+    void accept() override;
+
+private:
+    ValueInput Check() const;
+
+    Kind m_kind;
+    QString m_unit;
+    ValueLimits m_limits;
+    Prompt& m_prompt;
+    QLineEdit* m_number = nullptr;
+    QComboBox* m_unitBox = nullptr;
+    double m_value = 0.0;
+};
+
+} // namespace zev
