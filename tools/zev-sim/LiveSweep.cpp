@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kNotSupportedInMode = 406;
 constexpr int kMaxPoints = 2001;
 constexpr double kNoiseFloorVm = 2e-4;
 constexpr double kFreeSpaceImpedance = 376.73;
@@ -294,22 +293,12 @@ void RegisterLiveSweep(SimInstrument& sim)
     });
     sim.Register(QStringLiteral("AVG_FLAG?"), [live](const SimRequest&) { return Answer(AverageFlag(*live)); });
     sim.Register(QStringLiteral("OVL_FLAG?"), [live](const SimRequest&) { return Answer(OverdriveFlag(*live)); });
-    // Each data query answers only in its own mode, as the instrument does.
-    struct DataQuery {
-        const char* name;
-        const char* mode;
-        QString (*answer)(LiveContext&);
-    };
-    static const DataQuery queries[] = {{"SPEC?", "SPECTRUM", SpecAnswer},
-                                        {"TAB?", "SAFETY", TabAnswer},
-                                        {"VAL?", "TIME", ValAnswer},
-                                        {"UTAB?", "UMTS", UtabAnswer}};
-    for (const DataQuery& query : queries) {
-        sim.Register(QString::fromLatin1(query.name), [live, query](const SimRequest&) {
-            if (live->sim.mode != QLatin1String(query.mode))
-                return Error(kNotSupportedInMode);
-            return Answer(query.answer(*live));
-        });
+    // The data queries answer in every mode: a query that was sent just
+    // before a mode change still gets its (then stale) answer.
+    const std::pair<const char*, QString (*)(LiveContext&)> queries[] = {
+        {"SPEC?", SpecAnswer}, {"TAB?", TabAnswer}, {"VAL?", ValAnswer}, {"UTAB?", UtabAnswer}};
+    for (const auto& [name, answer] : queries) {
+        sim.Register(QString::fromLatin1(name), [live, answer](const SimRequest&) { return Answer(answer(*live)); });
     }
 }
 
