@@ -18,6 +18,11 @@
 #ifdef ZEV_APP_REMOTE
 #include "remote/RemoteOperation.h"
 #include "ui/remote/CDatabaseView.h"
+#include "ControlBars.h"
+#include "CommandIds.h"
+#include "remote/ModeOptionContext.h"
+#include "ui/remote/ModeOptionsBar.h"
+#include <QDockWidget>
 #endif
 
 #include <QApplication>
@@ -193,6 +198,11 @@ void CZEVPCApp::CreateLinkObjects()
     RemoteOperation* remote = m_connection->Remote();
     if (m_mode == ModeRemote && m_frame && remote != nullptr && m_frame->View() == nullptr)
         m_frame->SetView(new CDatabaseView(remote->Model(), *m_notifier, remote, m_frame));
+    // The "Mode Options" bar gets its grid once, in place of the empty panel.
+    QDockWidget* modeOptions = m_frame ? m_frame->Bars().Bar(cmd_id::BarModeOptions) : nullptr;
+    if (m_mode == ModeRemote && remote != nullptr && modeOptions != nullptr
+        && qobject_cast<ModeOptionsBar*>(modeOptions->widget()) == nullptr)
+        modeOptions->setWidget(new ModeOptionsBar(MakeModeOptionContext(*remote), modeOptions));
 #endif
 }
 
