@@ -37,6 +37,12 @@ public:
     // the line would have finished the bytes before it.
     void Send(const QByteArray& bytes, bool garble)
     {
+        if (m_log.isOpen())
+            m_log.write(QByteArray::number(bytes.size()) + '\n');
+        if (m_baud == 0) {
+            m_pty.Send(bytes, 0, garble);
+            return;
+        }
         const Clock::time_point start = Clock::now();
         for (qsizetype sent = 0; sent < bytes.size(); sent += kPiece) {
             const qsizetype end = std::min<qsizetype>(sent + kPiece, bytes.size());
@@ -44,8 +50,6 @@ public:
             if (!m_pty.Send(bytes.mid(sent, end - sent), 0, garble))
                 return;
         }
-        if (m_log.isOpen())
-            m_log.write(QByteArray::number(bytes.size()) + '\n');
     }
 
 private:
@@ -57,7 +61,7 @@ private:
 int ServeAtLineRate(PtyEndpoint& pty, const SimOptions& options)
 {
     const int baud = options.Value(QStringLiteral("baud-limit")).toInt();
-    if (baud <= 0)
+    if (baud < 0)
         return 2;
     SimInstrument instrument(options);
     PacedLine line(pty, baud, options.Value(QStringLiteral("answer-bytes-log")));
@@ -109,7 +113,7 @@ const SimExtensionRegistrar registrar({
     QStringLiteral("line-rate"),
     {
         QCommandLineOption(QStringLiteral("baud-limit"),
-                           QStringLiteral("Send every answer at this line rate (baud / 10 bytes per second)."),
+                           QStringLiteral("Send every answer at this line rate (baud / 10 bytes per second; 0: at once)."),
                            QStringLiteral("BAUD")),
         QCommandLineOption(QStringLiteral("answer-bytes-log"),
                            QStringLiteral("With --baud-limit: append the byte count of every answer to FILE."),
