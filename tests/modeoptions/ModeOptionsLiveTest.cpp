@@ -1,0 +1,67 @@
+// The bar over the remote operation of a live session: its zoom rows follow
+// the first live spectrum, and "Exec Zoom" makes the instrument measure the
+// zoomed range.
+#include "ModeOptionsFixture.h"
+
+#include "link/ParameterTable.h"
+#include "remote/ModeOptionModel.h"
+#include "remote/RemoteOperation.h"
+#include "ui/remote/ModeOptionsBar.h"
+
+#include <QDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace zev;
+using namespace zev::test;
+
+namespace {
+
+TEST(ModeOptionsLive, ZoomRowsFollowTheLiveSpectrumAndExecZoomMeasuresThem)
+{
+    ModeOptionsFixture f({"--sweep-ms", "100"});
+    RemoteOperation remote(f.session.Session().Link(), f.session.State(), f.session.Session().Notify(),
+                           f.session.Conn(), f.session.prompt);
+    ASSERT_TRUE(f.ConnectLive());
+    ModeOptionsBar bar(MakeModeOptionContext(remote));
+    bar.resize(320, 520);
+    bar.show();
+    ModeOptionModel& model = bar.Model();
+    const int zoomMin = FindModeOptionRow(model.Rows(), "Zoom min");
+    ASSERT_GE(zoomMin, 0);
+    EXPECT_FALSE(model.Rows()[zoomMin].editable);
+
+    // Live ticks until the first spectrum has set the live zoom range.
+    SpectrumState& spectrum = remote.Model().Spectrum();
+    for (int tick = 0; tick < 50 && !spectrum.liveZoomSet; ++tick) {
+        f.session.Conn().OnSecondTick();
+        InstrumentSession::RunUntil([&] { return !f.session.Conn().StepPending(); }, 5000);
+        InstrumentSession::RunUntil([] { return false; }, 150);
+    }
+    ASSERT_TRUE(spectrum.liveZoomSet);
+    ASSERT_TRUE(model.Rows()[zoomMin].editable);
+    EXPECT_EQ(model.Rows()[zoomMin].valueText, FrequencyText(spectrum.liveZoomMin));
+
+    if (const QByteArray dir = qgetenv("ZEV_SCREENSHOT_DIR"); !dir.isEmpty())
+        bar.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("mode-options-bar.png"));
+
+    // Narrow the zoom from the bar's rows, then let the instrument measure it.
+    ASSERT_TRUE(model.SetValue(zoomMin, 900e6));
+    ASSERT_TRUE(model.SetValue(FindModeOptionRow(model.Rows(), "Zoom max"), 1.2e9));
+    EXPECT_EQ(spectrum.liveZoomMin, 900e6);
+    f.MarkCommands();
+    ASSERT_TRUE(model.Press(FindModeOptionRow(model.Rows(), "Exec Zoom")));
+    ASSERT_TRUE(f.WaitIdle());
+    const QStringList sent = f.CommandsBeforeRefresh();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(sent.mid(sent.size() - 2), QStringList({"F_MIN 9e+08", "F_MAX 1.2e+09"}));
+    EXPECT_EQ(f.session.State().Parameter(labels::Fmin)->ToText(), "9e+08");
+    EXPECT_EQ(f.session.State().Parameter(labels::Fmax)->ToText(), "1.2e+09");
+    // The refresh emptied the display; the bar shows the new range.
+    const int fmin = FindModeOptionRow(model.Rows(), "Fmin");
+    ASSERT_GE(fmin, 0);
+    EXPECT_EQ(model.Rows()[fmin].valueText, "900 MHz");
+}
+
+} // namespace
