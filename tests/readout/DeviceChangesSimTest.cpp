@@ -162,3 +162,20 @@ TEST(SelectionTest, CancelledSelectionSendsNothingMore)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LinkFailureTest, InstrumentErrorOnTheBodyEndsTheReadout)
+{
+    // The instrument refuses every body; the link layer repeats the query
+    // once, then reports the failure and drops the link.
+    ReadoutRun run({"--datasets", "SPEC,TAB", "--error", "DL_DATA?=417"});
+    ASSERT_TRUE(run.Run(DeviceDatasetTask::Readout));
+    EXPECT_EQ(run.readout.Outcome(), DeviceDatasetOutcome::Failed);
+    EXPECT_FALSE(run.f.prompt.texts.isEmpty());
+    EXPECT_EQ(run.DatasetCommands().filter("DL_DATA?"), QStringList({"DL_DATA? 1,1", "DL_DATA? 1,1"}));
+    EXPECT_TRUE(run.database.AllDatasets().empty());
+    EXPECT_EQ(run.f.Session().Link().Link().State(), LinkState::Disconnected);
+}
+
+} // namespace
