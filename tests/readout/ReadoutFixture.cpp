@@ -2,11 +2,12 @@
 
 namespace zev::test {
 
-ReadoutRun::ReadoutRun(QStringList simArguments, IndexSelection chosen)
+ReadoutRun::ReadoutRun(QStringList simArguments, IndexSelection chosen, bool onDisk)
     : f({std::move(simArguments)}), selection(std::move(chosen)),
       readout(f.Session().Link(), f.State().Info(), questions, selection, &database)
 {
-    database.CreateDatabase(IndexPath());
+    if (onDisk)
+        database.CreateDatabase(IndexPath());
     f.UseManualPort();
 }
 

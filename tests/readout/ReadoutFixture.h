@@ -33,7 +33,8 @@ private:
 // one dataset task, a database on disk in a temporary directory and the
 // read-out object, answering its selection from `selection`.
 struct ReadoutRun {
-    explicit ReadoutRun(QStringList simArguments, IndexSelection chosen = IndexSelection::All());
+    // `onDisk` false: the database stays in temporary memory.
+    explicit ReadoutRun(QStringList simArguments, IndexSelection chosen = IndexSelection::All(), bool onDisk = true);
 
     // Connects, runs the task to its end; false when it did not start or end.
     bool Run(DeviceDatasetTask task);

@@ -196,6 +196,19 @@ INSTANTIATE_TEST_SUITE_P(Firmware, ReadoutVersionTest,
                          ::testing::Values(VersionCase{"V1.4.2", 1}, VersionCase{"V1.5.3", 2},
                                            VersionCase{"V1.5.7", 3}));
 
+TEST(ReadoutTest, ReadsIntoATemporaryDatabase)
+{
+    ReadoutRun run({"--datasets", "LIST,VAL"}, IndexSelection::All(), false);
+    ASSERT_TRUE(run.Run(DeviceDatasetTask::Readout));
+    EXPECT_EQ(run.readout.Outcome(), DeviceDatasetOutcome::Completed);
+    EXPECT_FALSE(run.database.IsPersistent());
+    EXPECT_FALSE(QFileInfo::exists(run.IndexPath()));
+    const std::vector<DatasetNode*> nodes = run.database.AllDatasets();
+    ASSERT_EQ(nodes.size(), 2u);
+    ExpectContent(*run.database.ReadSubDataset(*nodes[0], 0), 1, 1, 3, "V1.5.7");
+    ExpectContent(*run.database.ReadSubDataset(*nodes[1], 2), 2, 3, 3, "V1.5.7");
+}
+
 TEST(ReadoutTest, SecondReadoutOfTheSameDatasetGetsCopyNumberOne)
 {
     ReadoutRun run({"--datasets", "VAL,SPEC"});
