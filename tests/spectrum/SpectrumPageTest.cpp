@@ -88,6 +88,11 @@ TEST_F(SpectrumPageTest, HighestPeakPutsTheMarkerOnTheStrongestCarrierWithItsLab
     EXPECT_EQ(Page().Caption(SpectrumPage::RowMarker), QStringLiteral("Marker Peak:"));
     EXPECT_EQ(Page().Value(SpectrumPage::RowMarker), QStringLiteral("-25.00 dBm"));
     EXPECT_EQ(Page().Caption(SpectrumPage::RowService), QString()); // no service table
+    EXPECT_EQ(Page().Chart()->MarkerText(), QStringLiteral("-25.00 dBm"));
+    EXPECT_NEAR(Page().Chart()->MarkerTextAnchor().x(), At(9), kStep / 10);
+    EXPECT_NEAR(Page().Chart()->MarkerTextAnchor().y(), -25.0, 1.0);
+    if (const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR"); !directory.isEmpty())
+        Page().grab().save(directory + QStringLiteral("/spectrum-page-stored.png"));
 }
 
 TEST_F(SpectrumPageTest, StoredDatasetsShowTheirDisplayUnitAndNumberFormat)

@@ -45,10 +45,9 @@ SpectrumChart::SpectrumChart(QWidget* parent) : QCustomPlot(parent)
     m_markerPoint->setLineStyle(QCPGraph::lsNone);
     m_markerPoint->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, kMarkerColor, kMarkerColor, 9));
     m_markerText = new QCPItemText(this);
-    m_markerText->position->setParentAnchor(nullptr);
     m_markerText->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
     m_markerText->setColor(kMarkerColor);
-    m_markerText->setPadding(QMargins(0, 0, 0, 6));
+    m_markerText->setPadding(QMargins(0, 0, 0, 8));
     m_markerText->setVisible(false);
     m_markerText->setSelectable(false);
 
@@ -167,6 +166,17 @@ QPointF SpectrumChart::MarkerPoint() const
         return {};
     const auto point = m_markerPoint->data()->constBegin();
     return {point->key * kHzPerMHz, point->value};
+}
+
+QString SpectrumChart::MarkerText() const
+{
+    return m_markerText->visible() ? m_markerText->text() : QString();
+}
+
+QPointF SpectrumChart::MarkerTextAnchor() const
+{
+    const QPointF pixel = m_markerText->position->pixelPosition();
+    return {xAxis->pixelToCoord(pixel.x()) * kHzPerMHz, yAxis->pixelToCoord(pixel.y())};
 }
 
 void SpectrumChart::OnLayout()

@@ -41,6 +41,10 @@ public:
     bool ThresholdShown() const;
     bool MarkerShown() const;
     QPointF MarkerPoint() const; // Hz, level
+    // The value written beside the marker; empty while it is hidden.
+    QString MarkerText() const;
+    // Where that value is anchored, read back from the screen (Hz, level).
+    QPointF MarkerTextAnchor() const;
 
 signals:
     // The user ended a graphical zoom over [min, max] Hz.

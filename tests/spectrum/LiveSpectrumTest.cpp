@@ -1,0 +1,118 @@
+#include "ShellFixture.h"
+#include "SimProcess.h"
+
+#include "app/CMainFrame.h"
+#include "app/ConnectionHost.h"
+#include "app/core/AppSettings.h"
+#include "app/core/Notifier.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/WorkingMode.h"
+#include "data/DatasetLabels.h"
+#include "data/SpecData.h"
+#include "link/CommSettings.h"
+#include "link/SerialPortNames.h"
+#include "remote/DisplayModel.h"
+#include "remote/RemoteOperation.h"
+#include "remote/SpectrumEvaluation.h"
+#include "remote/ValueFormat.h"
+#include "ui/remote/CDatabaseView.h"
+#include "ui/remote/SpectrumChart.h"
+#include "ui/remote/SpectrumPage.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+// zev-sim puts its strongest carrier at this fraction of the span.
+constexpr double kStrongestCarrierAt = 0.21;
+
+SpectrumPage* ShownSpectrumPage(CMainFrame& frame)
+{
+    auto* view = qobject_cast<CDatabaseView*>(frame.View());
+    if (!view || view->Tabs()->count() == 0)
+        return nullptr;
+    return qobject_cast<SpectrumPage*>(view->Page(0));
+}
+
+// The program in "Remote & Data Analysis" connects to the virtual instrument
+// with the live signal on, shows its live spectrum, and "Highest Peak" puts
+// the marker on the instrument's strongest carrier.
+TEST(LiveSpectrumTest, HighestPeakFindsTheStrongestCarrierOfTheLiveSpectrum)
+{
+    SimProcess sim({QStringLiteral("--mode"), QStringLiteral("SPECTRUM"), QStringLiteral("--sweep-ms"),
+                    QStringLiteral("300")});
+    ASSERT_TRUE(sim.Start());
+    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
+
+    ShellInstance shell;
+    AppSettings& settings = shell.Settings();
+    settings.SetInteger(settings::DefaultMode, ModeRemote);
+    settings.SetInteger(settings::DefaultModeSelected, 1);
+    settings.SetFlag(settings::AutomaticConnection, true);
+    settings.SetFlag(settings::LiveSignal, true);
+    CommSettings comm;
+    comm.automaticSearch = false;
+    comm.alwaysShowDialog = false;
+    comm.port = SerialPortNames::FirstExtraPort;
+    comm.timeout = 1000;
+    SaveCommSettings(settings.Store(), comm);
+
+    ASSERT_TRUE(shell.Start());
+    CMainFrame& frame = *shell.App().MainFrame();
+    frame.resize(1280, 800);
+    frame.show();
+    RemoteOperation* remote = shell.App().Connection().Remote();
+    ASSERT_NE(remote, nullptr);
+    const CDisplayModel& model = remote->Model();
+
+    // A few live spectra arrive and the page draws them.
+    QTRY_VERIFY_WITH_TIMEOUT(ShownSpectrumPage(frame) && ShownSpectrumPage(frame)->Chart()->TracePointCount() > 0,
+                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model.Spectrum().peaks.empty(), 10000);
+    ASSERT_TRUE(model.ShowsLive());
+    const auto& spec = dynamic_cast<const CSpecData&>(*model.Dataset());
+    const SpectrumGrid grid = GridOf(spec);
+    const double carrier = grid.fmin + kStrongestCarrierAt * (grid.Last() - grid.fmin);
+
+    SpectrumPage& page = *ShownSpectrumPage(frame);
+    EXPECT_FALSE(page.Chart()->MarkerShown());
+    shell.App().GetNotifier().Broadcast(int(MarkerCommand::HighestPeak));
+
+    ASSERT_TRUE(model.Spectrum().marker.set);
+    EXPECT_TRUE(model.Spectrum().marker.byPeak);
+    EXPECT_NEAR(model.Spectrum().marker.frequency, carrier, grid.resolution);
+    // The marker is the highest peak of the list.
+    EXPECT_DOUBLE_EQ(model.Spectrum().marker.level, model.Spectrum().peaks.back().level);
+    page.Redraw(true);
+    ASSERT_TRUE(page.Chart()->MarkerShown());
+    EXPECT_NEAR(page.Chart()->MarkerPoint().x(), carrier, grid.resolution);
+    EXPECT_EQ(page.Caption(SpectrumPage::RowMarker), QStringLiteral("Marker Peak:"));
+    EXPECT_EQ(page.Value(SpectrumPage::RowMarker),
+              FormatValue(model.Spectrum().marker.level, spec.UnitKeyword(), true,
+                          DisplayNumberFormat(model, &remote->State())));
+    EXPECT_TRUE(page.Value(SpectrumPage::RowFrequency).endsWith(QStringLiteral(" MHz")));
+
+    // The next live spectra keep the marker on the carrier.
+    const int sweeps = sim.Count(QStringLiteral("SPEC?"));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.Count(QStringLiteral("SPEC?")) >= sweeps + 2, 10000);
+    QTest::qWait(200);
+    EXPECT_NEAR(model.Spectrum().marker.frequency, carrier, grid.resolution);
+    EXPECT_TRUE(model.Spectrum().marker.byPeak);
+
+    if (const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR"); !directory.isEmpty()) {
+        page.Redraw(true);
+        QTest::qWait(300);
+        frame.grab().save(QDir(directory).filePath(QStringLiteral("spectrum-live.png")));
+    }
+
+    shell.Exit();
+    qunsetenv("ZEVPC_EXTRA_PORTS");
+}
+
+} // namespace
+} // namespace zev::test
