@@ -201,8 +201,14 @@ void CZEVPCApp::CreateLinkObjects()
     // The "Mode Options" bar gets its grid once, in place of the empty panel.
     QDockWidget* modeOptions = m_frame ? m_frame->Bars().Bar(cmd_id::BarModeOptions) : nullptr;
     if (m_mode == ModeRemote && remote != nullptr && modeOptions != nullptr
-        && qobject_cast<ModeOptionsBar*>(modeOptions->widget()) == nullptr)
-        modeOptions->setWidget(new ModeOptionsBar(MakeModeOptionContext(*remote), modeOptions));
+        && qobject_cast<ModeOptionsBar*>(modeOptions->widget()) == nullptr) {
+        auto* bar = new ModeOptionsBar(MakeModeOptionContext(*remote), modeOptions);
+        modeOptions->setWidget(bar);
+        // The view passes the notifications on to the bars in their order.
+        if (auto* view = qobject_cast<CDatabaseView*>(m_frame->View())) {
+            view->SetBarReceiver(CDatabaseView::ModeOptionsBar, bar->TakeOverNotifications());
+        }
+    }
 #endif
 }
 

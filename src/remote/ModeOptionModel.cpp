@@ -15,11 +15,16 @@ namespace zev {
 ModeOptionModel::ModeOptionModel(const ModeOptionContext& context, QObject* parent)
     : QObject(parent), m_context(context)
 {
-    connect(&m_context.notifier, &Notifier::notified, this, &ModeOptionModel::OnNotify);
+    m_listening = connect(&m_context.notifier, &Notifier::notified, this, &ModeOptionModel::OnNotify);
     m_enabled = m_context.link.Sequence().CanStart();
 }
 
 ModeOptionModel::~ModeOptionModel() = default;
+
+void ModeOptionModel::StopListening()
+{
+    disconnect(m_listening);
+}
 
 void ModeOptionModel::OnNotify(int hint, void*)
 {

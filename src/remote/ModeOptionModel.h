@@ -30,8 +30,10 @@ public:
     bool Enabled() const { return m_enabled; }
     int Mode() const { return m_mode; }
 
-    // Notifications of the remote-mode view (connected to the notifier).
+    // Notifications of the remote-mode view; the model listens to the
+    // notifier itself until a view takes over passing them on in its order.
     void OnNotify(int hint, void* pointer);
+    void StopListening();
     void Rebuild();
 
     // User actions on row `row`; false when nothing was started.
@@ -64,6 +66,7 @@ private:
     bool m_enabled = false;
     int m_mode = 0;
     QPointer<MrSearch> m_mrSearch;
+    QMetaObject::Connection m_listening;
 };
 
 } // namespace zev

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,6 +59,15 @@ ModeOptionsBar::ModeOptionsBar(const ModeOptionContext& context, QWidget* parent
 }
 
 ModeOptionsBar::~ModeOptionsBar() = default;
+
+std::function<void(int, void*)> ModeOptionsBar::TakeOverNotifications()
+{
+    m_model->StopListening();
+    return [model = QPointer<ModeOptionModel>(m_model)](int hint, void* pointer) {
+        if (model)
+            model->OnNotify(hint, pointer);
+    };
+}
 
 void ModeOptionsBar::Fill()
 {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -24,6 +26,10 @@ public:
 
     ModeOptionModel& Model() { return *m_model; }
     QTreeWidget* Grid() const { return m_grid; }
+
+    // The view passes the notifications on to its bars in a fixed order: from
+    // then on the bar takes them from the returned receiver only.
+    std::function<void(int hint, void* pointer)> TakeOverNotifications();
 
     // Opens the edit dialog of a value row (double-click or Enter).
     void EditRow(int row);
