@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
     sim.terminate();
     sim.waitForFinished(5000);
     if (!started || readout.Outcome() != zev::DeviceDatasetOutcome::Completed) {
-        std::fprintf(stderr, "read-out did not complete\n");
+        std::fprintf(stderr, "read-out did not complete: %s\n", qPrintable(prompt.Asked().join(QStringLiteral(" / "))));
         return 1;
     }
     const qint64 bytes = SumOfLines(bytesLog) - bytesBefore;

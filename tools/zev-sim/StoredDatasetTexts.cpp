@@ -1,5 +1,8 @@
 #include "StoredDatasetTexts.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <functional>
 
 namespace {
@@ -83,12 +86,12 @@ void StoredDatasetStore::Compact()
 
 QString StoredDatasetStore::Date(const StoredDataset& d) const
 {
-    return QStringLiteral("%1.03.26").arg(10 + d.number);
+    return QDate(2026, 3, 10).addDays(d.number).toString(QStringLiteral("dd.MM.yy"));
 }
 
 QString StoredDatasetStore::Time(const StoredDataset& d, int sub) const
 {
-    return QStringLiteral("10:%1:00").arg(5 * d.number + sub - 1, 2, 10, QLatin1Char('0'));
+    return QTime(10, 0).addSecs(60 * (5 * d.number + sub - 1)).toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString StoredDatasetStore::InfoEntry(const StoredDataset& d) const

@@ -7,7 +7,7 @@
 // The content is deterministic; the numbers follow simple rules that tests
 // restate independently:
 //   dataset k (1-based), sub-dataset s (1-based):
-//   date "DD.03.26" with DD = 10 + k, time "10:MM:00" with MM = 5k + s - 1
+//   date 10.03.26 plus k days, time 10:00:00 plus 5k + s - 1 minutes
 //   SPEC  value i = -30 + (i % 50) * 0.5 + k + 0.1 s, Fmin 1e8, resolution 1e6
 //   TAB   service j (0-based) value 0.5 + j + 0.1 s, name "Svc-j",
 //         lower 9e8 + j*1e8, upper lower + 5e7; total 10 + s, others 0.25 s

@@ -34,8 +34,11 @@ public:
     }
 
     // Sends one answer at the line rate; each piece leaves no earlier than
-    // the line would have finished the bytes before it.
-    void Send(const QByteArray& bytes, bool garble)
+    // the line would have finished the bytes before it, counted from the
+    // moment the command arrived: the simulator's own time to build the
+    // answer is not charged to the program, as a real instrument answers
+    // without a noticeable pause.
+    void Send(const QByteArray& bytes, bool garble, Clock::time_point start)
     {
         if (m_log.isOpen())
             m_log.write(QByteArray::number(bytes.size()) + '\n');
@@ -43,7 +46,6 @@ public:
             m_pty.Send(bytes, 0, garble);
             return;
         }
-        const Clock::time_point start = Clock::now();
         for (qsizetype sent = 0; sent < bytes.size(); sent += kPiece) {
             const qsizetype end = std::min<qsizetype>(sent + kPiece, bytes.size());
             std::this_thread::sleep_until(start + std::chrono::microseconds(end * 10LL * 1000000LL / m_baud));
@@ -94,9 +96,10 @@ int ServeAtLineRate(PtyEndpoint& pty, const SimOptions& options)
             if (!lineGarbled && !received.trimmed().isEmpty()) {
                 if (commandLog.isOpen())
                     commandLog.write(received + '\n');
+                const Clock::time_point arrived = Clock::now();
                 const std::optional<QByteArray> reply = instrument.Process(received);
                 if (reply)
-                    line.Send(*reply, pty.PeerBaud() != instrument.baud);
+                    line.Send(*reply, pty.PeerBaud() != instrument.baud, arrived);
             }
             lineGarbled = chunkGarbled && i + 1 < n;
             received.clear();
