@@ -13,6 +13,12 @@ MrSearch::MrSearch(const ModeOptionContext& context, QObject* parent) : QObject(
 MrSearch::~MrSearch()
 {
     Suspend(false);
+    // Going while it owns the sequence (the program closes): the sequence
+    // must not keep a target that no longer exists.
+    if (m_context.link.Sequence().Target() == this) {
+        m_phase = Phase::Done;
+        m_context.link.Sequence().End();
+    }
 }
 
 bool MrSearch::Start()
