@@ -7,8 +7,10 @@
 #include "remote/ModeOptionModel.h"
 #include "remote/RemoteOperation.h"
 #include "ui/remote/ModeOptionsBar.h"
+#include "ui/remote/MrSearchDialog.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,33 @@ TEST(ModeOptionsLive, ZoomRowsFollowTheLiveSpectrumAndExecZoomMeasuresThem)
     const int fmin = FindModeOptionRow(model.Rows(), "Fmin");
     ASSERT_GE(fmin, 0);
     EXPECT_EQ(model.Rows()[fmin].valueText, "900 MHz");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModeOptionsLive, SearchDialogFollowsTheSearchAndCancelStopsIt)
+{
+    ModeOptionsFixture f({"--mr-search-ms", "60000"});
+    ASSERT_TRUE(f.ConnectLive());
+    ModeOptionsBar bar(f.Context());
+    QPointer<MrSearchDialog> dialog;
+    QObject::connect(&bar.Model(), &ModeOptionModel::mrSearchStarted, [&] {
+        dialog = bar.findChild<MrSearchDialog*>();
+    });
+    ASSERT_TRUE(bar.Model().Press(FindModeOptionRow(bar.Model().Rows(), "MR Search")));
+    ASSERT_TRUE(dialog);
+    // Shown once the instrument runs the search.
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return dialog && dialog->isVisible(); }, 5000));
+    EXPECT_EQ(dialog->windowTitle(), "MR Search");
+    f.MarkCommands();
+    dialog->reject(); // Cancel
+    ASSERT_TRUE(f.WaitIdle());
+    EXPECT_EQ(f.CommandsBeforeRefresh(), QStringList({"MR_SEARCH_AUTO STOP"}));
+    // Closed when the instrument confirmed the stop.
+    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_TRUE(f.session.Conn().PollingEnabled());
 }
 
 } // namespace
