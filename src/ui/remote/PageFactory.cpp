@@ -5,18 +5,11 @@
 #include "data/DatasetTypes.h"
 #include "remote/DisplayModel.h"
 #include "ui/remote/PlaceholderPage.h"
+#include "ui/remote/SpectrumPage.h"
 
 #include <QCoreApplication>
 
 #include <map>
-
-// Displays built in their own units register their page codes here once: a
-// static library keeps no self-registering objects, so the factory calls
-// each display's registration function itself.
-#if __has_include("ui/remote/SpectrumPage.h")
-#include "ui/remote/SpectrumPage.h"
-#define ZEV_HAS_SPECTRUM_PAGES 1
-#endif
 
 namespace zev {
 namespace {
@@ -32,15 +25,16 @@ std::map<int, PageCreator>& Registry()
     return registry;
 }
 
+// Displays built in their own units register their page codes here once: a
+// static library keeps no self-registering objects, so the factory calls
+// each display's registration function itself.
 void RegisterKnownDisplays()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-#ifdef ZEV_HAS_SPECTRUM_PAGES
     RegisterSpectrumPages();
-#endif
 }
 
 // VAL and UTAB show their history pages when live, or stored with a history.
