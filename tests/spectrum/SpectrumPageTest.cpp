@@ -244,6 +244,12 @@ TEST(PeakTablePageTest, ListsTheTopPeaksWithoutServiceColumnWhenNotConnected)
     // A stored dataset stays when the link closes.
     notifier.Broadcast(HINT_DISCONNECTED);
     EXPECT_EQ(table->rowCount(), 2);
+    // Live peaks go with the link.
+    model.ApplyLiveDataset(test::MakeSpectrum(ThreeCarriers(), kFmin, kStep), 0);
+    page->OnUpdate(HINT_DISPLAY_CHANGED, nullptr);
+    EXPECT_GT(table->rowCount(), 0);
+    notifier.Broadcast(HINT_DISCONNECTED);
+    EXPECT_EQ(table->rowCount(), 0);
 }
 
 } // namespace
