@@ -120,6 +120,10 @@ int RunLive(const QStringList& args)
         }
     });
 
+    // A mode the instrument refuses (no service table) never brings data.
+    bool refused = false;
+    QObject::connect(&operation, &RemoteOperation::modeSwitchRefused, [&] { refused = true; });
+
     InterruptGuard interrupt;
     connection.SetLiveSignal(true);
     connection.StartTimers();
@@ -139,10 +143,15 @@ int RunLive(const QStringList& args)
             if (s.State().mode != options.mode)
                 operation.SwitchMode(options.mode);
         }
-        return g_interrupted || (options.count > 0 && printed >= options.count)
+        return g_interrupted || refused || (options.count > 0 && printed >= options.count)
             || (state == LinkState::Disconnected && (wasConnected || !connection.LiveSignal()));
     }, std::numeric_limits<int>::max());
     const bool lost = s.Link().Link().State() == LinkState::Disconnected;
+    if (refused) {
+        connection.StopTimers();
+        connection.Disconnect();
+        return ExitFailure;
+    }
     connection.StopTimers();
     connection.Disconnect();
     if (lost && !g_interrupted && (options.count == 0 || printed < options.count)) {
