@@ -108,6 +108,16 @@ ValueInput CheckValueInput(const QString& text, const ValueLimits& limits, const
     return Rejected(LevelText(limits.low, unit), LevelText(limits.high, unit));
 }
 
+ValueInput CheckIntegerInput(const QString& text, const ValueLimits& limits)
+{
+    double number = 0.0;
+    if (ParseNumber(text, number) && number == std::floor(number) && WithinLimits(number, limits))
+        return Accepted(number);
+    if (!limits.known)
+        return NotANumber();
+    return Rejected(FormatG(limits.low), FormatG(limits.high));
+}
+
 ValueInput CheckTimeInput(const QString& text, TimeUnit unit, const ValueLimits& limits)
 {
     double number = 0.0;

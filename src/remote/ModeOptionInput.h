@@ -38,6 +38,9 @@ ValueInput CheckFrequencyInput(const QString& text, FrequencyUnit unit, const Va
 // in 32-bit floats, the precision the instrument state keeps for levels, so
 // a typed limit equals the limit read back. `unit` formats the limits.
 ValueInput CheckValueInput(const QString& text, const ValueLimits& limits, const QString& unit, bool single);
+// "Edit Value" of a counted parameter (a service index): a whole number
+// within the limits.
+ValueInput CheckIntegerInput(const QString& text, const ValueLimits& limits);
 // "Edit Time": the number in minutes or seconds, limits in seconds.
 ValueInput CheckTimeInput(const QString& text, TimeUnit unit, const ValueLimits& limits);
 

@@ -81,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(Limits, LevelInput,
                       ValueCase{"x", ValueLimits{}, "V/m", false, "Invalid Input."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(IntegerInput, WholeNumbersWithinTheLimits)
+{
+    const ValueLimits services{true, 1.0, 20.0};
+    const ValueInput three = CheckIntegerInput("3", services);
+    ASSERT_TRUE(three.accepted);
+    EXPECT_DOUBLE_EQ(three.value, 3.0);
+    EXPECT_TRUE(CheckIntegerInput("20", services).accepted);
+    for (const char* text : {"2.5", "21", "0", "x"}) {
+        const ValueInput input = CheckIntegerInput(text, services);
+        EXPECT_FALSE(input.accepted) << text;
+        EXPECT_EQ(input.message, "Invalid Input: Legal values range from 1 to 20.") << text;
+    }
+}
+
 TEST(TimeInput, MinutesAreSecondsTimesSixtyWithinTheLimits)
 {
     const ValueLimits limits{true, 60.0, 3600.0};

@@ -146,6 +146,15 @@ TEST(ValueEditDialog, TimeAndValueKinds)
     level.NumberEdit()->setText("41");
     EXPECT_FALSE(level.TryAccept());
     EXPECT_EQ(f.prompt.texts.value(0), "Invalid Input: Legal values range from -60.00 dBm to 40.00 dBm.");
+
+    ValueEditDialog service(ValueEditDialog::Kind::Integer, 2.0, QString(), ValueLimits{true, 1.0, 20.0}, f.prompt);
+    EXPECT_EQ(service.windowTitle(), "Edit Value");
+    service.NumberEdit()->setText("2.5");
+    EXPECT_FALSE(service.TryAccept());
+    EXPECT_EQ(f.prompt.texts.value(1), "Invalid Input: Legal values range from 1 to 20.");
+    service.NumberEdit()->setText("4");
+    EXPECT_TRUE(service.TryAccept());
+    EXPECT_DOUBLE_EQ(service.Value(), 4.0);
 }
 
 TEST(UmtsCodeDialog, ButtonsAndChoicesInListOrder)

@@ -23,8 +23,8 @@ ValueEditDialog::Kind DialogKind(ValueEditKind kind)
     switch (kind) {
     case ValueEditKind::Frequency: return ValueEditDialog::Kind::Frequency;
     case ValueEditKind::Time: return ValueEditDialog::Kind::Time;
-    case ValueEditKind::Value:
-    case ValueEditKind::Integer: break;
+    case ValueEditKind::Integer: return ValueEditDialog::Kind::Integer;
+    case ValueEditKind::Value: break;
     }
     return ValueEditDialog::Kind::Value;
 }

@@ -20,7 +20,8 @@ QString TitleFor(ValueEditDialog::Kind kind)
     switch (kind) {
     case ValueEditDialog::Kind::Frequency: return QObject::tr("Edit Frequency");
     case ValueEditDialog::Kind::Time: return QObject::tr("Edit Time");
-    case ValueEditDialog::Kind::Value: break;
+    case ValueEditDialog::Kind::Value:
+    case ValueEditDialog::Kind::Integer: break;
     }
     return QObject::tr("Edit Value");
 }
@@ -60,6 +61,7 @@ ValueEditDialog::ValueEditDialog(Kind kind, double current, const QString& unit,
         break;
     }
     case Kind::Value:
+    case Kind::Integer:
         m_number->setText(QString::number(current, 'g', 9));
         row->addWidget(new QLabel(unit, this));
         break;
@@ -78,6 +80,8 @@ ValueInput ValueEditDialog::Check() const
         return CheckFrequencyInput(text, kFrequencyUnits[std::max(0, m_unitBox->currentIndex())], m_limits);
     case Kind::Time:
         return CheckTimeInput(text, m_unitBox->currentIndex() == 0 ? TimeUnit::Minutes : TimeUnit::Seconds, m_limits);
+    case Kind::Integer:
+        return CheckIntegerInput(text, m_limits);
     case Kind::Value:
         break;
     }

@@ -20,7 +20,8 @@ class Prompt;
 class ValueEditDialog : public CZEVPCDlg {
     Q_OBJECT
 public:
-    enum class Kind { Frequency, Value, Time };
+    // Integer is an "Edit Value" that takes whole numbers only.
+    enum class Kind { Frequency, Value, Integer, Time };
 
     ValueEditDialog(Kind kind, double current, const QString& unit, const ValueLimits& limits, Prompt& prompt,
                     QWidget* parent = nullptr);
