@@ -125,9 +125,11 @@ TEST(ConnectionSim, OneOffOperationDisconnectsWhenItsSequenceEnds)
     RecordingTarget target;
     f.Session().Link().Sequence().Begin(&target, 1);
     f.Session().Link().Queue().Enqueue(&target, cmd::DL_NUMBER_Q, QString(), true, false);
-    // The simulator does not know stored datasets yet: the sequence ends by the
-    // error, or by the answer; either way the link is released afterwards.
-    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return target.sequenceEnds > 0; }, 5000));
+    // The owner ends its sequence after the answer, as a read-out does; the
+    // link is released afterwards.
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !target.responses.isEmpty(); }, 5000));
+    f.Session().Link().Sequence().End();
+    ASSERT_EQ(target.sequenceEnds, 1);
     InstrumentSession::RunUntil([&] { return false; }, 100);
     EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
 }

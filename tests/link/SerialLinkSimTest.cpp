@@ -88,10 +88,10 @@ TEST(SerialLinkSim, SlowButSteadyLongAnswerArrivesWhole)
     QString body;
     for (int i = 0; body.size() < 6000; ++i)
         body += QStringLiteral("%1,").arg(i);
-    SimLink s({"--answer", "SPEC?=" + body, "--byte-delay-us", "300"}, FastSettings(100));
+    SimLink s({"--answer", "TRACE?=" + body, "--byte-delay-us", "300"}, FastSettings(100));
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn());
-    ASSERT_EQ(s.Run(cmd::SPEC_Q), 0);
+    ASSERT_EQ(s.Run(cmd::TRACE_Q), 0);
     EXPECT_EQ(s.last.response, body);
 }
 
