@@ -22,7 +22,7 @@ echo "Virtual instrument on $(head -1 "$RUN_DIR/zev-sim.out") (linked as $LINK, 
 
 export ZEVPC_EXTRA_PORTS="$LINK"
 export XDG_CONFIG_HOME="$RUN_DIR/config"
-SETTINGS="$XDG_CONFIG_HOME/Tavomi Instruments GmbH/ZEVPC.conf"
+SETTINGS="$XDG_CONFIG_HOME/Tavomi Instruments GmbH/ZEVPC.ini"
 if [ ! -f "$SETTINGS" ]; then
   # Start in "Remote & Data Analysis" with the live signal, on COM225.
   mkdir -p "$(dirname "$SETTINGS")"
