@@ -15,20 +15,6 @@ namespace {
 constexpr int kInvalidParameter = 402;
 constexpr int kInvalidRange = 404;
 
-SimReply Answer(const QString& text)
-{
-    SimReply reply;
-    reply.answer = text;
-    return reply;
-}
-
-SimReply Error(int code)
-{
-    SimReply reply;
-    reply.error = code;
-    return reply;
-}
-
 // Splits "n,rest" into the slot and the rest; false when n is not 1..20.
 bool SlotAndText(const QString& parameters, int& slot, QString& text)
 {

@@ -7,20 +7,6 @@ namespace {
 
 constexpr int kInvalidParameter = 402;
 
-SimReply Answer(const QString& text)
-{
-    SimReply reply;
-    reply.answer = text;
-    return reply;
-}
-
-SimReply Error(int code)
-{
-    SimReply reply;
-    reply.error = code;
-    return reply;
-}
-
 // A setting whose parameter must be one of `choices`; stored for its query.
 void RegisterChoice(SimInstrument& sim, const QString& name, const QStringList& choices, QString initial)
 {

@@ -19,20 +19,6 @@ constexpr double kFreeSpaceImpedance = 376.73;
 // Reference field of the "%" unit (exposure relative to a limit).
 constexpr double kPercentReferenceVm = 61.0;
 
-SimReply Answer(const QString& text)
-{
-    SimReply reply;
-    reply.answer = text;
-    return reply;
-}
-
-SimReply Error(int code)
-{
-    SimReply reply;
-    reply.error = code;
-    return reply;
-}
-
 QString Number(double value)
 {
     return QString::number(value, 'g', 7);

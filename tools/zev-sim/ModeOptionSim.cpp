@@ -16,20 +16,6 @@ namespace {
 constexpr int kInvalidRange = 404;
 constexpr int kMrSearchRunning = 421;
 
-SimReply Answer(const QString& text)
-{
-    SimReply reply;
-    reply.answer = text;
-    return reply;
-}
-
-SimReply Error(int code)
-{
-    SimReply reply;
-    reply.error = code;
-    return reply;
-}
-
 QString Number(double value)
 {
     return QString::number(value, 'g', 12);

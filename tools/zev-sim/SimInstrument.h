@@ -23,6 +23,21 @@ struct SimReply {
     int error = 0;
 };
 
+// A reply carrying an answer text, and a refusal with an instrument error code.
+inline SimReply Answer(const QString& text)
+{
+    SimReply reply;
+    reply.answer = text;
+    return reply;
+}
+
+inline SimReply Error(int code)
+{
+    SimReply reply;
+    reply.error = code;
+    return reply;
+}
+
 // The instrument's command interpreter: its state, its handlers and the
 // faults it has been told to inject.
 class SimInstrument {

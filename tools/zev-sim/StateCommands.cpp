@@ -13,20 +13,6 @@ namespace {
 constexpr int kWrongCommand = 401;
 constexpr int kInvalidRange = 404;
 
-SimReply Answer(const QString& text)
-{
-    SimReply reply;
-    reply.answer = text;
-    return reply;
-}
-
-SimReply Error(int code)
-{
-    SimReply reply;
-    reply.error = code;
-    return reply;
-}
-
 // Parameters the program reads with "X?" and changes with "X value".
 const char* const kParameterDefaults[][2] = {
     {"NUM_FORMAT", "NORMAL"}, {"MR_SEARCH_MODE", "NORMAL"}, {"MR_SEARCH_SETUP", "OFF"}, {"N_AVG", "16"},

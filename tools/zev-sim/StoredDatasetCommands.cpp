@@ -15,20 +15,6 @@ constexpr int kInvalidParameter = 402;
 constexpr int kInvalidRange = 404;
 constexpr int kCommentLength = 40;
 
-SimReply Answer(const QString& text)
-{
-    SimReply reply;
-    reply.answer = text;
-    return reply;
-}
-
-SimReply Error(int code)
-{
-    SimReply reply;
-    reply.error = code;
-    return reply;
-}
-
 bool ParseIndex(const QString& text, int& index)
 {
     bool ok = false;
