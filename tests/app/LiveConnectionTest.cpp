@@ -30,17 +30,7 @@ TEST(LiveConnectionTest, AutomaticConnectionReachesConnectedWithTheLiveSignal)
     qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
 
     ShellInstance shell;
-    AppSettings& settings = shell.Settings();
-    settings.SetInteger(settings::DefaultMode, ModeRemote);
-    settings.SetInteger(settings::DefaultModeSelected, 1);
-    settings.SetFlag(settings::AutomaticConnection, true);
-    settings.SetFlag(settings::LiveSignal, true);
-    CommSettings comm;
-    comm.automaticSearch = false;
-    comm.alwaysShowDialog = false;
-    comm.port = SerialPortNames::FirstExtraPort;
-    comm.timeout = 1000;
-    SaveCommSettings(settings.Store(), comm);
+    shell.UseRemoteModeOnExtraPort(true, true);
 
     ASSERT_TRUE(shell.Start());
     CMainFrame& frame = *shell.App().MainFrame();

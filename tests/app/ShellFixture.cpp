@@ -1,6 +1,10 @@
 #include "ShellFixture.h"
 
 #include "app/CMainFrame.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/WorkingMode.h"
+#include "link/CommSettings.h"
+#include "link/SerialPortNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,6 +62,21 @@ QString WriteFile(const QString& path, const QByteArray& content)
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
     return path;
+}
+
+void ShellInstance::UseRemoteModeOnExtraPort(bool automaticConnection, bool liveSignal)
+{
+    AppSettings& settings = Settings();
+    settings.SetInteger(settings::DefaultMode, ModeRemote);
+    settings.SetInteger(settings::DefaultModeSelected, 1);
+    settings.SetFlag(settings::AutomaticConnection, automaticConnection);
+    settings.SetFlag(settings::LiveSignal, liveSignal);
+    CommSettings comm;
+    comm.automaticSearch = false;
+    comm.alwaysShowDialog = false;
+    comm.port = SerialPortNames::FirstExtraPort;
+    comm.timeout = 1000;
+    SaveCommSettings(settings.Store(), comm);
 }
 
 } // namespace zev::test

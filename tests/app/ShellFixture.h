@@ -85,6 +85,10 @@ public:
     QString UserSettingsPath() const;
     QString MachineSettingsPath() const;
 
+    // Settings for a start in "Remote & Data Analysis" on the first extra
+    // port (a virtual instrument), without the automatic search.
+    void UseRemoteModeOnExtraPort(bool automaticConnection, bool liveSignal);
+
     bool Start(const QStringList& arguments = {});
     // Closes the main window and runs the exit sequence.
     void Exit();
