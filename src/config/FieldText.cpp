@@ -152,6 +152,32 @@ QString FormatG(double value)
     return QString::asprintf("%g", value);
 }
 
+char* FormatExactTo(char* buffer, double value, NumberPrecision precision)
+{
+    char* const last = buffer + kExactNumberChars;
+    const int widest = precision == NumberPrecision::Float ? 9 : 17; // always round-trips
+    if (value == 0.0)
+        value = 0.0; // "0", never "-0", as FormatG writes it
+    for (int digits = 6;; ++digits) {
+        const auto written = std::to_chars(buffer, last, value, std::chars_format::general, digits);
+        if (digits >= widest || !std::isfinite(value))
+            return written.ptr;
+        double readBack = 0.0;
+        std::from_chars(buffer, written.ptr, readBack);
+        const bool same = precision == NumberPrecision::Float ? float(readBack) == float(value)
+                                                              : readBack == value;
+        if (same)
+            return written.ptr;
+    }
+}
+
+QString FormatExact(double value, NumberPrecision precision)
+{
+    char buffer[kExactNumberChars];
+    const char* end = FormatExactTo(buffer, value, precision);
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
 QString FormatFixedTrimmed(double value, int decimals)
 {
     return TrimTrailingZeros(QString::asprintf("%.*f", decimals, value));

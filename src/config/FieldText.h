@@ -22,6 +22,18 @@ bool ParseIntegerText(const QString& text, std::int32_t& value);
 
 // "%g": six significant digits, shortest form.
 QString FormatG(double value);
+
+// The numbers written into texts that are read back (instrument texts,
+// exports): "%g" with the smallest precision of at least six significant
+// digits that reads back to the same value in the element's own precision
+// (32-bit float or 64-bit double). Every value that "%g" writes exactly keeps
+// that text; 935212500 Hz is "9.352125e+08" rather than "9.35212e+08".
+enum class NumberPrecision { Float, Double };
+QString FormatExact(double value, NumberPrecision precision);
+// The same into a buffer of at least kExactNumberChars characters, for the
+// bulk writers; returns the end of the text.
+inline constexpr int kExactNumberChars = 32;
+char* FormatExactTo(char* buffer, double value, NumberPrecision precision);
 // value with "%.*f", trailing zeros and a bare point removed.
 QString FormatFixedTrimmed(double value, int decimals);
 // The display form of a value in hertz: scaled to G, M or k, "%.6f" with
