@@ -7,6 +7,7 @@
 #include "data/DatasetData.h"
 #include "link/InstrumentState.h"
 #include "remote/DisplayModelSummary.h"
+#include "remote/LiveUpdateWatch.h"
 #include "remote/RemoteOperation.h"
 
 #include <QDateTime>
@@ -108,10 +109,9 @@ int RunLive(const QStringList& args)
 
     int printed = 0;
     bool modeAsked = options.mode == InstrumentState::ModeUnknown;
-    const CDatasetData* lastShown = nullptr;
+    LiveUpdateWatch newData;
     QObject::connect(&s.Notify(), &Notifier::notified, [&](int hint, void*) {
-        if (hint == HINT_DISPLAY_CHANGED && operation.Model().ShowsLive() && operation.Model().Dataset() != lastShown) {
-            lastShown = operation.Model().Dataset();
+        if (hint == HINT_DISPLAY_CHANGED && newData.TakeNew(operation.Model())) {
             // Data of another mode than asked for is not what the user wants.
             if (modeAsked && (options.mode == InstrumentState::ModeUnknown || s.State().mode == options.mode)) {
                 PrintDataset(operation, options.json);

@@ -4,11 +4,14 @@
 #include "data/DatasetLabels.h"
 #include "data/DatasetTypes.h"
 #include "data/SpecData.h"
-#include "link/InstrumentState.h"
 #include "remote/SpectrumEvaluation.h"
 
 namespace zev {
 namespace {
+
+// The scale of a dataset without one (lists of older instruments).
+constexpr double kDefaultYScaleRef = 0.0;
+constexpr double kDefaultYScaleRange = 100.0;
 
 // The number a parameter element stands for; choices such as "40" (dB) give
 // their leading number.
@@ -67,6 +70,7 @@ void CDisplayModel::ApplyLiveDataset(std::unique_ptr<CDatasetData> dataset, qint
     // A stored dataset never shares the live view's settings.
     m_state = StateLive;
     m_dataset = std::move(dataset);
+    ++m_liveUpdates;
     const int type = m_dataset->TypeMask();
     if (LiveHistory::KeepsHistory(type))
         m_history.Append(*m_dataset, msecsSinceEpoch);
@@ -102,7 +106,7 @@ void CDisplayModel::SetStoredDataset(std::unique_ptr<CDatasetData> dataset, cons
     m_storedSettings = settings;
     m_spectrum.ResetZoomAndMarker();
     m_spectrum.peaks.clear();
-    ReadYScale(*m_dataset);
+    ClearYScale();
     if (m_dataset->TypeMask() == TypeSpec)
         EvaluateSpectrum(*this);
 }
@@ -122,33 +126,48 @@ void CDisplayModel::ClearHistory()
     m_startCounter = 0;
 }
 
-void CDisplayModel::ReapplySettings(const InstrumentState& state)
+void CDisplayModel::ReapplySettings()
 {
     if (m_state == StateLive || m_state == StateNothing) {
-        ReadYScale(state);
+        ClearYScale();
         m_spectrum.ResetZoomAndMarker();
         m_startCounter = 1;
-    } else if (m_dataset) {
-        ReadYScale(*m_dataset);
     }
+    // A stored dataset keeps its own scale from its header.
 }
 
-void CDisplayModel::ReadYScale(const CDatasetData& dataset)
+double CDisplayModel::YScaleRef() const
 {
-    double value = 0.0;
-    if (NumericValue(dataset.Parameter(label::YScaleRef), value))
-        m_yScaleRef = value;
-    if (NumericValue(dataset.Parameter(label::YScaleRange), value))
-        m_yScaleRange = value;
+    double value = kDefaultYScaleRef;
+    if (m_yScaleChosen)
+        value = m_yScaleRef;
+    else if (m_dataset && m_state != StateNothing)
+        NumericValue(m_dataset->Parameter(label::YScaleRef), value);
+    return value;
 }
 
-void CDisplayModel::ReadYScale(const InstrumentState& state)
+double CDisplayModel::YScaleRange() const
 {
-    double value = 0.0;
-    if (NumericValue(state.Parameter(label::YScaleRef), value))
-        m_yScaleRef = value;
-    if (NumericValue(state.Parameter(label::YScaleRange), value))
-        m_yScaleRange = value;
+    double value = kDefaultYScaleRange;
+    if (m_yScaleChosen)
+        value = m_yScaleRange;
+    else if (m_dataset && m_state != StateNothing)
+        NumericValue(m_dataset->Parameter(label::YScaleRange), value);
+    return value > 0.0 ? value : kDefaultYScaleRange;
+}
+
+void CDisplayModel::SetYScale(double reference, double range)
+{
+    m_yScaleChosen = true;
+    m_yScaleRef = reference;
+    m_yScaleRange = range;
+}
+
+void CDisplayModel::ClearYScale()
+{
+    m_yScaleChosen = false;
+    m_yScaleRef = 0.0;
+    m_yScaleRange = 0.0;
 }
 
 } // namespace zev

@@ -10,8 +10,6 @@
 
 namespace zev {
 
-class InstrumentState;
-
 // The one object that holds what the remote-mode view displays: nothing, a
 // stored dataset or the live dataset, with its display settings, the live
 // history, the start counter and the spectrum marker and zoom. The view and
@@ -51,15 +49,16 @@ public:
     SpectrumState& Spectrum() { return m_spectrum; }
     const SpectrumState& Spectrum() const { return m_spectrum; }
 
-    // The level axis of the spectrum and time graphs: top and span in dB,
-    // from the instrument state (live) or the dataset's header (stored).
-    double YScaleRef() const { return m_yScaleRef; }
-    double YScaleRange() const { return m_yScaleRange; }
-    void SetYScale(double reference, double range)
-    {
-        m_yScaleRef = reference;
-        m_yScaleRange = range;
-    }
+    // The level axis of the spectrum and time graphs: top (dataset unit) and
+    // span in dB. A scale chosen for the display wins; while none is chosen
+    // the displayed dataset's header gives it ("Y-Scale Ref", "Y-Scale
+    // Range"), so every live update brings the instrument's current scale.
+    double YScaleRef() const;
+    double YScaleRange() const;
+    void SetYScale(double reference, double range);
+    // Back to the dataset's own scale.
+    void ClearYScale();
+    bool YScaleChosen() const { return m_yScaleChosen; }
 
     int SelectedPage() const { return m_selectedPage; }
     void SetSelectedPage(int index) { m_selectedPage = index; }
@@ -75,17 +74,20 @@ public:
     void Clear();
     // Clears the live history; the next live update counts as the first.
     void ClearHistory();
-    // After a mode change: live data re-reads the Y scale from the instrument
-    // state, clears zoom and marker and sets the start counter to 1; a stored
-    // dataset re-applies its own settings.
-    void ReapplySettings(const InstrumentState& state);
+    // After a mode or parameter change: live data drops a chosen Y scale
+    // (the next live dataset brings the instrument's new one in its header;
+    // the state is not read here, as its refresh is still to come), clears
+    // zoom and marker and sets the start counter to 1; a stored dataset
+    // re-applies its own settings.
+    void ReapplySettings();
+
+    // Counts the live datasets applied since the model was made.
+    quint64 LiveUpdateCount() const { return m_liveUpdates; }
 
     // LiveDisplay: the connection drops live data when the link closes.
     void Reset() override { Clear(); }
 
 private:
-    void ReadYScale(const CDatasetData& dataset);
-    void ReadYScale(const InstrumentState& state);
 
     int m_state = StateNothing;
     std::unique_ptr<CDatasetData> m_dataset;
@@ -94,8 +96,10 @@ private:
     LiveHistory m_history;
     int m_startCounter = 0;
     SpectrumState m_spectrum;
+    bool m_yScaleChosen = false;
     double m_yScaleRef = 0.0;
-    double m_yScaleRange = 100.0;
+    double m_yScaleRange = 0.0;
+    quint64 m_liveUpdates = 0;
     int m_selectedPage = 0;
 };
 

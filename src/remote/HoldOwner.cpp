@@ -7,29 +7,55 @@
 #include "link/InstrumentState.h"
 #include "remote/RemoteOperation.h"
 
-namespace zev {
+#include <atomic>
 
-void HoldOwner::Toggle(RemoteOperation& operation)
+namespace zev {
+namespace {
+
+std::atomic<int> g_instances{0};
+
+} // namespace
+
+HoldOwner::HoldOwner(RemoteOperation& operation) : m_operation(operation)
 {
+    ++g_instances;
+}
+
+HoldOwner::~HoldOwner()
+{
+    --g_instances;
+}
+
+int HoldOwner::Instances()
+{
+    return g_instances.load();
+}
+
+bool HoldOwner::OwnsSequence() const
+{
+    return m_operation.Link().Sequence().Target() == this;
+}
+
+void HoldOwner::Toggle()
+{
+    RemoteOperation& operation = m_operation;
     InstrumentState& state = operation.State();
     const bool holdOn = state.holdState == 1;
     if (state.holdState == 0 || (!operation.CanStartSequence() && !holdOn))
         return;
     CommandSequence& sequence = operation.Link().Sequence();
-    HoldOwner* target = nullptr;
+    m_answered = false;
     if (operation.CanStartSequence()) {
-        target = new HoldOwner(operation, true);
-        sequence.Begin(target, 2);
+        m_registered = true;
+        sequence.Begin(this, 2);
     } else {
-        // Hold is on: normally this owner still holds the sequence; another
-        // owner (a recording) keeps it, and a helper takes the answer.
-        target = dynamic_cast<HoldOwner*>(sequence.Target());
-        if (target == nullptr)
-            target = new HoldOwner(operation, false);
+        // Hold is on: normally this owner still holds the sequence; when
+        // another owner (a recording) keeps it, this one takes the answer.
+        m_registered = OwnsSequence();
         sequence.SetCount(2);
     }
-    operation.QueueForeground(target, cmd::HOLD, holdOn ? QStringLiteral("OFF") : QStringLiteral("ON"));
-    operation.QueueForeground(target, cmd::HOLD_Q);
+    operation.QueueForeground(this, cmd::HOLD, holdOn ? QStringLiteral("OFF") : QStringLiteral("ON"));
+    operation.QueueForeground(this, cmd::HOLD_Q);
 }
 
 void HoldOwner::OnResponse(RemoteCommand& command, int result)
@@ -40,16 +66,12 @@ void HoldOwner::OnResponse(RemoteCommand& command, int result)
     m_answered = true;
     const QString answer = command.response.trimmed();
     state.holdState = answer == QLatin1String("ON") ? 1 : answer == QLatin1String("OFF") ? 2 : 0;
-    if (m_registered) {
-        if (state.holdState != 1)
-            m_operation.Link().Sequence().End(); // deletes this
+    if (state.holdState == 1)
         return;
-    }
-    if (state.holdState != 1) {
-        m_operation.Link().Sequence().End();
+    const bool registered = m_registered;
+    m_operation.Link().Sequence().End(); // runs OnSequenceEnd when registered
+    if (!registered)
         AfterRelease();
-    }
-    delete this;
 }
 
 void HoldOwner::AfterRelease()
@@ -64,8 +86,8 @@ void HoldOwner::OnSequenceEnd()
 {
     if (!m_answered)
         m_operation.State().holdState = 0;
+    m_registered = false;
     AfterRelease();
-    delete this;
 }
 
 } // namespace zev

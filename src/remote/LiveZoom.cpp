@@ -1,6 +1,7 @@
 #include "remote/LiveZoom.h"
 
 #include "app/core/Notifier.h"
+#include "config/FieldValue.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentState.h"
 #include "link/ParameterTable.h"
@@ -11,12 +12,36 @@
 #include <algorithm>
 
 namespace zev {
+namespace {
+
+double HertzOf(const FieldValue& value)
+{
+    const auto* frequency = dynamic_cast<const FrequencyValue*>(&value);
+    return frequency ? frequency->Value() : 0.0;
+}
+
+} // namespace
 
 void ZoomAroundMarker(double marker, double visibleLow, double visibleHigh, double& low, double& high)
 {
     const double margin = (visibleHigh - visibleLow) * kMarkerZoomShare;
     low = std::max(marker - margin, visibleLow);
     high = std::min(marker + margin, visibleHigh);
+}
+
+std::vector<ZoomStep> ExecZoomSteps(double zoomMin, double zoomMax, const ValueLimits& limits, double currentMax)
+{
+    double low = std::min(zoomMin, zoomMax);
+    double high = std::max(zoomMin, zoomMax);
+    if (limits.known) {
+        low = std::clamp(low, limits.low, limits.high);
+        high = std::clamp(high, limits.low, limits.high);
+    }
+    if (!(low < high))
+        return {};
+    if (low >= currentMax)
+        return {{cmd::F_MAX, high}, {cmd::F_MIN, low}};
+    return {{cmd::F_MIN, low}, {cmd::F_MAX, high}};
 }
 
 bool LiveZoom::SetMinimum(double hertz)
@@ -62,8 +87,20 @@ bool LiveZoom::Execute()
     const FieldValue* fmax = m_context.state.Parameter(labels::Fmax);
     if (spectrum == nullptr || !spectrum->liveZoomSet || fmin == nullptr || fmax == nullptr)
         return false;
-    return ParameterChange::Start(m_context, {{cmd::F_MIN, ParameterText(*fmin, spectrum->liveZoomMin)},
-                                              {cmd::F_MAX, ParameterText(*fmax, spectrum->liveZoomMax)}});
+    ValueLimits limits;
+    if (const LimitSlot* limit = m_context.state.Limit(labels::FrequencyLimits); limit && limit->low && limit->high) {
+        limits.known = true;
+        limits.low = HertzOf(*limit->low);
+        limits.high = HertzOf(*limit->high);
+    }
+    const std::vector<ZoomStep> steps =
+        ExecZoomSteps(spectrum->liveZoomMin, spectrum->liveZoomMax, limits, HertzOf(*fmax));
+    if (steps.empty())
+        return false;
+    std::vector<ParameterChange::Command> commands;
+    for (const ZoomStep& step : steps)
+        commands.push_back({step.command, ParameterText(step.command == cmd::F_MIN ? *fmin : *fmax, step.hertz)});
+    return ParameterChange::Start(m_context, std::move(commands));
 }
 
 } // namespace zev

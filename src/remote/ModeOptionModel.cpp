@@ -126,6 +126,27 @@ bool ModeOptionModel::SetValue(int index, double value)
     return Change(row.command, ParameterText(*current, value));
 }
 
+ModeOptionRowKey ModeOptionModel::KeyOf(int index) const
+{
+    if (index < 0 || size_t(index) >= m_rows.size())
+        return {};
+    const ModeOptionRow& row = m_rows[size_t(index)];
+    return {row.label, row.type, row.action, row.parameter, row.unit};
+}
+
+bool ModeOptionModel::SetValue(const ModeOptionRowKey& key, double value)
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const ModeOptionRow& row = m_rows[i];
+        if (row.type == ModeOptionRowType::Section || !key.Matches(row))
+            continue;
+        if (row.limits.known && (value < row.limits.low || value > row.limits.high))
+            return false;
+        return SetValue(int(i), value);
+    }
+    return false;
+}
+
 bool ModeOptionModel::Choose(int index, int choice)
 {
     if (index < 0 || size_t(index) >= m_rows.size())

@@ -39,6 +39,12 @@ public:
     // User actions on row `row`; false when nothing was started.
     // A value row takes the value its edit dialog accepted.
     bool SetValue(int row, double value);
+    // The same for a row named by its key: an edit dialog takes the key when
+    // it opens, as the rows may be rebuilt while it is open. The value goes
+    // to the row that has the key now; the edit is dropped (false) when that
+    // row is gone or the value lies outside its present limits.
+    bool SetValue(const ModeOptionRowKey& key, double value);
+    ModeOptionRowKey KeyOf(int row) const;
     bool Choose(int row, int index);
     bool Press(int row);
 

@@ -55,6 +55,22 @@ struct ModeOptionRow {
     int choiceIndex = -1;
 };
 
+// What names a row across rebuilds of the grid: the same label, kind, action
+// and state parameter in the same unit.
+struct ModeOptionRowKey {
+    QString label;
+    ModeOptionRowType type = ModeOptionRowType::Section;
+    ModeOptionAction action = ModeOptionAction::Setting;
+    int parameter = 0;
+    QString unit;
+
+    bool Matches(const ModeOptionRow& row) const
+    {
+        return row.label == label && row.type == type && row.action == action && row.parameter == parameter
+            && row.unit == unit;
+    }
+};
+
 // The rows of the instrument's current mode, from the instrument state; the
 // zoom rows of the spectrum mode from the live zoom range (null: none yet).
 std::vector<ModeOptionRow> BuildModeOptionRows(const InstrumentState& state, const SpectrumState* spectrum);

@@ -14,7 +14,7 @@ namespace zev {
 RemoteOperation::RemoteOperation(InstrumentLink& link, InstrumentState& state, Notifier& notifier,
                                  Connection& connection, Prompt& prompt, QObject* parent)
     : QObject(parent), m_link(link), m_state(state), m_notifier(notifier), m_connection(connection),
-      m_prompt(prompt), m_chain(*this), m_modeSwitch(*this)
+      m_prompt(prompt), m_chain(*this), m_modeSwitch(*this), m_hold(std::make_unique<HoldOwner>(*this))
 {
     m_connection.SetLiveCycle(&m_chain);
     m_connection.SetLiveDisplay(&m_model);
@@ -22,6 +22,9 @@ RemoteOperation::RemoteOperation(InstrumentLink& link, InstrumentState& state, N
 
 RemoteOperation::~RemoteOperation()
 {
+    // The sequence must not end into the hold owner that goes with this.
+    if (m_hold->OwnsSequence())
+        m_link.Sequence().HandOver(nullptr, 0);
     m_connection.SetLiveCycle(nullptr);
     m_connection.SetLiveDisplay(nullptr);
 }
@@ -58,7 +61,7 @@ bool RemoteOperation::LiveSignalChecked() const
 
 void RemoteOperation::ToggleHold()
 {
-    HoldOwner::Toggle(*this);
+    m_hold->Toggle();
 }
 
 bool RemoteOperation::HoldEnabled() const
@@ -104,7 +107,7 @@ void RemoteOperation::QueueForeground(CommandTarget* owner, const char* name, co
 void RemoteOperation::FinishSequenceAndRefresh(bool full)
 {
     m_link.Sequence().End();
-    m_model.ReapplySettings(m_state);
+    m_model.ReapplySettings();
     StartStateRefresh(full);
 }
 

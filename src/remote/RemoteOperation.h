@@ -13,6 +13,7 @@ namespace zev {
 
 class CommandTarget;
 class Connection;
+class HoldOwner;
 class InstrumentLink;
 class InstrumentState;
 class Notifier;
@@ -113,6 +114,7 @@ private:
     CDisplayModel m_model;
     LiveChain m_chain;
     ModeSwitch m_modeSwitch;
+    std::unique_ptr<HoldOwner> m_hold;
 };
 
 } // namespace zev

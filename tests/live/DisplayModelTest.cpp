@@ -6,12 +6,13 @@
 #include "data/TabData.h"
 #include "data/UtabData.h"
 #include "data/ValData.h"
-#include "link/CommandNames.h"
-#include "link/InstrumentState.h"
-#include "link/ParameterTable.h"
 #include "remote/DisplayModel.h"
+#include "remote/LiveUpdateWatch.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <new>
 
 using namespace zev;
 
@@ -116,24 +117,54 @@ TEST(DisplayModel, UmtsHistoryFollowsTheGraphContent)
     EXPECT_TRUE(history.IsEmpty());
 }
 
-TEST(DisplayModel, ReapplyReadsTheScaleOfTheInstrumentForLiveData)
+// A live spectrum whose header carries the instrument's unit and scale.
+std::unique_ptr<CDatasetData> ScaledSpectrum(const char* unit, const char* reference, const char* range)
 {
-    InstrumentState state;
-    const ParameterRow* ref = ParameterForQuery(cmd::Y_REF_Q);
-    const ParameterRow* range = ParameterForQuery(cmd::Y_RANGE_Q);
-    ASSERT_TRUE(state.SetParameter(ref->label, ref->descriptor, ref->decimals, "-12.5"));
-    ASSERT_TRUE(state.SetParameter(range->label, range->descriptor, range->decimals, "40"));
+    auto data = MakeSpectrum(1e6, 1000, 11);
+    EXPECT_TRUE(data->Parameter(label::Unit)->SetFromText(unit));
+    EXPECT_TRUE(data->Parameter(label::YScaleRef)->SetFromText(reference));
+    EXPECT_TRUE(data->Parameter(label::YScaleRange)->SetFromText(range));
+    return data;
+}
 
+TEST(DisplayModel, EveryLiveDatasetBringsItsScaleUnlessOneIsChosen)
+{
     CDisplayModel model;
-    model.ApplyLiveDataset(MakeSpectrum(1e6, 1000, 11), 0);
-    model.ApplyLiveDataset(MakeSpectrum(1e6, 1000, 11), 1000);
-    model.Spectrum().marker.set = true;
-    model.ReapplySettings(state);
-    EXPECT_DOUBLE_EQ(model.YScaleRef(), -12.5);
+    // The first spectrum after connecting.
+    model.ApplyLiveDataset(ScaledSpectrum("dBuV/m", "140", "60"), 0);
+    EXPECT_DOUBLE_EQ(model.YScaleRef(), 140);
+    EXPECT_DOUBLE_EQ(model.YScaleRange(), 60);
+    // The unit was changed: the next spectrum has the new reference.
+    model.ApplyLiveDataset(ScaledSpectrum("dBm", "-6.5", "80"), 1000);
+    EXPECT_DOUBLE_EQ(model.YScaleRef(), -6.5);
+    EXPECT_DOUBLE_EQ(model.YScaleRange(), 80);
+
+    // A scale chosen for the display stays over live updates.
+    model.SetYScale(-20, 40);
+    model.ApplyLiveDataset(ScaledSpectrum("dBm", "-6.5", "80"), 2000);
+    EXPECT_DOUBLE_EQ(model.YScaleRef(), -20);
     EXPECT_DOUBLE_EQ(model.YScaleRange(), 40);
+}
+
+TEST(DisplayModel, AfterAModeChangeTheScaleComesFromTheNewModesData)
+{
+    // When the switch ends the instrument state still holds the old mode's
+    // scale; its refresh and the new mode's data come after.
+    CDisplayModel model;
+    model.ApplyLiveDataset(ScaledSpectrum("dBm", "-12.5", "40"), 0);
+    model.ApplyLiveDataset(ScaledSpectrum("dBm", "-12.5", "40"), 1000);
+    model.SetYScale(-30, 20);
+    model.Spectrum().marker.set = true;
+    model.ReapplySettings();
     EXPECT_EQ(model.StartCounter(), 1);
     EXPECT_FALSE(model.Spectrum().marker.set);
     EXPECT_FALSE(model.Spectrum().liveZoomSet);
+    EXPECT_FALSE(model.YScaleChosen());
+
+    model.Clear(); // the state refresh
+    model.ApplyLiveDataset(ScaledSpectrum("dBuV/m", "137", "100"), 2000);
+    EXPECT_DOUBLE_EQ(model.YScaleRef(), 137);
+    EXPECT_DOUBLE_EQ(model.YScaleRange(), 100);
 }
 
 TEST(DisplayModel, StoredDatasetBringsItsOwnSettingsAndScale)
@@ -150,4 +181,56 @@ TEST(DisplayModel, StoredDatasetBringsItsOwnSettingsAndScale)
     EXPECT_DOUBLE_EQ(model.YScaleRef(), 20);
     EXPECT_EQ(model.Settings().Setting(setting::LineWidth)->ToText(), "3");
     EXPECT_FALSE(model.LiveSettings().IsEqual(model.Settings()));
+}
+
+namespace {
+
+// A spectrum that always takes the same memory, as the next dataset often
+// takes the memory of one deleted just before.
+class SameAddressSpec : public CSpecData {
+public:
+    static void* operator new(std::size_t size)
+    {
+        if (size > sizeof(s_memory))
+            throw std::bad_alloc();
+        return s_memory;
+    }
+    static void operator delete(void*) {}
+
+private:
+    alignas(std::max_align_t) static inline unsigned char s_memory[sizeof(CSpecData) + 64];
+};
+
+std::unique_ptr<CDatasetData> SameAddressSpectrum()
+{
+    auto data = std::unique_ptr<CDatasetData>(new SameAddressSpec);
+    data->CreateDefaultParameters();
+    static_cast<CSpecData&>(*data).SetResolution(1000);
+    static_cast<CSpecData&>(*data).Values() = {1.0f, 5.0f, 1.0f};
+    return data;
+}
+
+} // namespace
+
+TEST(DisplayModel, EveryNewLiveDatasetIsSeenOnceWhateverItsAddress)
+{
+    CDisplayModel model;
+    LiveUpdateWatch watch;
+    EXPECT_FALSE(watch.TakeNew(model));
+    model.ApplyLiveDataset(MakeSpectrum(1e6, 1000, 5), 0);
+    EXPECT_TRUE(watch.TakeNew(model));
+    EXPECT_FALSE(watch.TakeNew(model)); // the same dataset, notified again
+
+    model.Clear(); // a state refresh empties the display
+    EXPECT_FALSE(watch.TakeNew(model));
+    model.ApplyLiveDataset(SameAddressSpectrum(), 1000);
+    const CDatasetData* first = model.Dataset();
+    EXPECT_TRUE(watch.TakeNew(model));
+
+    model.Clear();
+    EXPECT_FALSE(watch.TakeNew(model));
+    model.ApplyLiveDataset(SameAddressSpectrum(), 2000);
+    ASSERT_EQ(model.Dataset(), first); // the memory was taken again
+    EXPECT_TRUE(watch.TakeNew(model));
+    EXPECT_EQ(model.LiveUpdateCount(), 3u);
 }

@@ -3,6 +3,8 @@
 #include "LiveFixture.h"
 
 #include "app/core/Hints.h"
+#include "link/SerialLink.h"
+#include "remote/HoldOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +100,36 @@ TEST(HoldSim, UnknownHoldStateDoesNothing)
     EXPECT_EQ(f.Session().Link().Sequence().Target(), nullptr);
     InstrumentSession::RunUntil([] { return false; }, 200);
     EXPECT_EQ(f.Sim().Count("HOLD ON"), 0);
+}
+
+TEST(HoldSim, AFailedHoldCommandLeavesNoOwnerBehind)
+{
+    // The refresh of the connection reads "HOLD?" once before it may fail.
+    struct Case {
+        const char* error;
+        bool otherOwner; // hold on while a recording holds the sequence
+    };
+    for (const Case& c : {Case{"HOLD=404", true}, Case{"HOLD?=404:0:1", true}, Case{"HOLD=404", false},
+                          Case{"HOLD?=404:0:1", false}}) {
+        SCOPED_TRACE(std::string(c.error) + (c.otherOwner ? " with another owner" : ""));
+        ASSERT_EQ(HoldOwner::Instances(), 0);
+        OtherOwner other;
+        {
+            LiveFixture f({"--error", c.error});
+            ASSERT_TRUE(f.StartedSims());
+            ASSERT_TRUE(f.ConnectLive());
+            if (c.otherOwner) {
+                f.State().holdState = 1;
+                f.Session().Link().Sequence().Begin(&other, 1);
+            }
+            f.Remote().ToggleHold();
+            // The instrument refuses; the link is dropped and the sequence ends.
+            ASSERT_TRUE(InstrumentSession::RunUntil(
+                [&] { return f.Session().Link().Link().State() == LinkState::Disconnected; }, 10000));
+            EXPECT_EQ(f.Session().Link().Sequence().Target(), nullptr);
+            EXPECT_EQ(other.ended, c.otherOwner ? 1 : 0);
+            EXPECT_FALSE(f.prompt.texts.isEmpty());
+        }
+        EXPECT_EQ(HoldOwner::Instances(), 0);
+    }
 }

@@ -3,14 +3,21 @@
 // zoomed range.
 #include "ModeOptionsFixture.h"
 
+#include "app/core/Hints.h"
+#include "link/CommandNames.h"
+#include "link/InstrumentState.h"
 #include "link/ParameterTable.h"
 #include "remote/ModeOptionModel.h"
 #include "remote/RemoteOperation.h"
 #include "ui/remote/ModeOptionsBar.h"
 #include "ui/remote/MrSearchDialog.h"
+#include "ui/remote/ValueEditDialog.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -91,6 +98,65 @@ TEST(ModeOptionsLive, SearchDialogFollowsTheSearchAndCancelStopsIt)
     // Closed when the instrument confirmed the stop.
     EXPECT_TRUE(!dialog || !dialog->isVisible());
     EXPECT_TRUE(f.session.Conn().PollingEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// A refresh rebuilds the rows while an edit dialog is open: the value goes to
+// the row it was typed for, or nowhere when that row is gone.
+TEST(ModeOptionsLive, AnOpenEditDialogFollowsItsRowThroughARebuild)
+{
+    struct Case {
+        const char* row;
+        const char* typed;
+        int unitIndex; // of a frequency dialog, -1 for none
+        bool centreAndSpan; // the rebuild shows Fcent/Fspan instead of Fmin/Fmax
+        QStringList sent;
+    };
+    const Case cases[] = {
+        // The row moves: the time analysis rows put RBW elsewhere.
+        {"RBW", "300", 2, false, {"RBW 300000"}},
+        // The row is gone.
+        {"Fmin", "500", 1, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ModeOptionsFixture f;
+        ASSERT_TRUE(f.ConnectLive());
+        ModeOptionsBar bar(f.Context());
+        InstrumentState& state = f.session.State();
+        const int index = FindModeOptionRow(bar.Model().Rows(), c.row);
+        ASSERT_GE(index, 0);
+
+        bool edited = false;
+        QTimer::singleShot(0, &bar, [&] {
+            auto* dialog = bar.findChild<ValueEditDialog*>();
+            if (dialog == nullptr)
+                return;
+            if (c.centreAndSpan) {
+                const ParameterRow* mode = ParameterForQuery(cmd::F_MODE_Q);
+                EXPECT_TRUE(state.SetParameter(mode->label, mode->descriptor, mode->decimals, "CENT_SPAN"));
+            } else {
+                state.mode = InstrumentState::ModeTime;
+            }
+            f.session.Session().Notify().Broadcast(HINT_SEQUENCE_END);
+            EXPECT_NE(FindModeOptionRow(bar.Model().Rows(), c.row), index);
+            dialog->NumberEdit()->setText(QString::fromLatin1(c.typed));
+            if (c.unitIndex >= 0)
+                dialog->UnitBox()->setCurrentIndex(c.unitIndex);
+            edited = dialog->TryAccept();
+            if (!edited)
+                dialog->reject();
+        });
+        f.MarkCommands();
+        bar.EditRow(index);
+        ASSERT_TRUE(edited) << f.session.prompt.texts.join('|').toStdString();
+        ASSERT_TRUE(f.WaitIdle());
+        EXPECT_EQ(f.CommandsBeforeRefresh(), c.sent);
+        EXPECT_TRUE(f.session.prompt.texts.isEmpty());
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // the live zoom rows of the spectrum mode, against the virtual instrument.
 #include "ModeOptionsFixture.h"
 
+#include "link/CommandNames.h"
 #include "link/ParameterTable.h"
+#include "link/SerialLink.h"
 #include "remote/LiveZoom.h"
 #include "remote/ModeOptionModel.h"
 
@@ -95,6 +97,77 @@ TEST(LiveZoomSim, ExecZoomMeasuresTheZoomedRange)
     EXPECT_EQ(f.CommandsBeforeRefresh(), QStringList({"F_MIN 9e+08", "F_MAX 1.8e+09"}));
     EXPECT_EQ(f.session.State().Parameter(labels::Fmin)->ToText(), "9e+08");
     EXPECT_EQ(f.session.State().Parameter(labels::Fmax)->ToText(), "1.8e+09");
+}
+
+TEST(LiveZoomSim, ExecZoomKeepsTheInstrumentsRangeValidAtEveryStep)
+{
+    struct Case {
+        const char* name;
+        double zoomMin;
+        double zoomMax;
+        QStringList sent;
+        const char* fmin;
+        const char* fmax;
+    };
+    const Case cases[] = {
+        // Wholly above the measured 100..200 MHz: a minimum sent first would
+        // lie above the maximum, which the instrument refuses.
+        {"above", 500e6, 800e6, {"F_MAX 8e+08", "F_MIN 5e+08"}, "5e+08", "8e+08"},
+        // The first spectrum's range reaches half a step beyond the limits.
+        {"band edges", 9000.0 - 50.0, 6e9 + 50.0, {"F_MIN 9000", "F_MAX 6e+09"}, "9000", "6e+09"},
+        {"reversed", 190e6, 120e6, {"F_MIN 1.2e+08", "F_MAX 1.9e+08"}, "1.2e+08", "1.9e+08"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeOptionsFixture f({"--answer", "F_MIN?=1e+08", "--answer", "F_MAX?=2e+08"});
+        ASSERT_TRUE(f.ConnectLive());
+        ModeOptionModel model(f.Context());
+        f.spectrum.liveZoomSet = true;
+        f.spectrum.liveZoomMin = c.zoomMin;
+        f.spectrum.liveZoomMax = c.zoomMax;
+        model.Rebuild();
+        f.MarkCommands();
+        ASSERT_TRUE(model.Press(FindModeOptionRow(model.Rows(), "Exec Zoom")));
+        ASSERT_TRUE(f.WaitIdle());
+        EXPECT_EQ(f.CommandsBeforeRefresh(), c.sent);
+        EXPECT_EQ(f.session.Session().Link().Link().State(), LinkState::Connected);
+        EXPECT_TRUE(f.session.prompt.texts.isEmpty()) << f.session.prompt.texts.join('|').toStdString();
+        EXPECT_EQ(f.session.State().Parameter(labels::Fmin)->ToText(), c.fmin);
+        EXPECT_EQ(f.session.State().Parameter(labels::Fmax)->ToText(), c.fmax);
+    }
+}
+
+TEST(LiveZoom, ExecZoomStepsClipOrderAndSequenceTheRange)
+{
+    const ValueLimits limits{true, 9000.0, 6e9};
+    struct Case {
+        const char* name;
+        double zoomMin, zoomMax;
+        ValueLimits limits;
+        double currentMax;
+        std::vector<std::pair<const char*, double>> steps;
+    };
+    const Case cases[] = {
+        {"inside", 900e6, 1.2e9, limits, 3e9, {{cmd::F_MIN, 900e6}, {cmd::F_MAX, 1.2e9}}},
+        {"below", 10e6, 50e6, limits, 3e9, {{cmd::F_MIN, 10e6}, {cmd::F_MAX, 50e6}}},
+        {"above", 500e6, 800e6, limits, 200e6, {{cmd::F_MAX, 800e6}, {cmd::F_MIN, 500e6}}},
+        {"minimum at the maximum", 200e6, 800e6, limits, 200e6, {{cmd::F_MAX, 800e6}, {cmd::F_MIN, 200e6}}},
+        {"clipped", 8950.0, 6.00005e9, limits, 3e9, {{cmd::F_MIN, 9000.0}, {cmd::F_MAX, 6e9}}},
+        {"clipped above", 5e9, 7e9, limits, 3e9, {{cmd::F_MAX, 6e9}, {cmd::F_MIN, 5e9}}},
+        {"reversed", 1.2e9, 900e6, limits, 3e9, {{cmd::F_MIN, 900e6}, {cmd::F_MAX, 1.2e9}}},
+        {"limits unknown", 1.0, 7e9, ValueLimits{}, 3e9, {{cmd::F_MIN, 1.0}, {cmd::F_MAX, 7e9}}},
+        {"beyond the limits", 7e9, 8e9, limits, 3e9, {}},
+        {"empty", 1e9, 1e9, limits, 3e9, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<ZoomStep> steps = ExecZoomSteps(c.zoomMin, c.zoomMax, c.limits, c.currentMax);
+        ASSERT_EQ(steps.size(), c.steps.size());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].command, c.steps[i].first);
+            EXPECT_DOUBLE_EQ(steps[i].hertz, c.steps[i].second);
+        }
+    }
 }
 
 TEST(LiveZoomSim, ZoomToMarkerSendsNothing)

@@ -330,6 +330,34 @@ double SimLevelInUnit(double fieldVm, const QString& unit)
     return field;
 }
 
+bool SimFieldOfLevel(double level, const QString& unit, double& fieldVm)
+{
+    const auto fromDb = [](double db) { return std::pow(10.0, db / 20.0); };
+    if (unit == QLatin1String("V/m"))
+        fieldVm = level;
+    else if (unit == QLatin1String("A/m") || unit == QLatin1String("A"))
+        fieldVm = level * kFreeSpaceImpedance;
+    else if (unit == QLatin1String("W/m^2"))
+        fieldVm = std::sqrt(std::max(level, 0.0) * kFreeSpaceImpedance);
+    else if (unit == QLatin1String("W/cm^2"))
+        fieldVm = std::sqrt(std::max(level, 0.0) * 1e4 * kFreeSpaceImpedance);
+    else if (unit == QLatin1String("%"))
+        fieldVm = kPercentReferenceVm * std::sqrt(std::max(level, 0.0) / 100.0);
+    else if (unit == QLatin1String("dBV/m") || unit == QLatin1String("dBV"))
+        fieldVm = fromDb(level);
+    else if (unit == QLatin1String("dBmV/m") || unit == QLatin1String("dBmV"))
+        fieldVm = fromDb(level - 60.0);
+    else if (unit == QLatin1String("dBuV/m") || unit == QLatin1String("dBuV"))
+        fieldVm = fromDb(level - 120.0);
+    else if (unit == QLatin1String("dBA/m"))
+        fieldVm = fromDb(level) * kFreeSpaceImpedance;
+    else if (unit == QLatin1String("dBm"))
+        fieldVm = std::sqrt(std::pow(10.0, level / 10.0) / 1e3 * kFreeSpaceImpedance);
+    else
+        return false;
+    return true;
+}
+
 std::vector<SimCarrier> SimCarriersFor(double fmin, double fmax)
 {
     const double span = fmax - fmin;

@@ -11,6 +11,9 @@
 
 // Field strength in V/m expressed in one of the instrument's units.
 double SimLevelInUnit(double fieldVm, const QString& unit);
+// The way back: the field strength in V/m of a level in `unit`; false for a
+// unit the instrument does not know.
+bool SimFieldOfLevel(double level, const QString& unit, double& fieldVm);
 
 // One carrier of the simulated spectrum.
 struct SimCarrier {

@@ -73,6 +73,10 @@ std::optional<QByteArray> SimInstrument::Process(const QByteArray& line)
 bool SimInstrument::InjectFault(const SimRequest& request)
 {
     auto error = m_options.errors.find(request.name);
+    if (error != m_options.errors.end() && error->skip > 0) {
+        --error->skip;
+        return false;
+    }
     if (error != m_options.errors.end() && error->times >= 0) {
         m_lastError = error->code;
         if (error->times > 0 && --error->times == 0)

@@ -16,10 +16,10 @@ QString NormaliseName(const QString& name)
 
 bool ParseError(const QString& spec, SimOptions& options, QString& error)
 {
-    // CMD=CODE or CMD=CODE:TIMES
+    // CMD=CODE, CMD=CODE:TIMES or CMD=CODE:TIMES:SKIP
     const qsizetype eq = spec.indexOf(QLatin1Char('='));
     if (eq <= 0) {
-        error = QStringLiteral("--error expects CMD=CODE[:TIMES], got %1").arg(spec);
+        error = QStringLiteral("--error expects CMD=CODE[:TIMES[:SKIP]], got %1").arg(spec);
         return false;
     }
     const QStringList parts = spec.mid(eq + 1).split(QLatin1Char(':'));
@@ -34,6 +34,13 @@ bool ParseError(const QString& spec, SimOptions& options, QString& error)
         injected.times = parts[1].toInt(&ok);
         if (!ok || injected.times < 0) {
             error = QStringLiteral("--error: bad count in %1").arg(spec);
+            return false;
+        }
+    }
+    if (parts.size() > 2) {
+        injected.skip = parts[2].toInt(&ok);
+        if (!ok || injected.skip < 0) {
+            error = QStringLiteral("--error: bad skip count in %1").arg(spec);
             return false;
         }
     }
@@ -56,7 +63,7 @@ bool ParseSimOptions(const QStringList& arguments, SimOptions& options, QString&
     const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Line speed at start: 115200 or 230400."), QStringLiteral("BAUD"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Never answer CMD (repeatable)."), QStringLiteral("CMD"));
     const QCommandLineOption garbage(QStringLiteral("garbage"), QStringLiteral("Answer CMD with a malformed text (repeatable)."), QStringLiteral("CMD"));
-    const QCommandLineOption errorOption(QStringLiteral("error"), QStringLiteral("Fail CMD with CODE, the first TIMES times or always (repeatable)."), QStringLiteral("CMD=CODE[:TIMES]"));
+    const QCommandLineOption errorOption(QStringLiteral("error"), QStringLiteral("Fail CMD with CODE, the first TIMES times or always (0), after SKIP ordinary runs (repeatable)."), QStringLiteral("CMD=CODE[:TIMES[:SKIP]]"));
     const QCommandLineOption byteDelay(QStringLiteral("byte-delay-us"), QStringLiteral("Pause before every byte sent, in microseconds."), QStringLiteral("US"));
     const QCommandLineOption closeAfter(QStringLiteral("close-after"), QStringLiteral("Drop the line after N commands."), QStringLiteral("N"));
     const QCommandLineOption answer(QStringLiteral("answer"), QStringLiteral("Preset the answer of a query, e.g. FOO?=bar (repeatable)."), QStringLiteral("QUERY=TEXT"));

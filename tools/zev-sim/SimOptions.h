@@ -6,10 +6,11 @@
 #include <QStringList>
 
 // An injected instrument error: the command fails with `code`, the first
-// `times` times (or always when times is 0).
+// `times` times (or always when times is 0), after `skip` ordinary runs.
 struct InjectedError {
     int code = 0;
     int times = 0;
+    int skip = 0;
 };
 
 // What the virtual instrument is and how it misbehaves.

@@ -133,9 +133,12 @@ void ModeOptionsBar::EditRow(int index)
     const ModeOptionRow row = m_model->Rows()[size_t(index)];
     if (row.type != ModeOptionRowType::Value || !row.editable)
         return;
+    // A refresh may rebuild the rows while the dialog is open: the value goes
+    // to the row by its key, not by its place.
+    const ModeOptionRowKey key = m_model->KeyOf(index);
     ValueEditDialog dialog(DialogKind(row.editKind), row.value, row.unit, row.limits, m_prompt, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_model->SetValue(index, dialog.Value());
+        m_model->SetValue(key, dialog.Value());
 }
 
 void ModeOptionsBar::OpenSelectMenu()

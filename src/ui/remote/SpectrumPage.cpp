@@ -5,6 +5,7 @@
 #include "data/DisplaySettings.h"
 #include "data/SpecData.h"
 #include "remote/DisplayModel.h"
+#include "remote/LevelAxis.h"
 #include "remote/RemoteOperation.h"
 #include "remote/SpectrumEvaluation.h"
 #include "ui/remote/PageFactory.h"
@@ -172,12 +173,8 @@ void SpectrumPage::Refill()
     m_chart->SetTrace(trace.frequencies, trace.levels);
     m_chart->SetTraceStyle(LineWidth(model), TraceColor(model));
 
-    const double top = DisplayLevel(model, model.YScaleRef());
-    // A logarithmic unit shows the span in dB below the reference; a linear
-    // one from zero up to the reference.
-    const double bottom = unit.contains(QLatin1String("dB")) ? top - model.YScaleRange() : 0.0;
-    m_chart->SetLevelAxis(bottom, top > bottom ? top : bottom + 1.0,
-                          QStringLiteral("%1 [%2]").arg(QuantityOfUnit(unit), UnitDisplayText(unit)));
+    const LevelAxis axis = SpectrumLevelAxis(model);
+    m_chart->SetLevelAxis(axis.bottom, axis.top, axis.title);
 
     m_chart->SetThreshold(ThresholdOn(model), DisplayLevel(model, ThresholdLevel(model)));
     const NumberFormat format = DisplayNumberFormat(model, Remote() ? &Remote()->State() : nullptr);
