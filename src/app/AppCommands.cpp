@@ -72,7 +72,7 @@ void CZEVPCApp::RegisterCommands()
     });
     m_commands.Add(StopTransmission, [this] { m_connection->StopOrDisconnect(); },
                    [this, connectionReady](CommandState& s) {
-                       s.enabled = connectionReady() && m_link->Link().State() != LinkState::Disconnected;
+                       s.enabled = connectionReady() && m_connection->CanStopTransmission();
                    });
     m_commands.Add(Refresh, [this] { m_connection->Refresh(); }, [this, connectionReady](CommandState& s) {
         s.enabled = connectionReady() && m_connection->CanConnect() && m_link->Sequence().CanStart();

@@ -47,7 +47,7 @@ inline constexpr int ShowStartupScreen = 32940;
 inline constexpr int EditPassword = 32941;
 inline constexpr int StopTransmission = 32942;
 inline constexpr int CommunicationSettings = 32943;
-inline constexpr int DeviceDiagnostics = 32944;
+inline constexpr int DeviceDiagnostics = 32930;
 
 // Device and remote-mode commands.
 inline constexpr int Refresh = 32786;

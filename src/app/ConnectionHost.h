@@ -29,6 +29,8 @@ public:
     virtual bool Connect() = 0;
     virtual void Disconnect() = 0;
     virtual void StopOrDisconnect() = 0;
+    // The enabling rule of Stop Transmission.
+    virtual bool CanStopTransmission() const = 0;
     virtual void ToggleLiveSignal() = 0;
     virtual bool LiveSignal() const = 0;
     virtual void SetLiveSignal(bool on) = 0;

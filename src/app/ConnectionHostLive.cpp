@@ -29,6 +29,7 @@ public:
     bool Connect() override { return m_connection.Connect(); }
     void Disconnect() override { m_connection.Disconnect(); }
     void StopOrDisconnect() override { m_connection.StopOrDisconnect(); }
+    bool CanStopTransmission() const override { return m_connection.CanStopTransmission(); }
     bool LiveSignal() const override { return m_connection.LiveSignal(); }
     void SetLiveSignal(bool on) override { m_connection.SetLiveSignal(on); }
     void StartDeviceOperation(ConnectTask task) override { m_connection.StartDeviceOperation(task); }

@@ -62,6 +62,9 @@ public:
         m_link.Queue().Flush();
     }
 
+    // Without connection logic the instrument is never put on hold.
+    bool CanStopTransmission() const override { return m_link.Link().State() != LinkState::Disconnected; }
+
     void ToggleLiveSignal() override {}
     bool LiveSignal() const override { return m_liveSignal; }
     void SetLiveSignal(bool on) override { m_liveSignal = on; }

@@ -20,6 +20,7 @@ namespace {
 constexpr int kConnectSeconds = 20;
 constexpr int kSearchTimeoutMs = 500;
 constexpr int kConnectedTimeoutMs = 5000;
+constexpr int kRemoteNotActivated = 412;
 
 QString Tr(const char* text)
 {
@@ -201,6 +202,7 @@ bool Connection::Connect()
     }
     m_countdown = kConnectSeconds;
     m_state.ResetStatus();
+    m_state.ResetSelections();
     m_link.Link().SetState(LinkState::Connecting);
     return true;
 }
@@ -416,15 +418,17 @@ void Connection::EnterConnected()
 
 void Connection::RunConnectedResponse(RemoteCommand& command, int result)
 {
+    // The instrument answers 412 when it is no longer under remote control:
+    // the same as a remote poll that does not answer "ON".
+    if (result == kRemoteNotActivated && (command.name == cmd::REMOTE_Q || m_poll->IsChainCommand(command.name))) {
+        RemoteDeactivated();
+        return;
+    }
     if (command.name == cmd::REMOTE_Q) {
         if (result != 0)
             return; // the completion handling drops the link
         if (command.response != QLatin1String("ON")) {
-            Disconnect();
-            m_stepPending = false;
-            m_prompt.Ask(Tr("Remote mode was deactivated manually on the device.\n"
-                            "The current connection will be terminated."),
-                         PromptIcon::Information, PromptButtons::Ok);
+            RemoteDeactivated();
             return;
         }
         m_stopRequested = false;
@@ -443,6 +447,15 @@ void Connection::RunConnectedResponse(RemoteCommand& command, int result)
     }
     if (m_liveCycle)
         m_liveCycle->OnResponse(command, result);
+}
+
+void Connection::RemoteDeactivated()
+{
+    Disconnect();
+    m_stepPending = false;
+    m_prompt.Ask(Tr("Remote mode was deactivated manually on the device.\n"
+                    "The current connection will be terminated."),
+                 PromptIcon::Information, PromptButtons::Ok);
 }
 
 // ---- letting go ---------------------------------------------------------------
@@ -489,6 +502,11 @@ void Connection::StopOrDisconnect()
     }
     m_stopRequested = true;
     m_link.Queue().Flush();
+}
+
+bool Connection::CanStopTransmission() const
+{
+    return m_link.Link().State() != LinkState::Disconnected && m_state.holdState != 1;
 }
 
 void Connection::ResetLiveDisplay()

@@ -98,6 +98,9 @@ public:
     bool Connect();
     void Disconnect() override;
     void StopOrDisconnect();
+    // Stop Transmission is enabled while a link exists, except while the
+    // instrument is on hold: the hold sequence must end through Hold itself.
+    bool CanStopTransmission() const;
     bool TryConnect(CommSettings& settings);
     int OpenWithBaudNegotiation(const CommSettings& settings);
 
@@ -144,6 +147,7 @@ private:
     enum class ConnectStep { Search, Dialog };
     void RunSetupStep(RemoteCommand& command, int result);
     void RunConnectedResponse(RemoteCommand& command, int result);
+    void RemoteDeactivated();
     bool QueueNextList(const char* previous);
     void FinishSetup();
     void EnterConnected();

@@ -4,6 +4,8 @@
 #include "link/ParameterTable.h"
 #include "link/Protocol.h"
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -92,6 +94,12 @@ void InstrumentState::ResetStatus()
     statusPolled = false;
 }
 
+void InstrumentState::ResetSelections()
+{
+    antennaSelection = -1;
+    cableSelection = -1;
+}
+
 void InstrumentState::ResetBatteryMemory()
 {
     powerSource = 0;
@@ -133,9 +141,9 @@ const LimitSlot* InstrumentState::Limit(int label) const
     return it == m_limits.end() ? nullptr : &it->second;
 }
 
-void InstrumentState::ClearParameters()
+void InstrumentState::ClearParameters(std::initializer_list<int> keep)
 {
-    m_parameters.clear();
+    std::erase_if(m_parameters, [keep](const auto& entry) { return std::ranges::find(keep, entry.first) == keep.end(); });
     m_limits.clear();
 }
 

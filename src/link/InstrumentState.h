@@ -59,6 +59,9 @@ public:
     const ConfigItem* StoredObject(int list, int index) const;
 
     void ResetStatus();
+    // A new connection knows no selection yet, so its first status poll
+    // cannot see a switch of the antenna or cable.
+    void ResetSelections();
     void ResetBatteryMemory();
     bool StateComplete() const;
 
@@ -69,7 +72,9 @@ public:
     const FieldValue* Parameter(int label) const;
     const ParameterSlot* ParameterSlotFor(int label) const;
     const LimitSlot* Limit(int label) const;
-    void ClearParameters();
+    // Empties the parameter and limit maps; the parameters named in `keep`
+    // stay as they are.
+    void ClearParameters(std::initializer_list<int> keep = {});
     // Parses `answer` into a fresh slot for the label; false when it does not parse.
     bool SetParameter(int label, const FieldDescriptor& prototype, int decimals, const QString& answer);
     bool SetLimit(int label, const FieldDescriptor& prototype, const QString& answer);

@@ -198,7 +198,12 @@ void StateRefresh::OnResponse(RemoteCommand& command, int)
         ParseSetupList(answer);
     } else if (name == cmd::MODE_Q) {
         state.mode = InstrumentState::ModeFromKeyword(answer);
-        state.ClearParameters();
+        // A partial refresh does not read the noise parameters again: they
+        // keep the values of the last full one.
+        if (m_full)
+            state.ClearParameters();
+        else
+            state.ClearParameters({labels::NoiseCapFactor, labels::NoiseCap});
         QueueParameterQueries();
         return;
     } else if (name == cmd::HOLD_Q) {

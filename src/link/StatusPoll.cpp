@@ -30,21 +30,20 @@ int FirstFieldIndex(const QString& answer, bool& ok)
 
 } // namespace
 
-// The sequence owner of the foreground flavour.
+// The sequence owner of the foreground flavour. The poll owns it for its
+// whole life: a step may disconnect, which ends the sequence while the
+// target's OnResponse still runs, so the target must outlive the sequence.
 class StatusPoll::Target : public CommandTarget {
 public:
     explicit Target(StatusPoll& poll) : m_poll(poll) {}
     void OnResponse(RemoteCommand& command, int) override
     {
-        if (!m_poll.PollStep(command, true))
-            m_poll.m_link.Sequence().End();
+        CommandSequence& sequence = m_poll.m_link.Sequence();
+        // A disconnection inside the step has already ended the sequence.
+        if (!m_poll.PollStep(command, true) && sequence.Target() == this)
+            sequence.End();
     }
-    void OnSequenceEnd() override
-    {
-        if (m_poll.m_target == this)
-            m_poll.m_target = nullptr;
-        delete this;
-    }
+    void OnSequenceEnd() override {}
 
 private:
     StatusPoll& m_poll;
@@ -52,7 +51,8 @@ private:
 
 StatusPoll::StatusPoll(InstrumentLink& link, InstrumentState& state, Notifier& notifier, Prompt& prompt,
                        Connection& connection)
-    : m_link(link), m_state(state), m_notifier(notifier), m_prompt(prompt), m_connection(connection)
+    : m_link(link), m_state(state), m_notifier(notifier), m_prompt(prompt), m_connection(connection),
+      m_target(std::make_unique<Target>(*this))
 {
 }
 
@@ -60,10 +60,8 @@ StatusPoll::~StatusPoll() = default;
 
 void StatusPoll::StartForegroundPoll()
 {
-    m_target = new Target(*this);
-    CommandSequence& sequence = m_link.Sequence();
     // Takes over the running sequence without ending it.
-    sequence.HandOver(m_target, 5);
+    m_link.Sequence().HandOver(m_target.get(), 5);
     Next(cmd::POWER_MODE_Q, true);
 }
 
@@ -74,7 +72,7 @@ void StatusPoll::StartBackgroundPoll()
 
 void StatusPoll::Next(const char* name, bool foreground, const QString& parameters)
 {
-    m_link.Queue().Enqueue(foreground ? m_target : nullptr, name, parameters, true, !foreground);
+    m_link.Queue().Enqueue(foreground ? m_target.get() : nullptr, name, parameters, true, !foreground);
 }
 
 void StatusPoll::SetCounts(bool foreground, int count)
@@ -174,9 +172,11 @@ bool StatusPoll::SelectionStep(RemoteCommand& command, bool foreground, bool ant
     bool ok = false;
     const int index = fields.value(0).toInt(&ok);
     const int previous = selection;
+    selection = ok ? index : -1;
     const bool toCarried = previous >= 0 && previous <= 20 && index == kAnswerCarried;
     const bool fromCarried = previous == kAnswerCarried && index != kAnswerCarried;
     if (toCarried || fromCarried) {
+        // The new index is stored first, so the same switch is not seen again.
         m_connection.Disconnect();
         m_prompt.Ask(QCoreApplication::translate("zev", antenna
                          ? "The antenna was switched manually on the device.\nThe connection will be terminated."
@@ -184,20 +184,19 @@ bool StatusPoll::SelectionStep(RemoteCommand& command, bool foreground, bool ant
                      PromptIcon::Information, PromptButtons::Ok);
         return false;
     }
-    selection = ok ? index : -1;
     if (index == kAnswerCarried) {
         // The answer is the list record of the carried object.
         std::unique_ptr<ConfigItem> carried = ParseListObject(antenna ? 0 : 1, fields.mid(1));
         QString& name = antenna ? m_state.antennaName : m_state.cableName;
         name = carried ? carried->ShortName().Text() : fields.value(1);
     }
-    const int hint = antenna ? HINT_ANTENNA_CHANGED : HINT_CABLE_CHANGED;
-    const char* next = antenna ? cmd::CT_CBL_SEL_Q : cmd::CT_SRV_SEL_Q;
-    if (index == 0) {
+    // The instrument keeps no data set for the carried object (its "_DS? 21"
+    // is refused), so it is known by name only, like "none" by nothing.
+    if (index == 0 || index == kAnswerCarried) {
         (antenna ? m_state.currentAntenna : m_state.currentCable).reset();
-        m_notifier.Broadcast(hint);
+        m_notifier.Broadcast(antenna ? HINT_ANTENNA_CHANGED : HINT_CABLE_CHANGED);
         SetCounts(foreground, 1);
-        Next(next, foreground);
+        Next(antenna ? cmd::CT_CBL_SEL_Q : cmd::CT_SRV_SEL_Q, foreground);
         return true;
     }
     SetCounts(foreground, 2);

@@ -2,6 +2,8 @@
 
 #include "link/RemoteCommand.h"
 
+#include <memory>
+
 namespace zev {
 
 class Connection;
@@ -40,7 +42,7 @@ private:
     Notifier& m_notifier;
     Prompt& m_prompt;
     Connection& m_connection;
-    Target* m_target = nullptr;
+    std::unique_ptr<Target> m_target;
 };
 
 } // namespace zev

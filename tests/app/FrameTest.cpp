@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QMenuBar>
 
+#include <functional>
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace zev::test {
@@ -135,6 +138,35 @@ TEST(FrameTest, MenuWithoutModeHasNoDocumentMenus)
     for (const MenuEntry& entry : menu)
         titles << entry.text;
     EXPECT_EQ(titles, (QStringList{"&Program", "&View", "&Device", "&Help"}));
+}
+
+// The Device menu's commands keep their resource numbers, and no two
+// commands of the program share one.
+TEST(FrameTest, DeviceCommandsCarryTheirResourceNumbers)
+{
+    std::map<QString, int> device;
+    std::map<int, QString> owners;
+    std::function<void(const std::vector<MenuEntry>&, bool)> walk = [&](const std::vector<MenuEntry>& entries,
+                                                                       bool inDevice) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.kind == MenuEntry::SubMenu) {
+                walk(entry.children, inDevice || entry.text == QLatin1String("&Device"));
+                continue;
+            }
+            if (entry.kind != MenuEntry::Command)
+                continue;
+            const auto [owner, added] = owners.emplace(entry.id, entry.text);
+            EXPECT_TRUE(added || owner->second == entry.text)
+                << entry.id << " is used by " << owner->second.toStdString() << " and " << entry.text.toStdString();
+            if (inDevice)
+                device[entry.text] = entry.id;
+        }
+    };
+    walk(ProgramMenu(), false);
+    EXPECT_EQ(device["&Update Firmware..."], 32816);
+    EXPECT_EQ(device["&Delete Datasets..."], 32832);
+    EXPECT_EQ(device["Change C&omments..."], 32925);
+    EXPECT_EQ(device["Device D&iagnostics..."], 32930);
 }
 
 TEST(FrameTest, RemoteBarsStartAutoHiddenWithLiveBarsHidden)

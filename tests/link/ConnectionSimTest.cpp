@@ -149,3 +149,42 @@ TEST(ConnectionSim, RemoteSwitchedOffAtTheDeviceIsReportedOnce)
                                    "The current connection will be terminated."), 1);
     EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
 }
+
+// 412 means the instrument is no longer under remote control, whichever
+// background query learns it first. A query has no error answer of its own:
+// the code arrives when its read fails and "ERROR?" answers 412, which the
+// completion handling passes on to the dispatcher as the result.
+TEST(ConnectionSim, RemoteNotActivatedResultEndsTheConnectionAsRemoteOff)
+{
+    struct Case {
+        const char* name;
+        const char* query;
+        bool statusPoll;
+    };
+    const Case cases[] = {
+        {"remote poll", cmd::REMOTE_Q, false},
+        {"status poll", cmd::BATTERY_Q, true},
+    };
+    for (const Case& c : cases) {
+        SessionFixture f(Sims{{}});
+        ASSERT_TRUE(f.StartedSims());
+        f.UseManualPort();
+        ASSERT_TRUE(f.ConnectAndWait(ConnectTask::ImportFromDevice, false)) << c.name;
+        // The query is on its way, as the timers leave it.
+        if (c.statusPoll)
+            f.Conn().SetPollPending(true);
+        else
+            f.Conn().SetStepPending(true);
+        RemoteCommand completed(nullptr, c.query, QString(), true, true);
+        f.Conn().DispatchResponse(completed, 412);
+        EXPECT_EQ(f.prompt.texts, QStringList({"Remote mode was deactivated manually on the device.\n"
+                                               "The current connection will be terminated."}))
+            << c.name;
+        EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected) << c.name;
+        EXPECT_FALSE(f.Conn().StepPending()) << c.name;
+        EXPECT_FALSE(f.Conn().PollPending()) << c.name;
+        const QStringList lines = f.CommandsWithoutErrorQueries();
+        EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"MEAS_RUN START", "REMOTE OFF", "BAUD LOW"}))
+            << c.name << ": the instrument is released";
+    }
+}

@@ -1,6 +1,7 @@
 // The state refresh and the status poll against the virtual instrument.
 #include "SessionFixture.h"
 
+#include "link/CommandNames.h"
 #include "link/ParameterTable.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST(RefreshSim, SafetyModeOnFirmware14AsksEighteenQueries)
 
 TEST(RefreshSim, OnlyTheFullRefreshReadsTheNoiseParameters)
 {
-    SessionFixture f(Sims{{"--mode", "TIME"}});
+    SessionFixture f(Sims{{"--mode", "TIME", "--answer", "NOISE_CAP_FACT?=6", "--answer", "NOISE_CAP?=ON"}});
     ASSERT_TRUE(f.StartedSims());
     ASSERT_TRUE(ConnectLive(f));
     EXPECT_TRUE(RefreshQueries(f).contains("NOISE_CAP_FACT?"));
@@ -86,6 +87,12 @@ TEST(RefreshSim, OnlyTheFullRefreshReadsTheNoiseParameters)
     EXPECT_FALSE(queries.contains("NOISE_CAP?"));
     EXPECT_TRUE(queries.contains("T_OBS?"));
     EXPECT_TRUE(f.State().StateComplete());
+    // What F5 does not read keeps the value of the full refresh, so live and
+    // stored datasets still record the noise threshold.
+    ASSERT_NE(f.State().Parameter(labels::NoiseCapFactor), nullptr);
+    EXPECT_EQ(f.State().Parameter(labels::NoiseCapFactor)->ToText(), "6");
+    ASSERT_NE(f.State().Parameter(labels::NoiseCap), nullptr);
+    EXPECT_EQ(f.State().Parameter(labels::NoiseCap)->ToText(), "ON");
 }
 
 TEST(RefreshSim, ParseFailuresLeaveTheStateIncomplete)
@@ -121,4 +128,106 @@ TEST(RefreshSim, AntennaSwitchedToTheCarriedObjectClosesTheLink)
     EXPECT_EQ(f.prompt.texts,
               QStringList({"The antenna was switched manually on the device.\nThe connection will be terminated."}));
     EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
+}
+
+namespace {
+
+struct CarriedSwitch {
+    const char* name;
+    const char* simOption;
+    QString message;
+};
+
+const CarriedSwitch kCarriedSwitches[] = {
+    {"antenna", "--antenna-21-after", "The antenna was switched manually on the device.\nThe connection will be terminated."},
+    {"cable", "--cable-21-after", "The cable was switched manually on the device.\nThe connection will be terminated."},
+};
+
+} // namespace
+
+TEST(RefreshSim, SwitchSeenByTheForegroundPollClosesTheLink)
+{
+    for (const CarriedSwitch& c : kCarriedSwitches) {
+        // The poll after connecting sees slot 1, the one after F5 the carried object.
+        SessionFixture f(Sims{{c.simOption, "1"}});
+        ASSERT_TRUE(f.StartedSims());
+        ASSERT_TRUE(ConnectLive(f)) << c.name;
+        ASSERT_TRUE(f.Conn().Refresh(false)) << c.name;
+        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !f.prompt.texts.isEmpty(); }, 10000))
+            << c.name << ": no message";
+        EXPECT_EQ(f.prompt.texts, QStringList({c.message})) << c.name;
+        EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected) << c.name;
+        EXPECT_EQ(f.Session().Link().Sequence().Target(), nullptr) << c.name;
+        // The switch is remembered, so it is reported once only.
+        EXPECT_EQ(c.name == QLatin1String("antenna") ? f.State().antennaSelection : f.State().cableSelection, 21)
+            << c.name;
+    }
+}
+
+TEST(RefreshSim, NextConnectionStaysUpWithTheCarriedObject)
+{
+    // The carried antenna is picked at the device while connected (the
+    // background poll closes the link) or while disconnected.
+    for (const bool closedBySwitch : {true, false}) {
+        SessionFixture f(Sims{{"--antenna-21-after", "1"}});
+        ASSERT_TRUE(f.StartedSims());
+        ASSERT_TRUE(ConnectLive(f));
+        if (closedBySwitch) {
+            f.Conn().OnPollTick();
+            ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !f.prompt.texts.isEmpty(); }, 5000));
+        } else {
+            f.Conn().Disconnect();
+        }
+        ASSERT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
+        const qsizetype messages = f.prompt.texts.size();
+
+        // A new connection starts without a selection: the carried antenna is
+        // no switch, and its name comes from the selection answer.
+        ASSERT_TRUE(ConnectLive(f)) << closedBySwitch;
+        f.Conn().OnPollTick();
+        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !f.Conn().PollPending(); }, 5000)) << closedBySwitch;
+        EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Connected) << closedBySwitch;
+        EXPECT_EQ(f.prompt.texts.size(), messages) << closedBySwitch;
+        EXPECT_TRUE(f.State().StateComplete()) << closedBySwitch;
+        EXPECT_EQ(f.State().antennaSelection, 21) << closedBySwitch;
+        EXPECT_EQ(f.State().antennaName, "Ext") << closedBySwitch;
+        EXPECT_EQ(f.State().currentAntenna, nullptr) << closedBySwitch;
+    }
+}
+
+TEST(RefreshSim, CarriedCableFromTheStartIsKnownByName)
+{
+    SessionFixture f(Sims{{"--cable-21-after", "0"}});
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(ConnectLive(f));
+    EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Connected);
+    EXPECT_TRUE(f.State().StateComplete());
+    EXPECT_EQ(f.State().cableSelection, 21);
+    EXPECT_EQ(f.State().cableName, "ExtC");
+    // The instrument refuses a data set for slot 21; the poll goes on with
+    // the service table instead.
+    const QStringList lines = f.CommandsWithoutErrorQueries();
+    EXPECT_FALSE(lines.contains("CT_CBL_DS? 21"));
+    EXPECT_EQ(lines.mid(lines.lastIndexOf("CT_CBL_SEL?"), 2), QStringList({"CT_CBL_SEL?", "CT_SRV_SEL?"}));
+    EXPECT_TRUE(f.prompt.texts.isEmpty());
+}
+
+TEST(RefreshSim, StopTransmissionIsRefusedWhileTheInstrumentHolds)
+{
+    SessionFixture f(Sims{{}});
+    ASSERT_TRUE(f.StartedSims());
+    EXPECT_FALSE(f.Conn().CanStopTransmission()); // nothing to stop
+    ASSERT_TRUE(ConnectLive(f));
+    EXPECT_TRUE(f.Conn().CanStopTransmission());
+
+    // The instrument is put on hold; the refresh reads it back.
+    RecordingTarget hold;
+    f.Session().Link().Sequence().Begin(&hold, 1);
+    f.Session().Link().Queue().Enqueue(&hold, cmd::HOLD, QStringLiteral("ON"), true, false);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !hold.responses.isEmpty(); }, 5000));
+    f.Session().Link().Sequence().End();
+    ASSERT_TRUE(f.Conn().Refresh(false));
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return f.Session().Link().Sequence().Target() == nullptr; }, 10000));
+    ASSERT_EQ(f.State().holdState, 1);
+    EXPECT_FALSE(f.Conn().CanStopTransmission());
 }

@@ -29,7 +29,8 @@ struct StoredSetup {
 struct SimConfigStore {
     QList<StoredObject> objects[5];
     int selection[5] = {1, 1, 1, 0, 1};
-    int antennaQueries = 0;
+    // Selection queries of antenna (0) and cable (1) so far.
+    int selectionQueries[2] = {0, 0};
     QList<StoredSetup> setups;
 };
 

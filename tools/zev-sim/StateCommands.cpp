@@ -108,6 +108,7 @@ void RegisterStateCommands(SimInstrument& sim)
         sim.Register(prefix + "_DS?", [tables, t](const SimRequest& r) {
             bool ok = false;
             const int slot = r.parameters.toInt(&ok);
+            // Slot 21 too: the carried object has no data set of its own.
             if (!ok || slot < 1 || slot > 20)
                 return Error(kInvalidRange);
             const StoredObject& o = tables->objects[t][slot - 1];
@@ -125,11 +126,12 @@ void RegisterStateCommands(SimInstrument& sim)
             if (t == 2 && sim.Options().IsSet("no-service-table"))
                 return Answer(QStringLiteral("20,noData,"));
             int selection = tables->selection[t];
-            // The user picks the answer-carried antenna at the device.
-            if (t == 0 && ++tables->antennaQueries > sim.Options().Value("antenna-21-after", "1000000").toInt())
+            // The user picks the answer-carried antenna or cable at the device.
+            static const char* const carriedAfter[] = {"antenna-21-after", "cable-21-after"};
+            if (t <= 1 && ++tables->selectionQueries[t] > sim.Options().Value(carriedAfter[t], "1000000").toInt())
                 selection = 21;
             if (selection == 21)
-                return Answer(QStringLiteral("21,Ext,External Probe"));
+                return Answer(t == 0 ? QStringLiteral("21,Ext,External Probe") : QStringLiteral("21,ExtC,External Cable"));
             const StoredObject& o = tables->objects[t].value(selection - 1);
             return Answer(selection == 0 || o.text.isEmpty() ? QString::number(selection)
                                                               : QStringLiteral("%1,%2,%3").arg(selection).arg(o.shortName, o.longName));
@@ -160,6 +162,7 @@ const SimExtensionRegistrar registrar({
         QCommandLineOption(QStringLiteral("no-service-table"), QStringLiteral("Answer \"20,noData,\" to CT_SRV_SEL?.")),
         QCommandLineOption(QStringLiteral("remote-off-after"), QStringLiteral("Switch remote off at the device after N remote polls."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("antenna-21-after"), QStringLiteral("Select the answer-carried antenna after N antenna queries."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("cable-21-after"), QStringLiteral("Select the answer-carried cable after N cable queries."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("antenna-slots"), QStringLiteral("Hold antennas only in these slots (comma-separated)."), QStringLiteral("LIST")),
         QCommandLineOption(QStringLiteral("setup-records"), QStringLiteral("Number of records SU_LIST? answers (default 20)."), QStringLiteral("N")),
     },
