@@ -277,14 +277,8 @@ int RunRebuild(const QStringList& arguments)
     }
     return Guarded([&] {
         Database db;
-        try {
-            db.OpenDatabase(arguments[0]);
-        } catch (const CDatasetArchiveException&) {
-            // The index is what is being replaced; start from an empty one.
-            db.CreateDatabase(arguments[0]);
-        }
-        db.RebuildIndex();
-        db.SaveIndex();
+        // The old index, readable or not, stays until the new one is whole.
+        db.RebuildIndexAt(arguments[0]);
         PrintOut(QStringLiteral("%1 datasets").arg(db.Tree().DatasetCount()));
         return int(ExitOk);
     });

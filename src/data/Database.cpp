@@ -183,6 +183,10 @@ QString Database::DatasetPathFor(const QString& dataDirectory, const QString& ti
 
 QString Database::NewDatasetPath(const QString& serialNumber, CDatasetHeader& header, const DeviceNode& device)
 {
+    // A serial number too long for a file name is refused before anything is
+    // written; one that holds unusual characters is escaped in the name.
+    if (!IsStorableSerialNumber(serialNumber))
+        throw CDatasetArchiveException(dbmsg::WriteDataset, serialNumber);
     header.SetCopyNumber(DatabaseTree::NextCopyNumber(device, header));
     if (!m_persistent)
         return CreateTemporaryFile(kTemporaryPrefix);
@@ -235,6 +239,12 @@ std::unique_ptr<CDatasetData> Database::ReadSubDataset(DatasetNode& node, int in
 {
     EnsureExtracted(node);
     return ReadContentFromFile(node.filePath, node.header->Type(), index);
+}
+
+std::unique_ptr<DatasetFileReader> Database::ReadSubDatasets(DatasetNode& node)
+{
+    EnsureExtracted(node);
+    return std::make_unique<DatasetFileReader>(node.filePath, node.header->Type());
 }
 
 namespace {

@@ -12,6 +12,7 @@ class QTemporaryDir;
 namespace zev {
 
 class CDatasetData;
+class DatasetFileReader;
 
 // The database store: an index file (".zvd") listing devices and dataset
 // headers, and a data directory beside it with one dataset file per dataset.
@@ -58,6 +59,9 @@ public:
     void AppendSubDataset(DatasetNode& node, const CDatasetData& content);
     // Sub-dataset `index` (from 0) of the node.
     std::unique_ptr<CDatasetData> ReadSubDataset(DatasetNode& node, int index);
+    // A reader of the node's sub-datasets that reads its file once, for
+    // walks over many sub-datasets of one dataset.
+    std::unique_ptr<DatasetFileReader> ReadSubDatasets(DatasetNode& node);
 
     // Removes the selected datasets and their files and the devices left
     // empty; a persistent database then saves its index. Returns false when
@@ -66,6 +70,11 @@ public:
     // Rebuilds the tree from the dataset files of the data directory; ends
     // with 227 on the first file that cannot be read, keeping what was read.
     void RebuildIndex();
+    // Takes the database at path, whether or not its index can be read, and
+    // rebuilds its index from its data directory. The new index replaces the
+    // old one only once the rebuild is complete: a failed rebuild leaves the
+    // old index file as it was.
+    void RebuildIndexAt(const QString& path);
     // Copies the selected datasets of this database into the target, each
     // under the device of its serial number with a new copy number and its
     // dataset file copied (or extracted) to its new name.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -100,6 +101,21 @@ void Database::RebuildIndex()
             node->filePath = expected;
         DatabaseTree::InsertRebuilt(m_tree.FindOrAddDevice(serialNumber), std::move(node));
     }
+}
+
+void Database::RebuildIndexAt(const QString& path)
+{
+    DeleteTemporaryFiles();
+    m_tree.Clear();
+    m_indexPath = path;
+    m_persistent = true;
+    m_modified = false;
+    m_zipPath.clear();
+    m_extractDirectory.reset();
+    RebuildIndex();
+    if (!QDir().mkpath(DataDirectory()))
+        throw CDatasetArchiveException(dbmsg::CreateDataDirectory, DataDirectory());
+    SaveIndex(); // written beside the old index and renamed over it
 }
 
 } // namespace zev

@@ -39,7 +39,7 @@ public:
     // its "Dataset Type" line on (the layout WriteExportBlock writes).
     virtual bool ParseImport(int version, ImportRows& rows) = 0;
     // The type block of the export (text lines or spreadsheet rows alike).
-    virtual void WriteText(ExportRowSink& out, const ExchangeFormat& format) const = 0;
+    virtual void WriteText(ExportRowSink& out) const = 0;
 
     // File form: version, parameters, type-specific part. Writing always
     // produces the newest version; reading accepts every version and layout.

@@ -40,20 +40,39 @@ void AppendContentToFile(const QString& path, const CDatasetData& content)
 
 std::unique_ptr<CDatasetData> ReadContentFromFile(const QString& path, int type, int index)
 {
-    ArchiveReader archive(ReadWholeFile(path));
-    auto content = CreateData(type);
-    if (content == nullptr || index < 0)
-        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    return DatasetFileReader(path, type).Read(index);
+}
+
+DatasetFileReader::DatasetFileReader(const QString& path, int type)
+    : m_path(path), m_type(type), m_archive(std::make_unique<ArchiveReader>(ReadWholeFile(path)))
+{
+}
+
+DatasetFileReader::~DatasetFileReader() = default;
+
+std::unique_ptr<CDatasetData> DatasetFileReader::Read(int index)
+{
+    if (index < 0)
+        throw CDatasetArchiveException(dbmsg::ReadDataset, m_path);
+    if (index < m_next) {
+        m_archive = std::make_unique<ArchiveReader>(m_archive->Data());
+        m_next = 0;
+    }
     try {
-        for (int i = 0; i <= index; ++i) {
-            if (i > 0)
-                content = CreateData(type);
-            content->Serialize(archive);
+        for (;;) {
+            auto content = CreateData(m_type);
+            if (content == nullptr)
+                throw CDatasetArchiveException(dbmsg::ReadDataset, m_path);
+            content->Serialize(*m_archive);
+            if (m_next++ == index)
+                return content;
         }
     } catch (const ArchiveError&) {
-        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+        // The position is somewhere inside a content: start again next time.
+        m_archive = std::make_unique<ArchiveReader>(m_archive->Data());
+        m_next = 0;
+        throw CDatasetArchiveException(dbmsg::ReadDataset, m_path);
     }
-    return content;
 }
 
 DatasetFileScan ScanDatasetFile(const QString& path, int type)

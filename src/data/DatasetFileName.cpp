@@ -24,7 +24,66 @@ bool TwoDigits(const QString& text, qsizetype at, int minimum, int maximum, int&
     return value >= minimum && value <= maximum;
 }
 
+bool NeedsEscape(char32_t c)
+{
+    return c < 0x20 || c == 0x7F || c == U'%' || c == U'/' || c == U'\\' || c == U':' || c == U'*' || c == U'?'
+           || c == U'"' || c == U'<' || c == U'>' || c == U'|';
+}
+
+int HexDigit(char u)
+{
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
 } // namespace
+
+QString SerialNumberFileText(const QString& serialNumber)
+{
+    QString text;
+    text.reserve(serialNumber.size());
+    for (const char32_t c : serialNumber.toUcs4()) {
+        if (!NeedsEscape(c)) {
+            text += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        for (const char byte : QString::fromUcs4(&c, 1).toUtf8())
+            text += QString::asprintf("%%%02X", unsigned(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
+QString SerialNumberFromFileText(const QString& text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    // "%" and the digits are ASCII, so the escapes can be undone on the
+    // UTF-8 bytes.
+    const QByteArray in = text.toUtf8();
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const int high = i + 2 < in.size() ? HexDigit(in[i + 1]) : -1;
+        const int low = i + 2 < in.size() ? HexDigit(in[i + 2]) : -1;
+        if (in[i] == '%' && high >= 0 && low >= 0) {
+            out += char(high * 16 + low);
+            i += 2;
+        } else {
+            out += in[i];
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+bool IsStorableSerialNumber(const QString& serialNumber)
+{
+    return SerialNumberFileText(serialNumber).toUtf8().size() <= kMaxSerialFileTextBytes;
+}
 
 QString DataDirectoryOf(const QString& indexPath)
 {
@@ -40,7 +99,7 @@ QString DatabaseTitleOf(const QString& indexPath)
 
 QString DatasetFileName(const QString& title, const QString& serialNumber, const CDatasetHeader& header)
 {
-    return QStringList{title, serialNumber, header.TypeKeyword(), header.StoreModeKeyword(), header.DateTimeDigits(),
+    return QStringList{title, SerialNumberFileText(serialNumber), header.TypeKeyword(), header.StoreModeKeyword(), header.DateTimeDigits(),
                        QString::number(header.CopyNumber())}
                .join(QLatin1Char('_'))
         + kDatasetExtension;
@@ -95,9 +154,9 @@ std::optional<DatasetFileNameParts> ParseDatasetFileName(const QString& fileName
     if (!knownTitle.isEmpty() && rest.size() > titlePrefix.size() && rest.startsWith(titlePrefix)) {
         // With the title known, a serial number may contain "_" too.
         result.title = knownTitle;
-        result.serialNumber = rest.mid(titlePrefix.size());
+        result.serialNumber = SerialNumberFromFileText(rest.mid(titlePrefix.size()));
     } else {
-        result.serialNumber = parts[at--];
+        result.serialNumber = SerialNumberFromFileText(parts[at--]);
         result.title = parts.mid(0, at + 1).join(QLatin1Char('_'));
     }
     return result;

@@ -11,7 +11,6 @@
 #include <QHash>
 
 #include <cmath>
-#include <charconv>
 #include <limits>
 
 namespace zev {
@@ -91,18 +90,79 @@ int NameOfCalibrationDate(int label)
 
 } // namespace
 
-QString ExchangeFormat::Number(double value) const
+ExportItem ExportItem::Date(int day, int month, int year)
 {
-    // "%g" (six significant digits, as FormatG) through to_chars, which is
-    // defined as that printf conversion and is many times faster on the
-    // hundreds of thousands of values of a large export.
-    char buffer[32];
-    if (value == 0.0)
-        value = 0.0; // no "-0", as FormatG writes it
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (decimalPoint != QLatin1String("."))
-        text.replace(QLatin1Char('.'), decimalPoint);
+    ExportItem item{QString()};
+    item.m_kind = Kind::Date;
+    item.m_day = day;
+    item.m_month = month;
+    item.m_year = year;
+    return item;
+}
+
+namespace {
+
+// Appends the exact text of a number with the decimal point replaced. Runs
+// once per value of a large export, so the digits go through a local buffer
+// and never through a QString of their own.
+void AppendNumber(QString& text, double value, NumberPrecision precision, const QString& decimalPoint)
+{
+    char buffer[kExactNumberChars];
+    const char* end = FormatExactTo(buffer, value, precision);
+    const qsizetype length = end - buffer;
+    if (decimalPoint.size() == 1 && decimalPoint[0].unicode() < 0x80) {
+        const char point = char(decimalPoint[0].unicode());
+        if (point != '.') {
+            for (char* c = buffer; c != end; ++c) {
+                if (*c == '.')
+                    *c = point;
+            }
+        }
+        text.append(QLatin1StringView(buffer, length));
+        return;
+    }
+    text.append(QString::fromLatin1(buffer, length).replace(QLatin1Char('.'), decimalPoint));
+}
+
+} // namespace
+
+QString ExchangeFormat::Number(double value, NumberPrecision precision) const
+{
+    QString text;
+    AppendNumber(text, value, precision, decimalPoint);
+    return text;
+}
+
+QString ExchangeFormat::ItemText(const ExportItem& item) const
+{
+    switch (item.ItemKind()) {
+    case ExportItem::Kind::Number:
+        return Number(item.Number(), item.Precision());
+    case ExportItem::Kind::Date:
+        return InstrumentDateToDisplay(item.Day(), item.Month(), item.Year(), dateFormat);
+    case ExportItem::Kind::Text:
+        break;
+    }
+    return item.Text();
+}
+
+void ExchangeFormat::AppendLine(QString& text, const ExportLine& items) const
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        const ExportItem& item = items[i];
+        if (item.ItemKind() == ExportItem::Kind::Number)
+            AppendNumber(text, item.Number(), item.Precision(), decimalPoint);
+        else
+            text += ItemText(item);
+    }
+}
+
+QString ExchangeFormat::LineText(const ExportLine& items) const
+{
+    QString text;
+    AppendLine(text, items);
     return text;
 }
 
@@ -216,7 +276,7 @@ QString ExportLabel(int number, const QString& unitKeyword)
     }
 }
 
-QString ExportParameterText(const CDatasetData& content, int number, const ExchangeFormat& format)
+ExportItem ExportParameterItem(const CDatasetData& content, int number)
 {
     const FieldValue* value = content.Parameter(number);
     if (value == nullptr)
@@ -228,11 +288,13 @@ QString ExportParameterText(const CDatasetData& content, int number, const Excha
     }
     switch (value->Kind()) {
     case FieldKind::Real:
-        return format.Number(static_cast<const RealValue*>(value)->Value());
+        return ExportItem::Real(static_cast<const RealValue*>(value)->Value());
     case FieldKind::Frequency:
-        return format.Number(static_cast<const FrequencyValue*>(value)->Value());
-    case FieldKind::Date:
-        return format.Date(*static_cast<const DateValue*>(value));
+        return ExportItem::Frequency(static_cast<const FrequencyValue*>(value)->Value());
+    case FieldKind::Date: {
+        const auto* date = static_cast<const DateValue*>(value);
+        return ExportItem::Date(date->Day(), date->Month(), date->Year());
+    }
     default:
         break;
     }
@@ -242,6 +304,11 @@ QString ExportParameterText(const CDatasetData& content, int number, const Excha
     if (number == label::Unit)
         text.replace(QLatin1String("^2"), QStringLiteral("\u00B2")).replace(QLatin1Char('u'), QChar(0x00B5));
     return text;
+}
+
+QString ExportParameterText(const CDatasetData& content, int number, const ExchangeFormat& format)
+{
+    return format.ItemText(ExportParameterItem(content, number));
 }
 
 QString KeywordText(const FieldDescriptor& element, int index)
@@ -287,19 +354,19 @@ bool ParseWholeItem(const QString& text, std::int64_t minimum, std::int64_t maxi
     return true;
 }
 
-void WriteExportBlock(const CDatasetData& content, ExportRowSink& out, const ExchangeFormat& format)
+void WriteExportBlock(const CDatasetData& content, ExportRowSink& out)
 {
     const QString unit = content.UnitKeyword();
     const int type = content.TypeMask();
-    out.Row({ExportLabel(label::DatasetVersion, unit), QString::number(kNewestDatasetVersion)});
+    out.Row({ExportLabel(label::DatasetVersion, unit), ExportItem::Whole(kNewestDatasetVersion)});
     for (const DatasetParameterRow& row : DatasetParameterTable()) {
         if (!row.Carries(type) || row.endVersion != 0 || row.label == label::Comment)
             continue;
-        out.Row({ExportLabel(row.label, unit), ExportParameterText(content, row.label, format)});
+        out.Row({ExportLabel(row.label, unit), ExportParameterItem(content, row.label)});
     }
     out.EmptyRow();
-    out.Row({ExportLabel(label::Comment, unit), ExportParameterText(content, label::Comment, format)});
-    content.WriteText(out, format);
+    out.Row({ExportLabel(label::Comment, unit), ExportParameterItem(content, label::Comment)});
+    content.WriteText(out);
 }
 
 } // namespace zev

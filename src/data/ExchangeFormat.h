@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/FieldText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,27 +18,77 @@ struct FieldDescriptor;
 // between the items of a line, the decimal point of numbers and the date
 // format ("MM/DD/YYYY", "MM/DD/YY", "DD.MM.YYYY", "DD.MM.YY", "YYYY-MM-DD" or
 // "YY-MM-DD"). Times are always HH:MM:SS.
+// One item of an export line as the dataset gives it: a text, a number in
+// the precision of its element (32-bit float or 64-bit double), or a date.
+// The text export writes each item in the chosen format; the spreadsheet
+// export writes numbers and dates as cells of their own kind.
+class ExportItem {
+public:
+    enum class Kind { Text, Number, Date };
+
+    // Labels, keywords and names are texts.
+    ExportItem(QString text) : m_text(std::move(text)) {} // NOLINT(google-explicit-constructor)
+
+    static ExportItem Real(double value) { return ExportItem(value, NumberPrecision::Float); }
+    static ExportItem Frequency(double value) { return ExportItem(value, NumberPrecision::Double); }
+    static ExportItem Whole(std::int64_t value) { return ExportItem(double(value), NumberPrecision::Double); }
+    // A date with a two-digit year (0..99, years of this century).
+    static ExportItem Date(int day, int month, int year);
+
+    Kind ItemKind() const { return m_kind; }
+    const QString& Text() const { return m_text; }
+    double Number() const { return m_number; }
+    NumberPrecision Precision() const { return m_precision; }
+    int Day() const { return m_day; }
+    int Month() const { return m_month; }
+    int Year() const { return m_year; }
+
+private:
+    ExportItem(double value, NumberPrecision precision)
+        : m_kind(Kind::Number), m_number(value), m_precision(precision)
+    {
+    }
+
+    Kind m_kind = Kind::Text;
+    QString m_text;
+    double m_number = 0.0;
+    NumberPrecision m_precision = NumberPrecision::Double;
+    int m_day = 0;
+    int m_month = 0;
+    int m_year = 0;
+};
+using ExportLine = std::vector<ExportItem>;
+
 struct ExchangeFormat {
     QString separator = QStringLiteral(",");
     QString decimalPoint = QStringLiteral(".");
     QString dateFormat = QStringLiteral("MM/DD/YYYY");
 
-    // The number's text form ("%g") with the decimal point replaced.
-    QString Number(double value) const;
+    // The exact text form of a number (the shortest "%g" form of at least six
+    // significant digits that reads back to the same value in the element's
+    // precision) with the decimal point replaced.
+    QString Number(double value, NumberPrecision precision) const;
     // Reads a number written by Number; false when it is not one.
     bool ParseNumber(const QString& text, double& value) const;
     QString Date(const DateValue& date) const;
     // The instrument form "DD.MM.YY" of a date in this format; empty when the
     // text does not follow the format.
     QString DateToInstrument(const QString& text) const;
+
+    // The text of one item, and of a whole line with the separator between
+    // its items.
+    QString ItemText(const ExportItem& item) const;
+    QString LineText(const ExportLine& items) const;
+    // Appends the line's text to `text` (the bulk path of the text export).
+    void AppendLine(QString& text, const ExportLine& items) const;
 };
 
 // Receives the lines of an export, one list of items per line.
 class ExportRowSink {
 public:
     virtual ~ExportRowSink() = default;
-    virtual void Row(const QStringList& items) = 0;
-    void EmptyRow() { Row(QStringList()); }
+    virtual void Row(const ExportLine& items) = 0;
+    void EmptyRow() { Row(ExportLine()); }
 };
 
 // The lines of one block of an import file, split into items, read in order.
@@ -78,8 +130,10 @@ QString UnitDisplayLabel(const QString& unitKeyword);
 // label of the dataset's unit.
 QString ExportLabel(int label, const QString& unitKeyword);
 
-// V(x) of a parameter: the export text of the parameter of that label, with
-// the "noData" rules applied; empty when the content lacks it.
+// V(x) of a parameter: the export item of the parameter of that label, with
+// the "noData" rules applied (an empty text); empty when the content lacks it.
+ExportItem ExportParameterItem(const CDatasetData& content, int label);
+// The same as text in the format.
 QString ExportParameterText(const CDatasetData& content, int label, const ExchangeFormat& format);
 
 // The keyword of an index, empty when out of range.
@@ -95,6 +149,6 @@ bool ParseWholeItem(const QString& text, std::int64_t minimum, std::int64_t maxi
 
 // Items 2 to 5 of a sub-dataset block: version, parameters, comment and the
 // type block of the content.
-void WriteExportBlock(const CDatasetData& content, ExportRowSink& out, const ExchangeFormat& format);
+void WriteExportBlock(const CDatasetData& content, ExportRowSink& out);
 
 } // namespace zev

@@ -38,7 +38,7 @@ protected:
     bool ParseHistory(FieldCursor& fields);
     void WriteHistory(ArchiveWriter& archive) const;
     // The history block of the export and its import.
-    void WriteHistoryText(ExportRowSink& out, const ExchangeFormat& format) const;
+    void WriteHistoryText(ExportRowSink& out) const;
     bool ParseHistoryImport(ImportRows& rows);
     void ReadHistory(ArchiveReader& archive);
 

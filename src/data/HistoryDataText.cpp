@@ -7,22 +7,22 @@
 
 namespace zev {
 
-void CHistoryData::WriteHistoryText(ExportRowSink& out, const ExchangeFormat& format) const
+void CHistoryData::WriteHistoryText(ExportRowSink& out) const
 {
     const QString unit = UnitKeyword();
     const bool noise = RecordsHaveNoise();
     out.EmptyRow();
-    QStringList header{ExportLabel(label::HistoryTime, unit), ExportLabel(label::HistoryValue, unit),
+    ExportLine header{ExportLabel(label::HistoryTime, unit), ExportLabel(label::HistoryValue, unit),
                        ExportLabel(label::HistoryAverageFlag, unit), ExportLabel(label::HistoryOverdriveFlag, unit)};
     if (noise)
-        header << ExportLabel(label::HistoryNoiseFlag, unit);
+        header.push_back(ExportLabel(label::HistoryNoiseFlag, unit));
     out.Row(header);
     for (const HistoryRecord& record : m_history) {
-        QStringList items{format.Number(record.time), format.Number(record.value),
+        ExportLine items{ExportItem::Real(record.time), ExportItem::Real(record.value),
                           KeywordText(AverageFlagElement(), record.averageFlag),
                           KeywordText(RecordOverdriveFlagElement(), record.overdriveFlag)};
         if (noise)
-            items << KeywordText(NoiseFlagElement(), record.noiseFlag);
+            items.push_back(KeywordText(NoiseFlagElement(), record.noiseFlag));
         out.Row(items);
     }
 }

@@ -27,7 +27,7 @@ public:
     int TypeMask() const override;
     bool ParseData(FieldCursor& fields, bool liveOnly) override;
     bool ParseImport(int version, ImportRows& rows) override;
-    void WriteText(ExportRowSink& out, const ExchangeFormat& format) const override;
+    void WriteText(ExportRowSink& out) const override;
 
     double Resolution() const { return m_resolution; }
     void SetResolution(double seconds) { m_resolution = seconds; }

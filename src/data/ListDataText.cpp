@@ -9,15 +9,15 @@
 
 namespace zev {
 
-void CListData::WriteText(ExportRowSink& out, const ExchangeFormat& format) const
+void CListData::WriteText(ExportRowSink& out) const
 {
     const QString unit = UnitKeyword();
-    out.Row({ExportLabel(label::TimeResolution, unit), format.Number(m_resolution)});
+    out.Row({ExportLabel(label::TimeResolution, unit), ExportItem::Frequency(m_resolution)});
     out.EmptyRow();
     out.Row({ExportLabel(label::ListValue, unit), ExportLabel(label::ListAverageFlag, unit),
              ExportLabel(label::ListOverdriveFlag, unit), ExportLabel(label::ListNoiseFlag, unit)});
     for (const ListRecord& record : m_records)
-        out.Row({format.Number(record.value), KeywordText(AverageFlagElement(), record.averageFlag),
+        out.Row({ExportItem::Real(record.value), KeywordText(AverageFlagElement(), record.averageFlag),
                  KeywordText(RecordOverdriveFlagElement(), record.overdriveFlag),
                  KeywordText(NoiseFlagElement(), record.noiseFlag)});
 }

@@ -11,19 +11,19 @@
 
 namespace zev {
 
-void CSpecData::WriteText(ExportRowSink& out, const ExchangeFormat& format) const
+void CSpecData::WriteText(ExportRowSink& out) const
 {
     const QString unit = UnitKeyword();
-    out.Row({ExportLabel(label::SpatialAverages, unit), QString::number(m_spatialAverages)});
+    out.Row({ExportLabel(label::SpatialAverages, unit), ExportItem::Whole(m_spatialAverages)});
     out.Row({ExportLabel(label::AverageFlag, unit), KeywordText(AverageFlagElement(), m_averageFlag)});
     out.Row({ExportLabel(label::OverdriveFlag, unit), KeywordText(OverdriveFlagElement(), m_overdriveFlag)});
-    out.Row({ExportLabel(label::FrequencyResolution, unit), format.Number(m_resolution)});
+    out.Row({ExportLabel(label::FrequencyResolution, unit), ExportItem::Frequency(m_resolution)});
     out.EmptyRow();
     out.Row({ExportLabel(label::SpecFrequency, unit), ExportLabel(label::SpecValue, unit)});
     const auto* fmin = static_cast<const FrequencyValue*>(Parameter(label::Fmin));
     const double start = fmin != nullptr ? fmin->Value() : 0.0;
     for (std::size_t i = 0; i < m_values.size(); ++i)
-        out.Row({format.Number(start + double(i) * m_resolution), format.Number(m_values[i])});
+        out.Row({ExportItem::Frequency(start + double(i) * m_resolution), ExportItem::Real(m_values[i])});
 }
 
 bool CSpecData::ParseImport(int version, ImportRows& rows)

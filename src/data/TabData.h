@@ -28,7 +28,7 @@ public:
     int TypeMask() const override;
     bool ParseData(FieldCursor& fields, bool liveOnly) override;
     bool ParseImport(int version, ImportRows& rows) override;
-    void WriteText(ExportRowSink& out, const ExchangeFormat& format) const override;
+    void WriteText(ExportRowSink& out) const override;
 
     std::int32_t SpatialAverages() const { return m_spatialAverages; }
     void SetSpatialAverages(std::int32_t count) { m_spatialAverages = count; }

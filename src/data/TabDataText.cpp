@@ -9,24 +9,24 @@
 
 namespace zev {
 
-void CTabData::WriteText(ExportRowSink& out, const ExchangeFormat& format) const
+void CTabData::WriteText(ExportRowSink& out) const
 {
     const QString unit = UnitKeyword();
     const FieldDescriptor& noise = NoiseFlagElement();
-    out.Row({ExportLabel(label::SpatialAverages, unit), QString::number(m_spatialAverages)});
+    out.Row({ExportLabel(label::SpatialAverages, unit), ExportItem::Whole(m_spatialAverages)});
     out.Row({ExportLabel(label::AverageFlag, unit), KeywordText(AverageFlagElement(), m_averageFlag)});
     out.Row({ExportLabel(label::OverdriveFlag, unit), KeywordText(OverdriveFlagElement(), m_overdriveFlag)});
-    out.Row({ExportLabel(label::TotalValue, unit), format.Number(m_total)});
+    out.Row({ExportLabel(label::TotalValue, unit), ExportItem::Real(m_total)});
     out.Row({ExportLabel(label::TotalNoiseFlag, unit), KeywordText(noise, m_totalNoise)});
-    out.Row({ExportLabel(label::OthersValue, unit), format.Number(m_others)});
+    out.Row({ExportLabel(label::OthersValue, unit), ExportItem::Real(m_others)});
     out.Row({ExportLabel(label::OthersNoiseFlag, unit), KeywordText(noise, m_othersNoise)});
     out.EmptyRow();
     out.Row({ExportLabel(label::ServiceValue, unit), ExportLabel(label::ServiceNoiseFlag, unit),
              ExportLabel(label::ServiceName, unit), ExportLabel(label::LowerFrequency, unit),
              ExportLabel(label::UpperFrequency, unit)});
     for (const TabServiceRecord& service : m_services)
-        out.Row({format.Number(service.value), KeywordText(noise, service.noiseFlag), service.serviceName,
-                 format.Number(service.lowerFrequency), format.Number(service.upperFrequency)});
+        out.Row({ExportItem::Real(service.value), KeywordText(noise, service.noiseFlag), service.serviceName,
+                 ExportItem::Frequency(service.lowerFrequency), ExportItem::Frequency(service.upperFrequency)});
 }
 
 bool CTabData::ParseImport(int version, ImportRows& rows)

@@ -28,7 +28,7 @@ public:
     int TypeMask() const override;
     bool ParseData(FieldCursor& fields, bool liveOnly) override;
     bool ParseImport(int version, ImportRows& rows) override;
-    void WriteText(ExportRowSink& out, const ExchangeFormat& format) const override;
+    void WriteText(ExportRowSink& out) const override;
     bool RecordsHaveNoise() const override { return false; }
 
     float Total() const { return m_total; }

@@ -9,26 +9,26 @@
 
 namespace zev {
 
-void CUtabData::WriteText(ExportRowSink& out, const ExchangeFormat& format) const
+void CUtabData::WriteText(ExportRowSink& out) const
 {
     const QString unit = UnitKeyword();
     const FieldDescriptor& noise = NoiseFlagElement();
     out.Row({ExportLabel(label::AverageFlag, unit), KeywordText(AverageFlagElement(), m_averageFlag)});
     out.Row({ExportLabel(label::OverdriveFlag, unit), KeywordText(OverdriveFlagElement(), m_overdriveFlag)});
-    out.Row({ExportLabel(label::UtabTotal, unit), format.Number(m_total)});
-    out.Row({ExportLabel(label::UtabTotalMax, unit), format.Number(m_totalMax)});
-    out.Row({ExportLabel(label::UtabAnalog, unit), format.Number(m_analog)});
+    out.Row({ExportLabel(label::UtabTotal, unit), ExportItem::Real(m_total)});
+    out.Row({ExportLabel(label::UtabTotalMax, unit), ExportItem::Real(m_totalMax)});
+    out.Row({ExportLabel(label::UtabAnalog, unit), ExportItem::Real(m_analog)});
     out.Row({ExportLabel(label::AnalogNoiseFlag, unit), KeywordText(noise, m_analogNoise)});
-    out.Row({ExportLabel(label::UtabAnalogMax, unit), format.Number(m_analogMax)});
+    out.Row({ExportLabel(label::UtabAnalogMax, unit), ExportItem::Real(m_analogMax)});
     out.Row({ExportLabel(label::AnalogMaxNoiseFlag, unit), KeywordText(noise, m_analogMaxNoise)});
     out.EmptyRow();
     out.Row({ExportLabel(label::ScramblingCode, unit), ExportLabel(label::CellValue, unit),
              ExportLabel(label::CellMaxValue, unit), ExportLabel(label::CellName, unit),
              ExportLabel(label::CellSelected, unit)});
     for (const UtabCellRecord& cell : m_cells)
-        out.Row({QString::number(cell.scramblingCode), format.Number(cell.value), format.Number(cell.maximum),
+        out.Row({ExportItem::Whole(cell.scramblingCode), ExportItem::Real(cell.value), ExportItem::Real(cell.maximum),
                  cell.cellName, KeywordText(SelectedElement(), cell.selected)});
-    WriteHistoryText(out, format);
+    WriteHistoryText(out);
 }
 
 bool CUtabData::ParseImport(int version, ImportRows& rows)

@@ -16,7 +16,7 @@ public:
     int TypeMask() const override;
     bool ParseData(FieldCursor& fields, bool liveOnly) override;
     bool ParseImport(int version, ImportRows& rows) override;
-    void WriteText(ExportRowSink& out, const ExchangeFormat& format) const override;
+    void WriteText(ExportRowSink& out) const override;
     bool RecordsHaveNoise() const override { return true; }
 
     std::int32_t SpatialAverages() const { return m_spatialAverages; }

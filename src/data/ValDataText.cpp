@@ -7,15 +7,15 @@
 
 namespace zev {
 
-void CValData::WriteText(ExportRowSink& out, const ExchangeFormat& format) const
+void CValData::WriteText(ExportRowSink& out) const
 {
     const QString unit = UnitKeyword();
-    out.Row({ExportLabel(label::SpatialAverages, unit), QString::number(m_spatialAverages)});
+    out.Row({ExportLabel(label::SpatialAverages, unit), ExportItem::Whole(m_spatialAverages)});
     out.Row({ExportLabel(label::AverageFlag, unit), KeywordText(AverageFlagElement(), m_averageFlag)});
     out.Row({ExportLabel(label::OverdriveFlag, unit), KeywordText(OverdriveFlagElement(), m_overdriveFlag)});
-    out.Row({ExportLabel(label::ValValue, unit), format.Number(m_value)});
+    out.Row({ExportLabel(label::ValValue, unit), ExportItem::Real(m_value)});
     out.Row({ExportLabel(label::ValueNoiseFlag, unit), KeywordText(NoiseFlagElement(), m_valueNoise)});
-    WriteHistoryText(out, format);
+    WriteHistoryText(out);
 }
 
 bool CValData::ParseImport(int version, ImportRows& rows)

@@ -5,11 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <unzip.h>
 #include <zip.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace zev {
 namespace {
@@ -27,6 +33,20 @@ zipFile Zip(void* handle)
 unzFile Unzip(void* handle)
 {
     return static_cast<unzFile>(handle);
+}
+
+// What one new file in the directory can grow to: the free space of its
+// disk, and no more than the process may write into one file.
+qint64 RoomForOneFile(const QString& directory)
+{
+    qint64 room = std::numeric_limits<qint64>::max();
+    const QStorageInfo storage(directory);
+    if (storage.isValid() && storage.bytesAvailable() >= 0)
+        room = storage.bytesAvailable();
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        room = std::min<qint64>(room, qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(room))));
+    return room;
 }
 
 } // namespace
@@ -169,27 +189,51 @@ QByteArray ZipReader::ReadEntry(const QString& entryName, qint64 maxBytes)
 void ZipReader::ExtractEntryTo(const QString& entryName, const QString& targetPath)
 {
     Locate(entryName);
-    if (CurrentIsLink() || unzOpenCurrentFile(Unzip(m_unzip)) != UNZ_OK)
+    unz_file_info64 info{};
+    if (CurrentIsLink() || unzGetCurrentFileInfo64(Unzip(m_unzip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        throw CDatasetArchiveException(dbmsg::ExtractFromZip);
+    // The entry may not grow past the size its header declares, and what it
+    // declares must fit on the disk: a full disk is reported before anything
+    // is written, not as a file cut off half way.
+    const auto declared = qint64(std::min<ZPOS64_T>(info.uncompressed_size, ZPOS64_T(INT64_MAX)));
+    if (declared > RoomForOneFile(QFileInfo(targetPath).absolutePath()))
+        throw CDatasetArchiveException(dbmsg::WriteDataset, targetPath);
+    if (unzOpenCurrentFile(Unzip(m_unzip)) != UNZ_OK)
         throw CDatasetArchiveException(dbmsg::ExtractFromZip);
     QFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         unzCloseCurrentFile(Unzip(m_unzip));
         throw CDatasetArchiveException(dbmsg::ExtractFromZip);
     }
+    const auto fail = [&](int message) {
+        unzCloseCurrentFile(Unzip(m_unzip));
+        target.close();
+        target.remove();
+        throw CDatasetArchiveException(message, message == dbmsg::WriteDataset ? targetPath : QString());
+    };
     char buffer[kChunk];
+    qint64 total = 0;
     for (;;) {
         const int read = unzReadCurrentFile(Unzip(m_unzip), buffer, sizeof buffer);
-        if (read < 0 || (read > 0 && target.write(buffer, read) != read)) {
-            unzCloseCurrentFile(Unzip(m_unzip));
-            target.close();
-            target.remove();
-            throw CDatasetArchiveException(dbmsg::ExtractFromZip);
-        }
+        if (read < 0 || total + read > declared)
+            fail(dbmsg::ExtractFromZip);
         if (read == 0)
             break;
+        total += read;
+        if (target.write(buffer, read) != read)
+            fail(dbmsg::WriteDataset);
     }
+    if (total != declared)
+        fail(dbmsg::ExtractFromZip);
+    if (!target.flush())
+        fail(dbmsg::WriteDataset);
     target.close();
-    if (unzCloseCurrentFile(Unzip(m_unzip)) != UNZ_OK || target.error() != QFileDevice::NoError) {
+    if (target.error() != QFileDevice::NoError) {
+        unzCloseCurrentFile(Unzip(m_unzip));
+        target.remove();
+        throw CDatasetArchiveException(dbmsg::WriteDataset, targetPath);
+    }
+    if (unzCloseCurrentFile(Unzip(m_unzip)) != UNZ_OK) {
         target.remove();
         throw CDatasetArchiveException(dbmsg::ExtractFromZip);
     }

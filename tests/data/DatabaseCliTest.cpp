@@ -6,6 +6,8 @@
 #include "data/DatasetText.h"
 #include "data/ZipArchive.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,4 +103,36 @@ TEST(DatabaseCliTest, CreatesListsShowsZipsAndDeletes)
     const Result missing = Cli({QStringLiteral("db"), QStringLiteral("list"), dir.filePath(QStringLiteral("none.zvd"))});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Unable to open index file"))) << qPrintable(missing.err);
+}
+
+TEST(DatabaseCliTest, AFailedRebuildLeavesTheOldIndexAsItWas)
+{
+    QTemporaryDir dir;
+    const QString index = dir.filePath(QStringLiteral("survey.zvd"));
+    QByteArray readable;
+    {
+        Database db;
+        db.CreateDatabase(index);
+        AddDataset(db, fx::Spec, QStringLiteral("2,AV,OK,50,3,1.5,2,3").split(QLatin1Char(',')), "A-1");
+        db.SaveIndex();
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        readable = file.readAll();
+        // A file the rebuild cannot read: its copy number is no number.
+        QFile bad(QDir(db.DataDirectory()).filePath(QStringLiteral("survey_A-1_SPEC_C_ALL_120307102030_x.dat")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    }
+    // The old index, readable or damaged, is what the user keeps.
+    for (const QByteArray& old : {readable, QByteArray("not an index")}) {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(old);
+        file.close();
+        const Result result = Cli({QStringLiteral("db"), QStringLiteral("rebuild"), index});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to rebuild the index file."))) << qPrintable(result.err);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("survey.zvd")});
+    }
 }

@@ -269,6 +269,64 @@ TEST_F(DatabaseStoreTest, RebuildPlacesCopiesInOrderAndStopsAtABadFile)
     EXPECT_EQ(db.AllDatasets().size(), 3u); // what was read before the bad file stays
 }
 
+TEST_F(DatabaseStoreTest, SerialNumbersAreEscapedInFileNamesAndReadBackByTheRebuild)
+{
+    struct Case {
+        const char* serial;
+        const char* fileText; // the serial number's part of the file name
+    };
+    const Case cases[] = {
+        {"A-0042", "A-0042"}, // ordinary serial numbers are written as they are
+        {"SN 7.1", "SN 7.1"},
+        {"../../escape", "..%2F..%2Fescape"},
+        {"/tmp/abs", "%2Ftmp%2Fabs"},
+        {"a\\b:c*d?e", "a%5Cb%3Ac%2Ad%3Fe"},
+        {"50%", "50%25"},
+        {"tab\there", "tab%09here"},
+        {"\"<|>\"", "%22%3C%7C%3E%22"},
+    };
+    const QString index = Path(QStringLiteral("survey.zvd"));
+    Database db;
+    db.CreateDatabase(index);
+    int time = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        const QByteArray clock = QStringLiteral("10:20:%1").arg(time++, 2, 10, QLatin1Char('0')).toLatin1();
+        DatasetNode& node = Add(db, c.serial, fx::Spec, "MAN", "12.03.07", clock.constData());
+        EXPECT_EQ(QFileInfo(node.filePath).fileName(), QStringLiteral("survey_%1_SPEC_MAN_120307%2_0.dat")
+                                                           .arg(QString::fromUtf8(c.fileText),
+                                                                QString::fromLatin1(clock).remove(QLatin1Char(':'))));
+        EXPECT_EQ(QFileInfo(node.filePath).absolutePath(), QFileInfo(db.DataDirectory()).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(node.filePath));
+    }
+    db.SaveIndex();
+    Database reopened;
+    reopened.OpenDatabase(index);
+    for (DatasetNode* node : reopened.AllDatasets())
+        EXPECT_NO_THROW(reopened.ReadSubDataset(*node, 0));
+    reopened.RebuildIndex();
+    for (const Case& c : cases) {
+        const DeviceNode* device = reopened.Tree().FindDevice(QString::fromUtf8(c.serial));
+        ASSERT_NE(device, nullptr) << c.serial;
+        EXPECT_EQ(device->datasets.size(), 1u) << c.serial;
+    }
+}
+
+TEST_F(DatabaseStoreTest, AnOverlongSerialNumberIsRefusedAndNothingIsWritten)
+{
+    Database db;
+    db.CreateDatabase(Path(QStringLiteral("survey.zvd")));
+    // 64 bytes in the name are accepted, one more is not; an escaped
+    // character counts with its three bytes.
+    EXPECT_NO_THROW(Add(db, QByteArray(64, 'x').constData(), fx::Spec));
+    for (const QByteArray& serial : {QByteArray(65, 'y'), QByteArray(22, '/') + "z", QByteArray(4096, 'w')}) {
+        EXPECT_EQ(MessageOf([&] { Add(db, serial.constData(), fx::Spec); }), dbmsg::WriteDataset);
+        EXPECT_EQ(db.Tree().FindDevice(QString::fromLatin1(serial)), nullptr);
+    }
+    EXPECT_EQ(QDir(db.DataDirectory()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(db.Tree().DatasetCount(), 1);
+}
+
 TEST_F(DatabaseStoreTest, DeletingRemovesFilesAndEmptyDevicesAndSavesTheIndex)
 {
     const QString index = Path(QStringLiteral("s.zvd"));

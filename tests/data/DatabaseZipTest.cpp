@@ -14,8 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
+
+#include <cstdint>
 
 using namespace zev;
 namespace fx = zev::fixture;
@@ -60,7 +67,120 @@ QString ZipNaming(const QTemporaryDir& dir, const QString& entry)
     return path;
 }
 
+void PutLe(QByteArray& bytes, std::uint64_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A ZIP of one stored entry whose headers declare `declared` bytes for the
+// content.
+QString ZipDeclaring(const QTemporaryDir& dir, const QByteArray& content, std::uint32_t declared)
+{
+    const QByteArray name("entry.dat");
+    const auto crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())));
+    const auto size = std::uint64_t(content.size());
+    QByteArray zip;
+    // Local header and content.
+    PutLe(zip, 0x04034b50, 4);
+    PutLe(zip, 20, 2);   // version needed
+    PutLe(zip, 0, 2);    // flags
+    PutLe(zip, 0, 2);    // stored
+    PutLe(zip, 0, 2);    // time
+    PutLe(zip, 0x21, 2); // date 1980-01-01
+    PutLe(zip, crc, 4);
+    PutLe(zip, size, 4);
+    PutLe(zip, declared, 4);
+    PutLe(zip, std::uint64_t(name.size()), 2);
+    PutLe(zip, 0, 2); // no extensions
+    zip += name;
+    zip += content;
+    // Central directory entry.
+    const auto central = std::uint64_t(zip.size());
+    PutLe(zip, 0x02014b50, 4);
+    PutLe(zip, 20, 2); // made by: the default host
+    PutLe(zip, 20, 2);
+    PutLe(zip, 0, 2);
+    PutLe(zip, 0, 2);
+    PutLe(zip, 0, 2);
+    PutLe(zip, 0x21, 2);
+    PutLe(zip, crc, 4);
+    PutLe(zip, size, 4);
+    PutLe(zip, declared, 4);
+    PutLe(zip, std::uint64_t(name.size()), 2);
+    PutLe(zip, 0, 2); // extensions
+    PutLe(zip, 0, 2); // comment
+    PutLe(zip, 0, 2); // disk
+    PutLe(zip, 0, 2); // internal attributes
+    PutLe(zip, 0, 4); // external attributes
+    PutLe(zip, 0, 4); // offset of the local header
+    zip += name;
+    const auto centralSize = std::uint64_t(zip.size()) - central;
+    // End of central directory.
+    PutLe(zip, 0x06054b50, 4);
+    PutLe(zip, 0, 2);
+    PutLe(zip, 0, 2);
+    PutLe(zip, 1, 2);
+    PutLe(zip, 1, 2);
+    PutLe(zip, centralSize, 4);
+    PutLe(zip, central, 4);
+    PutLe(zip, 0, 2);
+    const QString path = dir.filePath(QStringLiteral("declared-%1.zip").arg(declared));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(zip);
+    return path;
+}
+
+// Extracts the entry in a child process whose files may not grow past
+// maxFileBytes (the room a nearly full disk leaves); the message number of
+// the failure, 0 when extracted.
+int ExtractWithFileLimit(const QString& zip, const QString& target, rlim_t maxFileBytes)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        const rlimit limit{maxFileBytes, maxFileBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ZipReader reader(zip);
+        ::_exit(MessageOf([&] { reader.ExtractEntryTo(QStringLiteral("entry.dat"), target); }) & 0xFF);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace
+
+TEST(DatabaseZipTest, AnEntryIsExtractedOnlyAsLargeAsDeclaredAndOnlyWhenItFits)
+{
+    QTemporaryDir dir;
+    const QByteArray content("dataset bytes");
+    struct Case {
+        std::uint32_t declared;
+        int message; // 0: extracted
+    };
+    const Case cases[] = {
+        {std::uint32_t(content.size()), 0},
+        // More than the room left: refused before anything is written.
+        {0xFFFFFFF0u, dbmsg::WriteDataset},
+        {1u << 20, dbmsg::WriteDataset},
+        // Declared larger than what the entry holds.
+        {100, dbmsg::ExtractFromZip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declared);
+        const QString target = dir.filePath(QStringLiteral("out-%1.dat").arg(c.declared));
+        EXPECT_EQ(ExtractWithFileLimit(ZipDeclaring(dir, content, c.declared), target, 64 * 1024), c.message);
+        if (c.message == 0) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), content);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+    }
+}
 
 TEST(DatabaseZipTest, SelectedDatasetsMakeTheRoundTrip)
 {

@@ -4,11 +4,15 @@
 #include "data/Database.h"
 #include "data/DatasetTypes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zev::test {
 namespace {
@@ -22,6 +26,22 @@ struct Result {
 Result Cli(const QStringList& arguments)
 {
     QProcess process;
+    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
+    process.waitForFinished(-1);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The same with every file of the tool limited to maxFileBytes: a write past
+// the limit fails as it does on a full disk.
+Result CliWithFileLimit(const QStringList& arguments, rlim_t maxFileBytes)
+{
+    QProcess process;
+    process.setChildProcessModifier([maxFileBytes] {
+        ::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+        const rlimit limit{maxFileBytes, maxFileBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
     process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
     process.waitForFinished(-1);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -83,6 +103,46 @@ TEST_F(ExportCliTest, ImportsTextDatabaseAndZip)
     Database target;
     target.OpenDatabase(Path("target.zvd"));
     EXPECT_EQ(target.Tree().DatasetCount(), 9);
+}
+
+TEST_F(ExportCliTest, AnExportThatFailsPartWayLeavesNoCutOffFile)
+{
+    {
+        // About 60 KB of text for device C, the last one exported.
+        Database db;
+        db.OpenDatabase(Path("db.zvd"));
+        AddSample(db, "C", TypeSpec, 60);
+        db.SaveIndex();
+    }
+    struct Case {
+        const char* name;
+        QByteArray old;       // the file before the export, empty for none
+        bool separateFiles;   // the three small datasets then get files of their own
+    };
+    const Case cases[] = {{"new.csv", {}, false}, {"old.csv", "old content\n", false}, {"split.csv", {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.old.isEmpty())
+            WriteBytes(Path(c.name), c.old);
+        QStringList arguments{"db", "export", Path("db.zvd"), Path(c.name)};
+        if (c.separateFiles)
+            arguments << "--separate-files";
+        const Result r = CliWithFileLimit(arguments, 16 * 1024);
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Unable to write file \"")) << r.err.toStdString();
+        const QString stem = QFileInfo(c.name).completeBaseName();
+        QStringList left = QDir(dir.path()).entryList({stem + "*"}, QDir::Files);
+        if (c.separateFiles) {
+            // The files of the datasets before the failing one are whole.
+            EXPECT_EQ(left, QStringList({"split.csv", "split1.csv", "split2.csv"}));
+            EXPECT_TRUE(Text("split2.csv").endsWith("\n\n")) << Text("split2.csv").right(40).toStdString();
+        } else if (c.old.isEmpty()) {
+            EXPECT_EQ(left, QStringList());
+        } else {
+            EXPECT_EQ(left, QStringList({c.name}));
+            EXPECT_EQ(ReadBytes(Path(c.name)), c.old);
+        }
+    }
 }
 
 TEST_F(ExportCliTest, XlsxAndBadArguments)

@@ -4,7 +4,9 @@
 #include "app/core/WorkingMode.h"
 #include "data/Database.h"
 #include "data/DatasetLabels.h"
+#include "data/DatasetText.h"
 #include "data/DatasetTypes.h"
+#include "data/SpecData.h"
 #include "data/TabData.h"
 #include "data/exchange/DatasetExporter.h"
 #include "data/exchange/DatasetImport.h"
@@ -123,6 +125,42 @@ TEST_F(ImportTest, TextImportKeepsSeparatorsInsideNames)
     ASSERT_TRUE(ImportTextFiles(target, {dir.filePath("out.csv")}, options.Effective()).success);
     const auto imported = target.ReadSubDataset(*target.AllDatasets().front(), 0);
     EXPECT_TRUE(imported->IsEqual(*content));
+}
+
+TEST_F(ImportTest, ExactFrequenciesAndValuesSurviveTheTextRoundTrip)
+{
+    // Frequencies that six digits cannot tell apart, and 32-bit values that
+    // need seven.
+    auto spec = SampleContent(TypeSpec);
+    spec->Parameter(label::Fmin)->SetFromText("935212500");
+    spec->Parameter(label::Fmax)->SetFromText("2140002000");
+    static_cast<CSpecData&>(*spec).SetResolution(12500.0);
+    static_cast<CSpecData&>(*spec).Values() = {0.96f, -80.1234f, 123.4567f};
+    spec->Parameter(label::Threshold)->SetFromText("-50.123456");
+    auto tab = SampleContent(TypeTab);
+    TabServiceRecord& service = static_cast<CTabData&>(*tab).Services()[0];
+    service.lowerFrequency = 2140001000.0;
+    service.upperFrequency = 2140002000.0;
+    service.value = 123.4567f;
+    for (const auto* content : {spec.get(), tab.get()}) {
+        auto header = std::make_unique<CDatasetHeader>();
+        ASSERT_TRUE(ParseHeaderLine(*header, KeywordOfType(content->TypeMask()) + ",C_ALL,12.03.07,10:20:30", false));
+        header->SetComment(content->Comment());
+        source.AddDataset("A-0042", std::move(header), *content).header->SetAllSubsSelected(true);
+    }
+    source.Tree().FindDevice("A-0042")->selected = true;
+    const QString path = dir.filePath("exact.csv");
+    ASSERT_TRUE(ExportSource(ExportOptions{false, ";", ",", "", "", false}, path));
+
+    const QStringList lines = QString::fromLatin1(ReadBytes(path)).split('\n');
+    for (const char* line : {"Fmin [Hz];9,352125e+08", "Fmax [Hz];2,140002e+09", "Frequency Resolution [Hz];12500",
+                             "Threshold [dB\xB5V/m];-50,123455", "9,352125e+08;0,96", "9,35225e+08;-80,1234",
+                             "9,352375e+08;123,4567", "123,4567;OK;GSM 900;2,140001e+09;2,140002e+09"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+
+    const ImportResult result = ImportTextFiles(target, {path}, ExportOptions{false, ";", ",", "", "", false}.Effective());
+    ASSERT_TRUE(result.success) << result.errorText.toStdString();
+    ExpectTargetEqualsSource();
 }
 
 TEST_F(ImportTest, TextImportErrors)

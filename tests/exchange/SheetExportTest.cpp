@@ -2,7 +2,11 @@
 
 #include "app/core/Prompt.h"
 #include "data/Database.h"
+#include "data/DatasetLabels.h"
+#include "data/DatasetText.h"
 #include "data/DatasetTypes.h"
+#include "data/SpecData.h"
+#include "data/TabData.h"
 #include "data/exchange/DatasetExporter.h"
 
 #include <QDir>
@@ -19,14 +23,22 @@ namespace zev::test {
 namespace {
 
 // The workbook as an independent reader sees it: sheet names in order, each
-// with its rows of cell texts (null for empty cells).
+// with its rows of cells: null for an empty cell, a string for a text cell,
+// a number for a number cell and {"date": ISO date, "format": number format}
+// for a date cell.
 QJsonObject ReadWorkbook(const QString& path)
 {
     const char* script = R"(
-import json, sys, openpyxl
+import datetime, json, sys, openpyxl
+def cell(c):
+    if isinstance(c.value, datetime.datetime):
+        return {"date": c.value.date().isoformat(), "format": c.number_format}
+    if c.value is not None and c.data_type not in ("s", "n"):
+        return {"unexpected": c.data_type}
+    return c.value
 book = openpyxl.load_workbook(sys.argv[1])
 print(json.dumps({"names": book.sheetnames,
-                  "sheets": {ws.title: [[c for c in row] for row in ws.iter_rows(values_only=True)]
+                  "sheets": {ws.title: [[cell(c) for c in row] for row in ws.iter_rows()]
                              for ws in book.worksheets}}))
 )";
     // The system interpreter carries the distribution's openpyxl package.
@@ -38,6 +50,11 @@ print(json.dumps({"names": book.sheetnames,
     const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_FALSE(book.isEmpty()) << "openpyxl could not read the workbook: " << python.readAllStandardError().toStdString();
     return book;
+}
+
+QJsonObject DateCell(const char* isoDate, const char* format)
+{
+    return QJsonObject{{"date", isoDate}, {"format", format}};
 }
 
 class SheetExportTest : public ::testing::Test {
@@ -62,15 +79,53 @@ TEST_F(SheetExportTest, OneWorksheetPerSubDatasetWithTheBlockRows)
     const QJsonObject book = ReadWorkbook(path);
     EXPECT_EQ(book["names"].toArray(), QJsonArray({"1,1", "2,1"}));
     const QJsonArray rows = book["sheets"].toObject()["1,1"].toArray();
-    EXPECT_EQ(rows[0].toArray(), QJsonArray({"Dataset Version", "3"}));
+    // Numbers are number cells: the decimal point is the spreadsheet's own.
+    EXPECT_EQ(rows[0].toArray(), QJsonArray({"Dataset Version", 3}));
     EXPECT_EQ(rows[1].toArray(), QJsonArray({"Dataset Type", "SPEC"}));
-    EXPECT_EQ(rows[3].toArray(), QJsonArray({"Date", "12.03.2007"}));
-    EXPECT_TRUE(rows.contains(QJsonArray({"Threshold [dB\u00B5V/m]", "-50,5"})));
+    EXPECT_EQ(rows[3].toArray(), QJsonArray({"Date", DateCell("2007-03-12", "dd.mm.yyyy")}));
+    EXPECT_EQ(rows[4].toArray(), QJsonArray({"Time", "10:20:30"}));
+    EXPECT_TRUE(rows.contains(QJsonArray({"Threshold [dB\u00B5V/m]", -50.5})));
     EXPECT_TRUE(rows.contains(QJsonArray({"Cable Name", QJsonValue()})));
+    EXPECT_TRUE(rows.contains(QJsonArray({"Device Calibration Date", DateCell("2006-02-01", "dd.mm.yyyy")})));
+    EXPECT_TRUE(rows.contains(QJsonArray({"Standard Name", "ICNIRP"})));
     EXPECT_TRUE(rows.contains(QJsonArray({"Frequency [Hz]", "Value [dB\u00B5V/m]"})));
-    EXPECT_EQ(rows.last().toArray(), QJsonArray({"100100", "-30,25"}));
+    EXPECT_EQ(rows.last().toArray(), QJsonArray({100100, -30.25}));
     const QJsonArray val = book["sheets"].toObject()["2,1"].toArray();
-    EXPECT_EQ(val.last().toArray(), QJsonArray({"0,5", "11,5", "OK", "OV", "OK"}));
+    EXPECT_EQ(val.last().toArray(), QJsonArray({0.5, 11.5, "OK", "OV", "OK"}));
+}
+
+TEST_F(SheetExportTest, NumberCellsHoldTheExactValuesOfTheirElements)
+{
+    auto spec = SampleContent(TypeSpec);
+    spec->Parameter(label::Fmin)->SetFromText("935212500");
+    static_cast<CSpecData&>(*spec).SetResolution(12500.0);
+    static_cast<CSpecData&>(*spec).Values() = {0.96f, -80.1234f, 123.4567f};
+    auto tab = SampleContent(TypeTab);
+    TabServiceRecord& service = static_cast<CTabData&>(*tab).Services()[0];
+    service.lowerFrequency = 2140001000.0;
+    service.upperFrequency = 2140002000.0;
+    service.serviceName = "900"; // a name that reads as a number stays a text
+    for (const auto* content : {spec.get(), tab.get()}) {
+        auto header = std::make_unique<CDatasetHeader>();
+        ASSERT_TRUE(ParseHeaderLine(*header, KeywordOfType(content->TypeMask()) + ",C_ALL,12.03.07,10:20:30", false));
+        db.AddDataset("A", std::move(header), *content).header->SetAllSubsSelected(true);
+    }
+    db.Tree().FindDevice("A")->selected = true;
+    DatasetExporter exporter(ExportOptions{true, "", ",", "YYYY-MM-DD", "", false}, db, prompt);
+    const QString path = dir.filePath("exact.xlsx");
+    ASSERT_TRUE(exporter.ExportSheet(path)) << exporter.ErrorText().toStdString();
+
+    const QJsonObject sheets = ReadWorkbook(path)["sheets"].toObject();
+    const QJsonArray specRows = sheets["1,1"].toArray();
+    EXPECT_TRUE(specRows.contains(QJsonArray({"Fmin [Hz]", 935212500})));
+    EXPECT_TRUE(specRows.contains(QJsonArray({"Frequency Resolution [Hz]", 12500})));
+    EXPECT_TRUE(specRows.contains(QJsonArray({"Date", DateCell("2007-03-12", "yyyy-mm-dd")})));
+    const qsizetype last = specRows.size() - 1;
+    EXPECT_EQ(specRows[last - 2].toArray(), QJsonArray({935212500, 0.96}));
+    EXPECT_EQ(specRows[last - 1].toArray(), QJsonArray({935225000, -80.1234}));
+    EXPECT_EQ(specRows[last].toArray(), QJsonArray({935237500, 123.4567}));
+    const QJsonArray tabRows = sheets["2,1"].toArray();
+    EXPECT_TRUE(tabRows.contains(QJsonArray({-12.5, "OK", "900", 2140001000, 2140002000})));
 }
 
 TEST_F(SheetExportTest, UnwritableTargetFailsAndCancelLeavesNoWorkbook)

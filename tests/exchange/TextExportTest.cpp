@@ -183,17 +183,51 @@ TEST_F(TextExportTest, UnitsAndAbsentValues)
     }
 }
 
-TEST(ExchangeFormatTest, NumbersAreTheElementTextWithTheDecimalPoint)
+struct NumberCase {
+    double value;
+    NumberPrecision precision;
+    const char* text; // with the decimal point "."
+};
+
+// Values that six digits write exactly keep the "%g" text; the others get
+// the digits their element's precision needs to read back unchanged.
+const NumberCase kNumbers[] = {
+    {0.0, NumberPrecision::Double, "0"},
+    {-0.0, NumberPrecision::Float, "0"},
+    {1e-5, NumberPrecision::Double, "1e-05"},
+    {0.0001, NumberPrecision::Double, "0.0001"},
+    {123456.0, NumberPrecision::Double, "123456"},
+    {1234567.0, NumberPrecision::Double, "1234567"},
+    {0.1, NumberPrecision::Double, "0.1"},
+    {-30.25, NumberPrecision::Float, "-30.25"},
+    {3e9, NumberPrecision::Double, "3e+09"},
+    {935.2e6, NumberPrecision::Double, "9.352e+08"},
+    {935212500.0, NumberPrecision::Double, "9.352125e+08"},
+    {2140001000.0, NumberPrecision::Double, "2.140001e+09"},
+    {2140002000.0, NumberPrecision::Double, "2.140002e+09"},
+    {1e100, NumberPrecision::Double, "1e+100"},
+    {1.5e-300, NumberPrecision::Double, "1.5e-300"},
+    {double(-50.5f), NumberPrecision::Float, "-50.5"},
+    {double(0.96f), NumberPrecision::Float, "0.96"},
+    {double(-80.1234f), NumberPrecision::Float, "-80.1234"},
+    {double(123.4567f), NumberPrecision::Float, "123.4567"},
+    {double(123.4567f), NumberPrecision::Double, "123.45670318603516"},
+};
+
+TEST(ExchangeFormatTest, NumbersAreExactInTheirElementsPrecisionWithTheDecimalPoint)
 {
     ExchangeFormat comma;
     comma.decimalPoint = ",";
-    for (double value : {0.0, -0.0, 1e-5, 0.0001, 123456.0, 1234567.0, 0.1, -30.25, 3e9, 935.2e6, 1e100, 1.5e-300,
-                         double(-50.5f), double(0.96f)}) {
-        EXPECT_EQ(ExchangeFormat().Number(value), FormatG(value)) << value;
-        EXPECT_EQ(comma.Number(value), FormatG(value).replace('.', ',')) << value;
+    for (const NumberCase& c : kNumbers) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ExchangeFormat().Number(c.value, c.precision), QString::fromLatin1(c.text));
+        EXPECT_EQ(comma.Number(c.value, c.precision), QString::fromLatin1(c.text).replace('.', ','));
         double back = 0.0;
-        EXPECT_TRUE(comma.ParseNumber(comma.Number(value), back));
-        EXPECT_EQ(back, FormatG(value).toDouble());
+        EXPECT_TRUE(comma.ParseNumber(comma.Number(c.value, c.precision), back));
+        if (c.precision == NumberPrecision::Float)
+            EXPECT_EQ(float(back), float(c.value));
+        else
+            EXPECT_EQ(back, c.value);
     }
 }
 
@@ -201,12 +235,11 @@ TEST_F(TextExportTest, TabWithoutServicesWritesOnlyTheHeaderRow)
 {
     auto content = SampleContent(TypeTab);
     static_cast<CTabData&>(*content).Services().clear();
-    ExchangeFormat format;
     struct Lines : ExportRowSink {
-        void Row(const QStringList& items) override { rows << items.join(','); }
+        void Row(const ExportLine& items) override { rows << ExchangeFormat().LineText(items); }
         QStringList rows;
     } sink;
-    content->WriteText(sink, format);
+    content->WriteText(sink);
     EXPECT_EQ(sink.rows.last(), "Value [dB\u00B5V/m],Noise Flag,Service Name,Lower Frequency [Hz],Upper Frequency [Hz]");
 }
 
@@ -281,6 +314,33 @@ TEST_F(TextExportTest, CancelFlagStopsBetweenSubDatasets)
     const QString text = OutText("out.csv");
     EXPECT_TRUE(text.contains("Index,1,1\n"));
     EXPECT_FALSE(text.contains("Index,1,2"));
+}
+
+TEST_F(TextExportTest, EachDatasetFileIsReadOncePerExport)
+{
+    // The dataset file is spoilt once its first sub-dataset is written: an
+    // export that went back to the file for each further sub-dataset would
+    // fail on it.
+    using Run = bool (DatasetExporter::*)(const QString&);
+    const std::pair<Run, const char*> runs[] = {{&DatasetExporter::ExportText, "out.csv"},
+                                                {&DatasetExporter::ExportSheet, "out.xlsx"}};
+    for (const auto& [run, name] : runs) {
+        SCOPED_TRACE(name);
+        Database fresh;
+        fresh.CreateDatabase(Out(QStringLiteral("fresh-%1.zvd").arg(name)));
+        DatasetNode& node = AddSample(fresh, "A", TypeSpec, 3);
+        const QByteArray whole = ReadBytes(node.filePath);
+        ScriptedPrompt prompt;
+        DatasetExporter exporter(options, fresh, prompt);
+        exporter.SetProgress([&](int code, int, const QString&) {
+            if (code == ExportSubWritten)
+                WriteBytes(node.filePath, "garbage");
+        });
+        EXPECT_TRUE((exporter.*run)(Out(name))) << exporter.ErrorText().toStdString();
+        EXPECT_EQ(ReadBytes(node.filePath), "garbage");
+        WriteBytes(node.filePath, whole);
+    }
+    EXPECT_TRUE(OutText("out.csv").contains("Index,1,3\n"));
 }
 
 TEST_F(TextExportTest, UnwritableFileFailsWith335)

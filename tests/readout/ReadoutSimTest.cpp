@@ -281,3 +281,24 @@ TEST(ReadoutTest, FileErrorEndsTheReadoutAndKeepsWhatWasStored)
 }
 
 } // namespace
+
+TEST(ReadoutTest, AnInstrumentSerialNumberNeverLeavesTheDataDirectory)
+{
+    // The serial number the instrument reports goes into the dataset file
+    // names escaped, and comes back unchanged from the index.
+    ReadoutRun run({"--datasets", "VAL", "--serial", "../../x/evil"});
+    ASSERT_TRUE(run.Run(DeviceDatasetTask::Readout));
+    EXPECT_EQ(run.readout.Outcome(), DeviceDatasetOutcome::Completed);
+    const std::vector<DatasetNode*> nodes = run.database.AllDatasets();
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(QFileInfo(nodes[0]->filePath).absolutePath(), QFileInfo(run.database.DataDirectory()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(nodes[0]->filePath).fileName().startsWith(QStringLiteral("survey_..%2F..%2Fx%2Fevil_VAL_")));
+    EXPECT_TRUE(QFileInfo::exists(nodes[0]->filePath));
+    EXPECT_EQ(QDir(run.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("survey (Data)"), QStringLiteral("survey.zvd")}));
+    Database reopened;
+    reopened.OpenDatabase(run.IndexPath());
+    ASSERT_EQ(reopened.Tree().Devices().size(), 1u);
+    EXPECT_EQ(reopened.Tree().Devices()[0]->device.SerialNumber(), QStringLiteral("../../x/evil"));
+    EXPECT_NO_THROW(reopened.ReadSubDataset(*reopened.AllDatasets()[0], 0));
+}

@@ -5,12 +5,14 @@
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
+#include "data/DatasetFile.h"
 #include "data/exchange/ExchangeMessages.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <memory>
 
 namespace zev {
 namespace {
@@ -18,16 +20,16 @@ namespace {
 // Collects the lines of one sub-dataset block as text.
 class TextRows : public ExportRowSink {
 public:
-    TextRows(QString& text, const QString& separator) : m_text(text), m_separator(separator) {}
-    void Row(const QStringList& items) override
+    TextRows(QString& text, const ExchangeFormat& format) : m_text(text), m_format(format) {}
+    void Row(const ExportLine& items) override
     {
-        m_text += items.join(m_separator);
+        m_format.AppendLine(m_text, items);
         m_text += QLatin1Char('\n');
     }
 
 private:
     QString& m_text;
-    const QString& m_separator;
+    const ExchangeFormat& m_format;
 };
 
 // The path split into base and extension ("out.csv": "out", ".csv").
@@ -97,61 +99,73 @@ bool DatasetExporter::ExportText(const QString& path)
     const std::vector<DatasetNode*> datasets = DatasetsToExport(m_database);
     Report(ExportStarted, CountSubs(datasets));
 
+    // Each file is written beside its target and renamed over it only when
+    // its last block is written, so a failure part-way (a full disk, an
+    // unreadable dataset) leaves the old file or none, never a cut-off one.
+    // A cancel keeps the whole blocks written so far.
     const auto [base, extension] = SplitPath(path);
-    QFile file(base + extension);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Fail(ExchangeMessage(xmsg::WriteFile, file.fileName()));
+    auto file = std::make_unique<QSaveFile>(base + extension);
+    if (!file->open(QIODevice::WriteOnly))
+        return Fail(ExchangeMessage(xmsg::WriteFile, file->fileName()));
 
     bool replaceAll = false;
     int counter = 0;
     for (DatasetNode* node : datasets) {
         ++counter;
         if (m_options.multipleFiles && counter > 1) {
-            file.close();
-            file.setFileName(base + QString::number(counter - 1) + extension);
-            if (file.exists() && !replaceAll) {
+            if (file != nullptr && !file->commit())
+                return Fail(ExchangeMessage(xmsg::WriteFile, file->fileName()));
+            file = std::make_unique<QSaveFile>(base + QString::number(counter - 1) + extension);
+            if (QFileInfo::exists(file->fileName()) && !replaceAll) {
                 const QString question =
-                    ExchangeMessageText(xmsg::ReplaceFile).replace(QLatin1String("%s"), file.fileName());
+                    ExchangeMessageText(xmsg::ReplaceFile).replace(QLatin1String("%s"), file->fileName());
                 const PromptAnswer answer =
                     m_prompt.Ask(question, PromptIcon::Question, PromptButtons::YesYesToAllNoCancel);
-                if (answer == PromptAnswer::No)
-                    continue; // the dataset keeps its number; its file is left alone
                 if (answer == PromptAnswer::Cancel)
                     return Fail(QString());
+                if (answer == PromptAnswer::No) {
+                    // The dataset keeps its number; its file is left alone.
+                    file.reset();
+                    continue;
+                }
                 replaceAll = answer == PromptAnswer::YesToAll;
             }
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return Fail(ExchangeMessage(xmsg::WriteFile, file.fileName()));
+            if (!file->open(QIODevice::WriteOnly))
+                return Fail(ExchangeMessage(xmsg::WriteFile, file->fileName()));
         }
         const CDatasetHeader& header = *node->header;
         Report(ExportNextDataset, counter, header.SummaryText());
+        std::unique_ptr<DatasetFileReader> reader; // the dataset file, read once
         int written = 0;
         for (int i = 0; i < header.SubCount(); ++i) {
             if (!header.IsSubSelected(i))
                 continue;
-            if (Cancelled())
+            if (Cancelled()) {
+                file->commit();
                 return Fail(QString());
+            }
             QString text;
-            TextRows rows(text, format.separator);
+            TextRows rows(text, format);
             try {
-                const auto content = m_database.ReadSubDataset(*node, i);
+                if (reader == nullptr)
+                    reader = m_database.ReadSubDatasets(*node);
+                const auto content = reader->Read(i);
                 ++written;
                 rows.Row({QStringLiteral("Index"), QStringLiteral("%1,%2").arg(counter).arg(written)});
-                WriteExportBlock(*content, rows, format);
+                WriteExportBlock(*content, rows);
             } catch (const CDatasetArchiveException& e) {
                 return Fail(e.Text());
             }
             const QByteArray bytes = ToWindows1252(text);
-            if (file.write(bytes) != bytes.size())
-                return Fail(ExchangeMessage(xmsg::WriteFile, file.fileName()));
+            if (file->write(bytes) != bytes.size())
+                return Fail(ExchangeMessage(xmsg::WriteFile, file->fileName()));
             Report(ExportSubWritten);
         }
-        if (file.write("\n", 1) != 1)
-            return Fail(ExchangeMessage(xmsg::WriteFile, file.fileName()));
+        if (file->write("\n", 1) != 1)
+            return Fail(ExchangeMessage(xmsg::WriteFile, file->fileName()));
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return Fail(ExchangeMessage(xmsg::WriteFile, file.fileName()));
+    if (file != nullptr && !file->commit())
+        return Fail(ExchangeMessage(xmsg::WriteFile, file->fileName()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
+#include "data/DatasetFile.h"
 #include "data/exchange/ExchangeMessages.h"
 
 #include <QFile>
@@ -13,19 +14,39 @@
 
 #include <xlsxwriter.h>
 
+#include <charconv>
+#include <memory>
+
 namespace zev {
 namespace {
 
+// The value a number cell holds: the number as its exact text reads, so a
+// 32-bit value is stored as the decimal number it stands for (0.96, not
+// 0.9599999785...), and a 64-bit one unchanged.
+double CellNumber(const ExportItem& item)
+{
+    char buffer[kExactNumberChars];
+    const char* end = FormatExactTo(buffer, item.Number(), item.Precision());
+    double value = item.Number();
+    std::from_chars(buffer, end, value);
+    return value;
+}
+
+// The spreadsheet form of an export date format: "DD.MM.YYYY" is "dd.mm.yyyy".
+QByteArray SheetDateFormat(const QString& dateFormat)
+{
+    return dateFormat.toLower().toLatin1();
+}
+
+// Writes the lines as rows from A1: texts as text cells, numbers as number
+// cells and dates as date cells shown in the chosen date format.
 class SheetRows : public ExportRowSink {
 public:
-    explicit SheetRows(lxw_worksheet* sheet) : m_sheet(sheet) {}
-    void Row(const QStringList& items) override
+    SheetRows(lxw_worksheet* sheet, lxw_format* dateFormat) : m_sheet(sheet), m_dateFormat(dateFormat) {}
+    void Row(const ExportLine& items) override
     {
-        for (qsizetype column = 0; column < items.size(); ++column) {
-            if (items[column].isEmpty())
-                continue;
-            const QByteArray text = items[column].toUtf8();
-            if (worksheet_write_string(m_sheet, m_row, lxw_col_t(column), text.constData(), nullptr) != LXW_NO_ERROR)
+        for (std::size_t column = 0; column < items.size(); ++column) {
+            if (Write(lxw_col_t(column), items[column]) != LXW_NO_ERROR)
                 m_failed = true;
         }
         ++m_row;
@@ -33,7 +54,27 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
+    lxw_error Write(lxw_col_t column, const ExportItem& item)
+    {
+        switch (item.ItemKind()) {
+        case ExportItem::Kind::Number:
+            return worksheet_write_number(m_sheet, m_row, column, CellNumber(item), nullptr);
+        case ExportItem::Kind::Date: {
+            // Two-digit years are years of this century.
+            lxw_datetime date{2000 + item.Year(), item.Month(), item.Day(), 0, 0, 0.0};
+            return worksheet_write_datetime(m_sheet, m_row, column, &date, m_dateFormat);
+        }
+        case ExportItem::Kind::Text:
+            break;
+        }
+        if (item.Text().isEmpty())
+            return LXW_NO_ERROR;
+        const QByteArray text = item.Text().toUtf8();
+        return worksheet_write_string(m_sheet, m_row, column, text.constData(), nullptr);
+    }
+
     lxw_worksheet* m_sheet;
+    lxw_format* m_dateFormat;
     lxw_row_t m_row = 0;
     bool m_failed = false;
 };
@@ -78,7 +119,8 @@ private:
 bool DatasetExporter::ExportSheet(const QString& path)
 {
     m_errorText.clear();
-    // The separator plays no part in a spreadsheet.
+    // The separator plays no part in a spreadsheet, nor the decimal point:
+    // numbers are number cells, shown as the spreadsheet's locale has them.
     const ExchangeFormat format = m_options.Effective(m_locale);
     const std::vector<DatasetNode*> datasets = DatasetsToExport(m_database);
     Report(ExportStarted, CountSubs(datasets));
@@ -86,11 +128,16 @@ bool DatasetExporter::ExportSheet(const QString& path)
     Workbook workbook(path);
     if (workbook.Book() == nullptr)
         return Fail(ExchangeMessage(xmsg::WriteFile, path));
+    lxw_format* dateFormat = workbook_add_format(workbook.Book());
+    if (dateFormat == nullptr)
+        return Fail(ExchangeMessageText(xmsg::SpreadsheetError));
+    format_set_num_format(dateFormat, SheetDateFormat(format.dateFormat).constData());
     int counter = 0;
     for (DatasetNode* node : datasets) {
         ++counter;
         const CDatasetHeader& header = *node->header;
         Report(ExportNextDataset, counter, header.SummaryText());
+        std::unique_ptr<DatasetFileReader> reader; // the dataset file, read once
         int written = 0;
         for (int i = 0; i < header.SubCount(); ++i) {
             if (!header.IsSubSelected(i))
@@ -98,14 +145,16 @@ bool DatasetExporter::ExportSheet(const QString& path)
             if (Cancelled())
                 return Fail(QString());
             try {
-                const auto content = m_database.ReadSubDataset(*node, i);
+                if (reader == nullptr)
+                    reader = m_database.ReadSubDatasets(*node);
+                const auto content = reader->Read(i);
                 ++written;
                 const QByteArray name = QStringLiteral("%1,%2").arg(counter).arg(written).toUtf8();
                 lxw_worksheet* sheet = workbook_add_worksheet(workbook.Book(), name.constData());
                 if (sheet == nullptr)
                     return Fail(ExchangeMessageText(xmsg::SpreadsheetError));
-                SheetRows rows(sheet);
-                WriteExportBlock(*content, rows, format);
+                SheetRows rows(sheet, dateFormat);
+                WriteExportBlock(*content, rows);
                 if (rows.Failed())
                     return Fail(ExchangeMessageText(xmsg::SpreadsheetError));
             } catch (const CDatasetArchiveException& e) {

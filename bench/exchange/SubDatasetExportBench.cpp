@@ -1,0 +1,95 @@
+// Text export of one dataset with 50 sub-datasets against 50 datasets of one
+// sub-dataset each, the same spectra in both. Reading a dataset file once per
+// export keeps the ratio near 1; reading it once per sub-dataset makes the
+// many-sub dataset grow with the square of its sub-dataset count.
+#include "app/core/Prompt.h"
+#include "data/Database.h"
+#include "data/DatasetHeader.h"
+#include "data/DatasetLabels.h"
+#include "data/DatasetText.h"
+#include "data/SpecData.h"
+#include "data/exchange/DatasetExporter.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kSubs = 50;
+constexpr int kValues = 4000;
+constexpr int kRepetitions = 5;
+
+template <typename F>
+double BestMilliseconds(F&& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRepetitions; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+zev::CSpecData Spectrum()
+{
+    zev::CSpecData spec;
+    spec.CreateDefaultParameters();
+    spec.Parameter(zev::label::Fmin)->SetFromText(QStringLiteral("935212500"));
+    spec.Parameter(zev::label::DeviceSerial)->SetFromText(QStringLiteral("BENCH-1"));
+    spec.SetResolution(12500.0);
+    for (int i = 0; i < kValues; ++i)
+        spec.Values().push_back(float(-80.0 + (i % 1000) * 0.0137));
+    return spec;
+}
+
+// `datasets` datasets of `subs` sub-datasets each, all selected.
+void Fill(zev::Database& db, int datasets, int subs)
+{
+    const zev::CSpecData spec = Spectrum();
+    for (int d = 0; d < datasets; ++d) {
+        auto header = std::make_unique<zev::CDatasetHeader>();
+        zev::ParseHeaderLine(*header, QStringLiteral("SPEC,MAN,01.02.07,10:%1:00").arg(d, 2, 10, QLatin1Char('0')), false);
+        header->SetSubCount(subs);
+        zev::DatasetNode& node = db.AddDataset(QStringLiteral("BENCH-1"), std::move(header), spec);
+        for (int s = 1; s < subs; ++s)
+            db.AppendSubDataset(node, spec);
+        node.header->SetAllSubsSelected(true);
+    }
+    db.Tree().FindDevice(QStringLiteral("BENCH-1"))->selected = true;
+}
+
+double ExportMilliseconds(zev::Database& db, const QString& path, bool& ok)
+{
+    zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Yes);
+    const zev::ExportOptions options{false, QStringLiteral(","), QStringLiteral("."), QString(), QString(), false};
+    return BestMilliseconds([&] {
+        zev::DatasetExporter exporter(options, db, prompt);
+        ok = exporter.ExportText(path) && ok;
+    });
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    zev::Database many;
+    many.CreateDatabase(dir.filePath(QStringLiteral("many.zvd")));
+    Fill(many, 1, kSubs);
+    zev::Database single;
+    single.CreateDatabase(dir.filePath(QStringLiteral("single.zvd")));
+    Fill(single, kSubs, 1);
+
+    bool ok = true;
+    const double manyMs = ExportMilliseconds(many, dir.filePath(QStringLiteral("many.csv")), ok);
+    const double singleMs = ExportMilliseconds(single, dir.filePath(QStringLiteral("single.csv")), ok);
+    std::printf("text export of %d sub-datasets of %d values: one dataset %.1f ms, %d datasets %.1f ms, %s\n", kSubs,
+                kValues, manyMs, kSubs, singleMs, ok ? "ok" : "FAILED");
+    std::printf("ratio time per sub-dataset, %d-sub dataset / 1-sub datasets: %.3f\n", kSubs, manyMs / singleMs);
+    return ok ? 0 : 1;
+}
