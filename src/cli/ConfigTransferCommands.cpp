@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "CliDeviceSession.h"
 
+#include "config/ArchiveError.h"
 #include "config/ConfigDocument.h"
 #include "config/transfer/ConfigTransfer.h"
 
@@ -50,11 +51,23 @@ private:
 
 void PrintStatusRows(const std::vector<MinSizeRow>& rows)
 {
-    PrintError(QStringLiteral("Configuration Status Error: The following tables are not transferable to the device "
-                              "because they do not contain enough elements:"));
-    PrintError(QStringLiteral("Table Type, Table Name, Number of Elements, Min. Size Required"));
+    std::vector<MinSizeRow> tooShort, unreadable;
     for (const MinSizeRow& row : rows)
-        PrintError(QStringLiteral("%1, %2, %3, %4").arg(row.tableLabel, row.name).arg(row.entries).arg(row.minimum));
+        (row.reason.isEmpty() ? tooShort : unreadable).push_back(row);
+    if (!tooShort.empty()) {
+        PrintError(QStringLiteral("Configuration Status Error: The following tables are not transferable to the device "
+                                  "because they do not contain enough elements:"));
+        PrintError(QStringLiteral("Table Type, Table Name, Number of Elements, Min. Size Required"));
+        for (const MinSizeRow& row : tooShort)
+            PrintError(QStringLiteral("%1, %2, %3, %4").arg(row.tableLabel, row.name).arg(row.entries).arg(row.minimum));
+    }
+    if (!unreadable.empty()) {
+        PrintError(QStringLiteral("Configuration Status Error: The following objects are not transferable to the device "
+                                  "because the device cannot read their texts:"));
+        PrintError(QStringLiteral("Table Type, Table Name, Reason"));
+        for (const MinSizeRow& row : unreadable)
+            PrintError(QStringLiteral("%1, %2, %3").arg(row.tableLabel, row.name, row.reason));
+    }
 }
 
 int RunTransfer(QStringList arguments, bool push)
@@ -80,6 +93,9 @@ int RunTransfer(QStringList arguments, bool push)
     if (push) {
         try {
             document.Load(path);
+        } catch (const ArchiveError&) {
+            PrintError(ArchiveError::UnexpectedFormatText());
+            return ExitFailure;
         } catch (const DocumentFileError& error) {
             PrintError(error.message());
             return ExitFailure;

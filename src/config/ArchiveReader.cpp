@@ -216,4 +216,32 @@ ArchiveReader::ObjectHeader ArchiveReader::ReadObjectHeader(const QHash<QByteArr
     return header;
 }
 
+bool ArchiveReader::NextIsClassTag(const QHash<QByteArray, std::uint16_t>& knownClasses) const
+{
+    if (Remaining() < 2)
+        return false;
+    const char* at = m_data.constData() + m_pos;
+    const auto tag = qFromLittleEndian<std::uint16_t>(at);
+    if (tag == kNewClassTag) {
+        // A string prefix can start with the same two bytes only for a
+        // length of 0xFF in its low byte; the schema and name that follow a
+        // real tag tell the two apart.
+        if (Remaining() < 6)
+            return false;
+        const auto nameLength = qFromLittleEndian<std::uint16_t>(at + 4);
+        if (nameLength == 0 || nameLength >= kMaxClassNameLength || Remaining() < 6 + qsizetype(nameLength))
+            return false;
+        for (qsizetype i = 0; i < nameLength; ++i) {
+            const char c = at[6 + i];
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+                return false;
+        }
+        return true;
+    }
+    if ((tag & kClassTag) == 0)
+        return false;
+    const std::uint32_t index = tag & ~kClassTag;
+    return index > 0 && index < m_map.size() && m_map[index].isClass && knownClasses.contains(m_map[index].className);
+}
+
 } // namespace zev

@@ -62,6 +62,11 @@ public:
     // unknown name throws BadClass, another schema BadSchema, a tag that
     // names nothing read so far BadIndex.
     ObjectHeader ReadObjectHeader(const QHash<QByteArray, std::uint16_t>& knownSchemas);
+    // Whether an object record starts here rather than a string: the
+    // new-class tag followed by a well-formed class name (known or not, so
+    // ReadObjectHeader can report an unknown one), or a reference to a class
+    // of `knownClasses` read earlier. Reads nothing.
+    bool NextIsClassTag(const QHash<QByteArray, std::uint16_t>& knownClasses) const;
 
 private:
     void Require(qsizetype count) const;

@@ -48,6 +48,14 @@ void CAbstractConfigDoc::ApplyNameRules(ConfigItem& item) const
     PrepareForTable(item, others, !m_serviceMode);
 }
 
+void CAbstractConfigDoc::ApplyUniqueNameRule(ConfigItem& item) const
+{
+    std::vector<const ConfigItem*> others;
+    for (const auto& other : GetTable(item.TableType()))
+        others.push_back(other.get());
+    PrepareForTable(item, others, false);
+}
+
 ConfigItem& CAbstractConfigDoc::AddItem(std::unique_ptr<ConfigItem> item)
 {
     ApplyNameRules(*item);

@@ -68,6 +68,9 @@ public:
     void ClearTable(ConfigTableType type);
     // Applies the name rules to `item` as if it entered `type`'s table.
     void ApplyNameRules(ConfigItem& item) const;
+    // Only the unique name (and clean texts), without the "USR " prefix: for
+    // objects read from the instrument, whose setups refer to them by name.
+    void ApplyUniqueNameRule(ConfigItem& item) const;
     // Whether `name` may become the long name (Name) of object `index`.
     bool IsUniqueName(ConfigTableType type, int index, const QString& name) const;
 

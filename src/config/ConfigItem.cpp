@@ -35,7 +35,7 @@ bool ListConfigItem::CheckMinSize(std::vector<MinSizeRow>& rows) const
     bool transferable = true;
     for (int list = 0; list < ListCount(); ++list) {
         if (EntryCount(list) < MinEntries()) {
-            rows.push_back({StatusLabel(list), m_longName.Text(), EntryCount(list), MinEntries()});
+            rows.push_back({StatusLabel(list), m_longName.Text(), EntryCount(list), MinEntries(), QString()});
             transferable = false;
         }
     }

@@ -22,13 +22,15 @@ struct TableLayout {
     bool hasSecondList = false;
 };
 
-// A row of the configuration status list: an object whose list is too short
-// to be sent to the instrument.
+// A row of the configuration status list: an object that cannot be sent to
+// the instrument, because a list is too short or (when `reason` is set) a
+// text would break the instrument's command.
 struct MinSizeRow {
     QString tableLabel; // "Antenna", "Standard (H-Field)", ...
-    QString name;       // the object's long name
+    QString name;       // the object's long name (a setup's Name)
     int entries = 0;
     int minimum = 0;
+    QString reason;     // empty for a list that is too short
 };
 
 // One configuration object of the instrument: antenna, cable, standard,

@@ -3,6 +3,7 @@
 #include "config/CellNameTableItem.h"
 #include "config/FieldText.h"
 #include "config/FrequencyUnit.h"
+#include "config/NameRules.h"
 #include "config/ServiceTableItem.h"
 #include "config/StandardItem.h"
 
@@ -132,9 +133,11 @@ int ServiceTableItem::ImportEntries(const QStringList& tokens, int)
                 if (other.lowerFrequency.Value() < upper && other.upperFrequency.Value() > lower)
                     return false;
             }
-            // Names are cut to the field's length, as the entry dialog does.
+            // Names lose separators and are cut to the field's length, as in
+            // the entry dialog.
             ServiceEntry entry(lower, upper, QString());
-            entry.serviceName.SetText(tokens[i + 2].trimmed().left(entry.serviceName.Descriptor().maxLength));
+            entry.serviceName.SetText(
+                WithoutSeparators(tokens[i + 2]).trimmed().left(entry.serviceName.Descriptor().maxLength));
             m_entries.Append(std::move(entry));
             return true;
         },
@@ -151,7 +154,7 @@ int CellNameTableItem::ImportEntries(const QStringList& tokens, int)
             CellEntry entry;
             if (!entry.scramblingCode.SetFromText(tokens[i]))
                 return false;
-            entry.cellName.SetText(tokens[i + 1].trimmed().left(entry.cellName.Descriptor().maxLength));
+            entry.cellName.SetText(WithoutSeparators(tokens[i + 1]).trimmed().left(entry.cellName.Descriptor().maxLength));
             for (const CellEntry& other : m_entries.Entries()) {
                 if (other.scramblingCode.Value() == entry.scramblingCode.Value())
                     return false;

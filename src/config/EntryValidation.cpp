@@ -1,6 +1,7 @@
 #include "config/EntryValidation.h"
 
 #include "config/FieldText.h"
+#include "config/NameRules.h"
 
 #include <cmath>
 
@@ -132,7 +133,7 @@ QString ValidateServiceEntry(const ServiceTableItem& item, int editedRow, const 
             return QStringLiteral("Invalid Input: The frequency ranges overlap.");
     }
     const int maxLength = ServiceEntry().serviceName.Descriptor().maxLength;
-    entry = ServiceEntry(lower, upper, serviceName.left(maxLength));
+    entry = ServiceEntry(lower, upper, WithoutSeparators(serviceName).left(maxLength));
     return QString();
 }
 
@@ -148,7 +149,7 @@ QString ValidateCellEntry(const CellNameTableItem& item, int editedRow, const QS
             return QStringLiteral("Invalid Input: The specified scrambling code already exists.");
     }
     const int maxLength = CellEntry().cellName.Descriptor().maxLength;
-    entry = CellEntry(std::int16_t(code), cellName.left(maxLength));
+    entry = CellEntry(std::int16_t(code), WithoutSeparators(cellName).left(maxLength));
     return QString();
 }
 

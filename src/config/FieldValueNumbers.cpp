@@ -53,9 +53,11 @@ bool RealValue::SetFromDisplayText(const QString& text)
     return SetFromText(WithPointSeparator(text));
 }
 
+// The instrument reads the text back as a float: every digit it needs is
+// written, but no more than "%g" where that is already exact.
 QString RealValue::ToText() const
 {
-    return FormatG(m_value);
+    return FormatExact(m_value, NumberPrecision::Float);
 }
 
 QString RealValue::ToDisplayText() const
@@ -93,9 +95,10 @@ bool FrequencyValue::SetFromDisplayText(const QString& text)
     return SetFromText(WithPointSeparator(text));
 }
 
+// "%g" alone would round 935212500 Hz to 935212000 Hz.
 QString FrequencyValue::ToText() const
 {
-    return FormatG(m_value);
+    return FormatExact(m_value, NumberPrecision::Double);
 }
 
 QString FrequencyValue::ToDisplayText() const

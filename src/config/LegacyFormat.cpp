@@ -31,17 +31,59 @@ struct LegacyDateTime {
     double date = 0.0;
 };
 
+// What an element holds after its name; the element classes that hold it.
+enum class ElementKind { Plain, String, Date, Time, Enum, Double, List };
+
+struct ElementClass {
+    const char* name;
+    ElementKind kind;
+};
+
+constexpr ElementClass kElementClasses[] = {
+    {"CZEVObjectElement", ElementKind::Plain},
+    {"CZEVObjectStringElement", ElementKind::String},
+    {"CZEVObjectDateElement", ElementKind::Date},
+    {"CZEVObjectTimeElement", ElementKind::Time},
+    {"CZEVObjectEnumElement", ElementKind::Enum},
+    {"CZEVObjectDoubleElement", ElementKind::Double},
+    {"CZEVObjectListElement", ElementKind::List},
+    {"CZEVObjectServiceListElement", ElementKind::List},
+    {"CZEVObjectCellNameListElement", ElementKind::List},
+};
+
+ElementKind KindOfElementClass(const QByteArray& name)
+{
+    for (const ElementClass& c : kElementClasses) {
+        if (name == c.name)
+            return c.kind;
+    }
+    return ElementKind::Plain;
+}
+
+// An element starts with its name string, preceded by the element's class
+// tag where the object stored the element as an object record (a new-class
+// tag the first time, a reference to the class after that).
+void ReadElementStart(ArchiveReader& archive, ElementKind kind)
+{
+    if (archive.NextIsClassTag(LegacyElementClasses())) {
+        const ArchiveReader::ObjectHeader header = archive.ReadObjectHeader(LegacyElementClasses());
+        if (header.kind != ArchiveReader::ObjectHeader::Kind::NewObject || KindOfElementClass(header.className) != kind)
+            Unconvertible(QStringLiteral("element %1 in place of another kind").arg(QString::fromLatin1(header.className)));
+    }
+    archive.ReadString(); // element name
+}
+
 QString ReadStringElement(ArchiveReader& archive)
 {
-    archive.ReadString(); // element name
+    ReadElementStart(archive, ElementKind::String);
     const QString value = archive.ReadString();
     archive.ReadUInt32();
     return value.trimmed();
 }
 
-LegacyDateTime ReadDateTimeElement(ArchiveReader& archive)
+LegacyDateTime ReadDateTimeElement(ArchiveReader& archive, ElementKind kind)
 {
-    archive.ReadString();
+    ReadElementStart(archive, kind);
     LegacyDateTime value;
     value.status = archive.ReadInt32();
     value.date = archive.ReadDouble();
@@ -50,13 +92,13 @@ LegacyDateTime ReadDateTimeElement(ArchiveReader& archive)
 
 std::int32_t ReadEnumElement(ArchiveReader& archive)
 {
-    archive.ReadString();
+    ReadElementStart(archive, ElementKind::Enum);
     return archive.ReadInt32();
 }
 
 double ReadDoubleElement(ArchiveReader& archive)
 {
-    archive.ReadString();
+    ReadElementStart(archive, ElementKind::Double);
     const double value = archive.ReadDouble();
     archive.ReadDouble();
     archive.ReadDouble();
@@ -67,7 +109,7 @@ double ReadDoubleElement(ArchiveReader& archive)
 // The records in use of a list element.
 std::vector<QByteArray> ReadListElement(ArchiveReader& archive, int maxEntries)
 {
-    archive.ReadString();
+    ReadElementStart(archive, ElementKind::List);
     const std::uint32_t count = archive.ReadUInt32();
     archive.ReadUInt32();
     const std::uint32_t inUse = archive.ReadUInt32();
@@ -152,7 +194,7 @@ void ReadReceiver(ArchiveReader& archive, CableItem& item)
     SetText(item.DeviceName(), ReadStringElement(archive));
     SetText(item.TypeNo(), ReadStringElement(archive));
     SetText(item.SerialNo(), ReadStringElement(archive));
-    SetDate(item.CalibrationDate(), ReadDateTimeElement(archive));
+    SetDate(item.CalibrationDate(), ReadDateTimeElement(archive, ElementKind::Date));
     ReadStringElement(archive); // two strings without meaning for the PC
     ReadStringElement(archive);
     const std::vector<QByteArray> records = ReadListElement(archive, item.MaxEntries());
@@ -225,8 +267,8 @@ std::unique_ptr<ConfigItem> ReadSetup(ArchiveReader& archive)
 {
     auto item = std::make_unique<SetupItem>();
     SetText(item->Name(), ReadStringElement(archive));
-    SetDate(item->Date(), ReadDateTimeElement(archive));
-    SetTime(item->Time(), ReadDateTimeElement(archive));
+    SetDate(item->Date(), ReadDateTimeElement(archive, ElementKind::Date));
+    SetTime(item->Time(), ReadDateTimeElement(archive, ElementKind::Time));
     item->SetSetupData(ReadStringElement(archive));
     return item;
 }
@@ -270,6 +312,17 @@ const QHash<QByteArray, std::uint16_t>& LegacyObjectClasses()
         {"CZEVSensorObject", 1}, {"CZEVCable", 1},    {"CZEVServiceTable", 1},
         {"CZEVStandard", 1},     {"CZEVCellName", 1}, {"CZEVSetup", 1},
     };
+    return classes;
+}
+
+const QHash<QByteArray, std::uint16_t>& LegacyElementClasses()
+{
+    static const QHash<QByteArray, std::uint16_t> classes = [] {
+        QHash<QByteArray, std::uint16_t> all;
+        for (const ElementClass& c : kElementClasses)
+            all.insert(c.name, 1);
+        return all;
+    }();
     return classes;
 }
 

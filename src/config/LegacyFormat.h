@@ -15,8 +15,9 @@ class ArchiveReader;
 // classes, converted into the current objects; nothing is ever written in
 // these layouts.
 //
-// Legacy objects start with an ignored 32-bit word followed by elements
-// stored in place, each beginning with its name string:
+// Legacy objects start with an ignored 32-bit word followed by elements,
+// each beginning with its name string, either directly (stored in place) or
+// after the element's class tag (stored as an object record):
 //   string element: string, ignored 32-bit word (the value is trimmed)
 //   date/time element: 32-bit status, 64-bit OLE automation date
 //   enum element: 32-bit index
@@ -26,6 +27,8 @@ class ArchiveReader;
 
 // Class names and schemas of the legacy objects that can appear in a list.
 const QHash<QByteArray, std::uint16_t>& LegacyObjectClasses();
+// Class names and schemas of the legacy elements.
+const QHash<QByteArray, std::uint16_t>& LegacyElementClasses();
 
 // Legacy list order: antennas, cables, service tables, standards, cell-name
 // tables (version 0x92FD7A03 only), setups.

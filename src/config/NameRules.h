@@ -8,6 +8,7 @@
 namespace zev {
 
 class ConfigItem;
+struct MinSizeRow;
 
 // Name rules of objects entering a table of a document.
 
@@ -21,16 +22,30 @@ QString MakeUniqueName(const QString& name, int maxLength, const std::function<b
 // User-defined standards carry "USR " in front of the long name.
 QString WithUserStandardPrefix(const QString& longName, int maxLength = 35);
 
-// A typed name: trimmed, cut to `maxLength`; false when it is empty.
+// A typed name: separator characters removed, trimmed, cut to `maxLength`;
+// false when it is empty.
 bool NormalizeName(const QString& typed, int maxLength, QString& result);
-// Names may not contain a comma, a semicolon or a carriage return, which
-// would break the instrument's texts.
+
+// Names and all other text fields may not contain a comma, a semicolon or a
+// line break (CR or LF): in the instrument's object texts a comma or a line
+// break splits a field or a line, and a semicolon ends the command line.
+// The editor refuses keystrokes and pastes that would bring one in; every
+// other way into a document (file, JSON, table import, entry dialogs)
+// removes them, as it cuts texts that are too long.
 bool IsAllowedNameText(const QString& text);
+QString WithoutSeparators(QString text);
+// Removes the separators from every text field of the object (head fields
+// and list entries; the opaque setup data is left as the instrument gave it).
+void RemoveSeparatorsFromTexts(ConfigItem& item);
+// The texts of the object that cannot be sent, each as a status row with
+// its reason; true when there is none.
+bool CheckSendableTexts(const ConfigItem& item, std::vector<MinSizeRow>& rows);
+
 QString DuplicateLongNameMessage();
 
 // Applies the rules to an object entering a table that holds `others`:
-// the "USR " prefix for standards (unless `userPrefixRule` is off), then a
-// unique long name (Name for setups).
+// separators removed from its texts, the "USR " prefix for standards (unless
+// `userPrefixRule` is off), then a unique long name (Name for setups).
 void PrepareForTable(ConfigItem& item, const std::vector<const ConfigItem*>& others, bool userPrefixRule);
 
 } // namespace zev

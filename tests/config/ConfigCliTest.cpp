@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,10 +24,17 @@ struct CliResult {
 
 CliResult RunCli(const QStringList& arguments)
 {
+    // Settings of their own, and no real serial port is ever probed.
+    static QTemporaryDir settingsHome;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome.path());
+    environment.insert(QStringLiteral("ZEVPC_NO_SYSTEM_PORTS"), QStringLiteral("1"));
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
     process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    // A crash counts as no exit code at all.
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
 
@@ -117,4 +125,34 @@ TEST(ConfigCli, BadFilesAndLimits)
     EXPECT_EQ(fromJson.exitCode, 1);
     EXPECT_TRUE(fromJson.err.startsWith(QStringLiteral("Unexpected file format.")));
     EXPECT_EQ(RunCli({QStringLiteral("config"), QStringLiteral("show")}).exitCode, 2);
+}
+
+TEST(ConfigCli, PushOfADamagedFileIsRefusedBeforeAnyConnection)
+{
+    QTemporaryDir dir;
+    CConfigDoc doc;
+    doc.AddItem(std::make_unique<StandardItem>());
+    const QByteArray good = doc.SaveToBytes();
+    QByteArray changedByte = good;
+    changedByte[10] = char(changedByte[10] ^ 0x01);
+    const QByteArray legacy = test::BuildLegacyFile(SmallLegacyFile());
+    const struct {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"garbage after the version word", QByteArray("\x04\x7A\xFD\x92garbage", 11)},
+        {"one byte changed", changedByte},
+        {"cut short", good.left(good.size() / 2)},
+        {"old file cut short", legacy.left(legacy.size() - 20)},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("damaged.zvc"));
+        QFile::remove(path);
+        Write(path, c.data);
+        const CliResult push = RunCli({QStringLiteral("device"), QStringLiteral("config-push"), path,
+                                       QStringLiteral("--yes"), QStringLiteral("--port"),
+                                       dir.filePath(QStringLiteral("no-such-port"))});
+        EXPECT_EQ(push.exitCode, 1) << c.what;
+        EXPECT_EQ(push.err.trimmed(), QStringLiteral("Unexpected file format.")) << c.what;
+    }
 }

@@ -4,8 +4,10 @@
 #include "config/ClipboardFormats.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigFileFormat.h"
+#include "config/ConfigJson.h"
 #include "config/DocumentSettings.h"
 
+#include "LegacyArchiveWriter.h"
 #include "TestSettings.h"
 
 #include <QFileInfo>
@@ -16,6 +18,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +185,75 @@ TEST_F(ConfigDocumentTest, LoadedObjectsPassTheNameRules)
     serviceMode.SetServiceMode(true);
     serviceMode.LoadFromBytes(data);
     EXPECT_EQ(serviceMode.Item(ConfigTableType::Standards, 0)->UniqueName().Text(), QStringLiteral("Standard (new)"));
+}
+
+// Commas, semicolons and line breaks would break the instrument's texts;
+// every way into a document removes them from every text field.
+TEST_F(ConfigDocumentTest, TextsLoseSeparatorsWhenTheyEnterADocument)
+{
+    // Spoils texts of objects already in `doc`, as a file of an older
+    // program or a hand-made JSON could hold them.
+    const auto spoil = [](CAbstractConfigDoc& doc) {
+        auto* antenna = static_cast<AntennaItem*>(doc.Item(ConfigTableType::Antennas, 0));
+        antenna->ShortName().SetText(QStringLiteral("A;1"));
+        antenna->LongName().SetText(QStringLiteral("Ant,\r\nX"));
+        antenna->Manufacturer().SetText(QStringLiteral("Tav;omi"));
+        auto* services = static_cast<ServiceTableItem*>(doc.Item(ConfigTableType::ServiceTables, 0));
+        services->LongName().SetText(QStringLiteral("Serv;ices"));
+        services->Entries()[0].serviceName.SetText(QStringLiteral("F,M\nx"));
+    };
+    const auto spoiled = [&] {
+        auto doc = std::make_unique<CLibraryDoc>();
+        doc->AddItem(Antenna(QStringLiteral("A"), QStringLiteral("Ant")));
+        auto services = std::make_unique<ServiceTableItem>();
+        services->Entries().Append(ServiceEntry(9e8, 9.1e8, QStringLiteral("GSM")));
+        doc->AddItem(std::move(services));
+        spoil(*doc);
+        return doc;
+    };
+    const struct {
+        const char* path;
+        std::function<void(CAbstractConfigDoc&)> enter;
+    } paths[] = {
+        {"file", [&](CAbstractConfigDoc& target) { target.LoadFromBytes(spoiled()->SaveToBytes()); }},
+        {"JSON",
+         [&](CAbstractConfigDoc& target) {
+             QString error;
+             ASSERT_TRUE(DocumentFromJson(DocumentToJson(*spoiled()), target, error)) << error.toStdString();
+         }},
+        {"paste",
+         [&](CAbstractConfigDoc& target) {
+             const auto source = spoiled();
+             for (ConfigTableType type : {ConfigTableType::Antennas, ConfigTableType::ServiceTables}) {
+                 for (auto& item : ReadClipboardPayload(type, MakeClipboardPayload({source->Item(type, 0)})))
+                     target.AddItem(std::move(item));
+             }
+         }},
+        {"old file",
+         [&](CAbstractConfigDoc& target) {
+             test::LegacyFile file;
+             test::LegacySensor sensor;
+             sensor.receiver = {QStringLiteral("A;1"), QStringLiteral("Ant,X"), QStringLiteral("Tav;omi"), {}, {}, {},
+                                {2, 0.0}, {{1e6, 1.0}, {2e6, 2.0}}, 0};
+             file.antennas.push_back(sensor);
+             file.serviceTables.push_back({QStringLiteral("S"), QStringLiteral("Serv;ices"), {{9e8, 9.1e8, "F,M\nx"}}});
+             target.LoadFromBytes(test::BuildLegacyFile(file));
+         }},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.path);
+        CLibraryDoc doc;
+        p.enter(doc);
+        const auto* antenna = static_cast<AntennaItem*>(doc.Item(ConfigTableType::Antennas, 0));
+        const auto* services = static_cast<ServiceTableItem*>(doc.Item(ConfigTableType::ServiceTables, 0));
+        ASSERT_NE(antenna, nullptr);
+        ASSERT_NE(services, nullptr);
+        EXPECT_EQ(antenna->ShortName().Text(), QStringLiteral("A1"));
+        EXPECT_EQ(antenna->LongName().Text(), QStringLiteral("AntX"));
+        EXPECT_EQ(const_cast<AntennaItem*>(antenna)->Manufacturer().Text(), QStringLiteral("Tavomi"));
+        EXPECT_EQ(services->LongName().Text(), QStringLiteral("Services"));
+        EXPECT_EQ(services->Entries()[0].serviceName.Text(), QStringLiteral("FMx"));
+    }
 }
 
 TEST_F(ConfigDocumentTest, PastingTheSameObjectTwiceNumbersIt)

@@ -288,6 +288,34 @@ TEST(ConfigNameRules, TypedNames)
     EXPECT_TRUE(IsAllowedNameText(QStringLiteral("a b")));
 }
 
+// Typed names, entry dialogs and the table import keep commas, semicolons
+// and line breaks out of the texts, as they keep texts within their length.
+TEST_F(ConfigItemTest, SeparatorsAreKeptOutOfTypedTexts)
+{
+    for (const char* text : {"a\rb", "a\nb", "a,b", "a;b"})
+        EXPECT_FALSE(IsAllowedNameText(QString::fromLatin1(text))) << text;
+    QString result;
+    EXPECT_TRUE(NormalizeName(QStringLiteral(" Tavomi; Inc.\r\n "), 35, result));
+    EXPECT_EQ(result, QStringLiteral("Tavomi Inc."));
+    EXPECT_FALSE(NormalizeName(QStringLiteral(" ,;\r\n "), 35, result));
+
+    ServiceTableItem services;
+    ServiceEntry service;
+    EXPECT_EQ(ValidateServiceEntry(services, -1, QStringLiteral("1"), FrequencyUnit::MHz, QStringLiteral("2"),
+                                   FrequencyUnit::MHz, QStringLiteral("FM,radio;\nband 2 of 3"), service),
+              QString());
+    EXPECT_EQ(service.serviceName.Text(), QStringLiteral("FMradioband 2 o"));
+    CellNameTableItem cells;
+    CellEntry cell;
+    EXPECT_EQ(ValidateCellEntry(cells, -1, QStringLiteral("7"), QStringLiteral("North;\rTower"), cell), QString());
+    EXPECT_EQ(cell.cellName.Text(), QStringLiteral("NorthTower"));
+
+    EXPECT_EQ(services.ImportEntries({"1 MHz", "2 MHz", " F;M\r\n "}), 1);
+    EXPECT_EQ(services.Entries()[0].serviceName.Text(), QStringLiteral("FM"));
+    EXPECT_EQ(cells.ImportEntries({"7", "Main,Station"}), 1);
+    EXPECT_EQ(cells.Entries()[0].cellName.Text(), QStringLiteral("MainStation"));
+}
+
 TEST_F(ConfigItemTest, TableImportOfCalibrationPoints)
 {
     CableItem cable;

@@ -62,6 +62,38 @@ TEST(ConfigText, AntennaTextIsExact)
                 "100000,12.5\r3e+09,40\r"));
 }
 
+// Numbers in object texts carry every digit the instrument needs to read the
+// same value back, frequencies as doubles and factors as floats; what "%g"
+// already wrote exactly keeps its text.
+TEST(ConfigText, NumbersInObjectTextsAreExact)
+{
+    ServiceTableItem services;
+    services.ShortName().SetText(T("S"));
+    services.LongName().SetText(T("GSM"));
+    services.Entries().Append(ServiceEntry(935212500.0, 935412500.0, T("Ch. 1")));
+    services.Entries().Append(ServiceEntry(123456.7, 2e6, T("Low")));
+    services.Entries().Append(ServiceEntry(87.5e6, 108e6, T("FM")));
+    EXPECT_EQ(services.FormatText(), T("S,GSM,3\r9.352125e+08,9.354125e+08,Ch. 1\r123456.7,2e+06,Low\r"
+                                       "8.75e+07,1.08e+08,FM\r"));
+
+    CableItem cable;
+    cable.ShortName().SetText(T("C"));
+    cable.LongName().SetText(T("Cable"));
+    cable.CalibrationDate().Set(1, 2, 26);
+    cable.Points().Append(CalibrationPoint(1805212500.0, 12.345678f));
+    cable.Points().Append(CalibrationPoint(100e3, 0.1f));
+    cable.EntryChanged(-1);
+    EXPECT_EQ(cable.FormatText().section(CR, 1), T("100000,0.1\r1.8052125e+09,12.345678\r"));
+
+    StandardItem standard;
+    standard.ShortName().SetText(T("N"));
+    standard.LongName().SetText(T("Std"));
+    standard.Curve(0).Append(StandardPoint(1234567.0, 87.0f, -0.333333f));
+    EXPECT_EQ(standard.FormatText(), T("N,Std,1\r1234567,87,-0.333333\r0\r"));
+    standard.Curve(0)[0].steepness.SetValue(1.0f / 3.0f);
+    EXPECT_EQ(standard.FormatText(), T("N,Std,1\r1234567,87,0.33333334\r0\r"));
+}
+
 TEST(ConfigText, NoObjectMarkers)
 {
     EXPECT_EQ(ParseObjectResponse(ConfigTableType::Antennas, T("noData")).status, ObjectTextResult::Status::NoObject);

@@ -2,6 +2,8 @@
 
 #include "config/ArchiveWriter.h"
 
+#include <QHash>
+
 namespace zev::test {
 namespace {
 
@@ -40,10 +42,39 @@ private:
     {
         m_archive.WriteCount(objects.size());
         for (const T& object : objects) {
-            m_archive.WriteObjectHeader(className, m_file.schema);
+            ClassTag(className, m_file.schema);
             m_archive.WriteUInt32(kObjectWord);
             write(object);
         }
+    }
+
+    // The object-record tag of the archive conventions, written here from
+    // the layout rather than with the program's writer: the first object of
+    // a class gets 0xFFFF, the schema, the name length and the name; later
+    // ones 0x8000 | the class's map index. The class and every object take
+    // one map index each, index 0 being the null object.
+    void ClassTag(const QByteArray& className, std::uint16_t schema)
+    {
+        const auto known = m_classIndex.constFind(className);
+        if (known != m_classIndex.constEnd()) {
+            m_archive.WriteUInt16(std::uint16_t(0x8000u | *known));
+        } else {
+            m_archive.WriteUInt16(0xFFFF);
+            m_archive.WriteUInt16(schema);
+            m_archive.WriteUInt16(std::uint16_t(className.size()));
+            m_archive.WriteBytes(className);
+            m_classIndex.insert(className, m_mapCount++);
+        }
+        ++m_mapCount;
+    }
+
+    // The start of an element: its class tag when elements are object
+    // records, then its name.
+    void ElementStart(const QByteArray& className, const char* name)
+    {
+        if (m_file.elementClassTags)
+            ClassTag(className, m_file.elementSchema);
+        String(QString::fromLatin1(name));
     }
 
     void String(const QString& text)
@@ -56,27 +87,27 @@ private:
 
     void StringElement(const char* name, const QString& value)
     {
-        String(QString::fromLatin1(name));
+        ElementStart(m_file.stringElementClassName, name);
         String(value);
         m_archive.WriteUInt32(kElementWord);
     }
 
-    void DateElement(const char* name, const LegacyDate& date)
+    void DateElement(const char* name, const LegacyDate& date, const QByteArray& className = "CZEVObjectDateElement")
     {
-        String(QString::fromLatin1(name));
+        ElementStart(className, name);
         m_archive.WriteInt32(date.status);
         m_archive.WriteDouble(date.oleDate);
     }
 
     void EnumElement(const char* name, std::int32_t index)
     {
-        String(QString::fromLatin1(name));
+        ElementStart(m_file.enumElementClassName, name);
         m_archive.WriteInt32(index);
     }
 
     void DoubleElement(const char* name, double value)
     {
-        String(QString::fromLatin1(name));
+        ElementStart("CZEVObjectDoubleElement", name);
         m_archive.WriteDouble(value);
         m_archive.WriteDouble(-1.0);
         m_archive.WriteDouble(1e9);
@@ -84,9 +115,10 @@ private:
     }
 
     // Records in use first, then spare records filled with garbage.
-    void ListElement(const char* name, const std::vector<QByteArray>& records, int spare)
+    void ListElement(const char* name, const std::vector<QByteArray>& records, int spare,
+                     const QByteArray& className = "CZEVObjectListElement")
     {
-        String(QString::fromLatin1(name));
+        ElementStart(className, name);
         const auto count = std::uint32_t(records.size() + std::size_t(spare));
         m_archive.WriteUInt32(count);
         m_archive.WriteUInt32(kElementWord);
@@ -156,7 +188,7 @@ private:
         std::vector<QByteArray> records;
         for (const auto& [lower, upper, name] : t.entries)
             records.push_back(Record({lower, upper}, name));
-        ListElement("Entries", records, 2);
+        ListElement("Entries", records, 2, "CZEVObjectServiceListElement");
     }
 
     void CellTable(const LegacyCellTable& t)
@@ -165,19 +197,21 @@ private:
         std::vector<QByteArray> records;
         for (const auto& [code, name] : t.cells)
             records.push_back(Record({code}, name));
-        ListElement("Cells", records, 0);
+        ListElement("Cells", records, 0, "CZEVObjectCellNameListElement");
     }
 
     void Setup(const LegacySetup& s)
     {
         StringElement("Name", s.name);
         DateElement("Date", s.date);
-        DateElement("Time", s.time);
+        DateElement("Time", s.time, "CZEVObjectTimeElement");
         StringElement("Data", s.data);
     }
 
     const LegacyFile& m_file;
     ArchiveWriter m_archive;
+    QHash<QByteArray, std::uint16_t> m_classIndex;
+    std::uint16_t m_mapCount = 1;
 };
 
 } // namespace

@@ -68,6 +68,12 @@ struct LegacyFile {
     bool appendChecksum = true;
     QByteArray sensorClassName = "CZEVSensorObject";
     std::uint16_t schema = 1;
+    // Elements stored as object records: each starts with its class tag
+    // (the new-class tag the first time, a reference to the class after).
+    bool elementClassTags = false;
+    std::uint16_t elementSchema = 1;
+    QByteArray stringElementClassName = "CZEVObjectStringElement";
+    QByteArray enumElementClassName = "CZEVObjectEnumElement";
 };
 
 QByteArray BuildLegacyFile(const LegacyFile& file);

@@ -20,10 +20,11 @@ namespace {
 // 24.12.2009 14:30:15 as an automation date.
 constexpr double kChristmas2009 = 40171.0 + (14 * 3600 + 30 * 60 + 15) / 86400.0;
 
-LegacyFile SampleFile(bool wide)
+LegacyFile SampleFile(bool wide, bool elementTags = false)
 {
     LegacyFile file;
     file.wideStrings = wide;
+    file.elementClassTags = elementTags;
     LegacySensor sensor;
     sensor.receiver = {QStringLiteral(" Ant1 "), QStringLiteral("Old Antenna"), QStringLiteral("Maker"),
                        QStringLiteral("Probe"), QStringLiteral("T1"), QStringLiteral("S1"), {0, kChristmas2009},
@@ -59,13 +60,15 @@ ArchiveError::Cause LoadCause(CAbstractConfigDoc& doc, const QByteArray& data)
 
 } // namespace
 
-class ConfigLegacyFile : public testing::TestWithParam<bool> {};
+// Strings narrow or wide; elements stored in place or as object records
+// with class tags.
+class ConfigLegacyFile : public testing::TestWithParam<std::tuple<bool, bool>> {};
 
 TEST_P(ConfigLegacyFile, Version3IsConverted)
 {
     SetTodaySource([] { return QDate(2026, 1, 1); });
     CConfigDoc doc;
-    doc.LoadFromBytes(BuildLegacyFile(SampleFile(GetParam())));
+    doc.LoadFromBytes(BuildLegacyFile(SampleFile(std::get<0>(GetParam()), std::get<1>(GetParam()))));
     EXPECT_EQ(doc.Version(), 0x92FD7A03u);
 
     auto* antenna = static_cast<AntennaItem*>(doc.Item(ConfigTableType::Antennas, 0));
@@ -101,8 +104,36 @@ TEST_P(ConfigLegacyFile, Version3IsConverted)
     SetTodaySource({});
 }
 
-INSTANTIATE_TEST_SUITE_P(StringForms, ConfigLegacyFile, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "Narrow"; });
+INSTANTIATE_TEST_SUITE_P(StringAndElementForms, ConfigLegacyFile, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Wide" : "Narrow")
+                                    + (std::get<1>(info.param) ? "ClassTagged" : "InPlace");
+                         });
+
+TEST(ConfigLegacyElementTags, FirstElementOfAClassHasTheNewClassTagLaterOnesReferToIt)
+{
+    LegacyFile file;
+    file.hasVersionWord = false;
+    file.elementClassTags = true;
+    file.setups.push_back({QStringLiteral("A"), {0, 40171.0}, {0, 0.5}, QStringLiteral("X")});
+    const QByteArray data = BuildLegacyFile(file);
+    // Four empty lists and the setup count, then the setup: its class tag
+    // (map index 1, the object 2), the ignored word, then the string element
+    // class (index 3, its object 4) before the element name "Name".
+    const QByteArray setupTag = QByteArray("\xFF\xFF\x01\x00\x09\x00", 6) + "CZEVSetup";
+    const QByteArray stringTag = QByteArray("\xFF\xFF\x01\x00\x17\x00", 6) + "CZEVObjectStringElement";
+    constexpr qsizetype kSetupAt = 10;
+    ASSERT_EQ(data.mid(kSetupAt, setupTag.size()), setupTag);
+    ASSERT_EQ(data.mid(kSetupAt + setupTag.size() + 4, stringTag.size()), stringTag);
+    ASSERT_EQ(data.mid(kSetupAt + setupTag.size() + 4 + stringTag.size(), 5), QByteArray("\x04Name"));
+    // The setup data is the second string element: class 3 referred to as 0x8003.
+    EXPECT_TRUE(data.contains(QByteArray("\x03\x80\x04" "Data")));
+
+    CLibraryDoc doc;
+    doc.LoadFromBytes(data);
+    ASSERT_EQ(doc.ItemCount(ConfigTableType::Setups), 1);
+    EXPECT_EQ(doc.Item(ConfigTableType::Setups, 0)->FormatText(), QStringLiteral("A,24.12.09,12:00:00\rX"));
+}
 
 TEST(ConfigLegacyFileOldest, FileWithoutVersionWord)
 {
@@ -148,6 +179,24 @@ TEST(ConfigLegacyFileOldest, FailuresOfOldFiles)
          ArchiveError::Cause::BadIndex},
         {"property out of range", [](LegacyFile& f) { f.antennas[0].property = 3; }, ArchiveError::Cause::BadIndex},
         {"invalid date", [](LegacyFile& f) { f.setups[0].date.status = 1; }, ArchiveError::Cause::BadIndex},
+        {"unknown element class",
+         [](LegacyFile& f) {
+             f.elementClassTags = true;
+             f.stringElementClassName = "CZEVObjectTextElement";
+         },
+         ArchiveError::Cause::BadClass},
+        {"other element schema",
+         [](LegacyFile& f) {
+             f.elementClassTags = true;
+             f.elementSchema = 2;
+         },
+         ArchiveError::Cause::BadSchema},
+        {"double element class where an enum is read",
+         [](LegacyFile& f) {
+             f.elementClassTags = true;
+             f.enumElementClassName = "CZEVObjectDoubleElement";
+         },
+         ArchiveError::Cause::BadIndex},
     };
     for (const Case& c : cases) {
         LegacyFile file = SampleFile(false);

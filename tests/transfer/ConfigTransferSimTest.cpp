@@ -4,11 +4,15 @@
 #include "config/AntennaItem.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigText.h"
+#include "config/ServiceTableItem.h"
+#include "config/SetupItem.h"
 #include "config/transfer/ConfigTransfer.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+
+#include <functional>
 
 using namespace zev;
 using namespace zev::test;
@@ -208,4 +212,117 @@ TEST(ConfigTransferSim, Firmware14WritesWithoutSetupChecks)
     const QString sent = run.f.CommandsWithoutErrorQueries().join('\n');
     EXPECT_TRUE(sent.contains("SU_SAVE 2,"));
     EXPECT_FALSE(sent.contains("SU_CHECK?"));
+}
+
+TEST(ConfigTransferSim, PushThenPullKeepsEveryDigitOfTheNumbers)
+{
+    TransferRun run(Sims{{}});
+    ASSERT_TRUE(run.f.StartedSims());
+    auto antenna = std::make_unique<AntennaItem>();
+    antenna->LongName().SetText("Exact Antenna");
+    antenna->Points().Append(CalibrationPoint(935212500.0, 12.345678f));
+    antenna->Points().Append(CalibrationPoint(1805212500.0, 0.1f));
+    antenna->Mnol().SetValue(-31.25f);
+    antenna->UpdateFrequencyRange();
+    run.document.AddItem(std::move(antenna));
+    auto services = std::make_unique<ServiceTableItem>();
+    services->LongName().SetText("Exact Services");
+    services->Entries().Append(ServiceEntry(935212500.0, 935412500.0, "GSM"));
+    services->Entries().Append(ServiceEntry(123456.7, 200000.0, "Low"));
+    run.document.AddItem(std::move(services));
+    ASSERT_TRUE(run.Run(true));
+    EXPECT_TRUE(run.f.CommandsWithoutErrorQueries().join('\n').contains("9.352125e+08,9.354125e+08,GSM"));
+
+    run.document.New();
+    ASSERT_TRUE(run.Run(false));
+    const auto* pulledAntenna = static_cast<AntennaItem*>(run.document.Item(ConfigTableType::Antennas, 0));
+    ASSERT_NE(pulledAntenna, nullptr);
+    ASSERT_EQ(pulledAntenna->EntryCount(), 2);
+    EXPECT_EQ(pulledAntenna->Points()[0].frequency.Value(), 935212500.0);
+    EXPECT_EQ(pulledAntenna->Points()[0].factor.Value(), 12.345678f);
+    EXPECT_EQ(pulledAntenna->Points()[1].frequency.Value(), 1805212500.0);
+    EXPECT_EQ(pulledAntenna->Points()[1].factor.Value(), 0.1f);
+    const auto* pulledServices = static_cast<ServiceTableItem*>(run.document.Item(ConfigTableType::ServiceTables, 0));
+    ASSERT_NE(pulledServices, nullptr);
+    ASSERT_EQ(pulledServices->EntryCount(), 2);
+    EXPECT_EQ(pulledServices->Entries()[0].lowerFrequency.Value(), 935212500.0);
+    EXPECT_EQ(pulledServices->Entries()[0].upperFrequency.Value(), 935412500.0);
+    EXPECT_EQ(pulledServices->Entries()[1].lowerFrequency.Value(), 123456.7);
+}
+
+TEST(ConfigTransferSim, PullMakesDuplicateLongNamesUnique)
+{
+    TransferRun run(Sims{{"--long-name", "ANT:2=E-Field Probe 1", "--long-name", "SRV:2=Mobile Services"}});
+    ASSERT_TRUE(run.f.StartedSims());
+    ASSERT_TRUE(run.Run(false));
+    QStringList antennas, services;
+    for (const auto& item : run.document.GetTable(ConfigTableType::Antennas))
+        antennas << item->UniqueName().Text();
+    for (const auto& item : run.document.GetTable(ConfigTableType::ServiceTables))
+        services << item->UniqueName().Text();
+    EXPECT_EQ(antennas, QStringList({"E-Field Probe 1", "E-Field Probe 1 (1)", "H-Field Probe"}));
+    EXPECT_EQ(services, QStringList({"Mobile Services", "Mobile Services (1)"}));
+    // The instrument's own standard keeps its name: setups refer to it.
+    EXPECT_EQ(run.document.Item(ConfigTableType::Standards, 0)->UniqueName().Text(), "ICNIRP General Public");
+}
+
+// An object whose text holds a separator after it entered the document (as
+// an edit in place would leave it).
+TEST(ConfigTransferSim, SeparatorsInTextsStopThePushBeforeAnythingIsSent)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CConfigDoc&)> spoil;
+        const char* table;
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"semicolon in the manufacturer",
+         [](CConfigDoc& d) { static_cast<AntennaItem*>(d.Item(ConfigTableType::Antennas, 0))->Manufacturer().SetText("Tavomi; Inc"); },
+         "Antenna", "Clean Antenna", "\"Manufacturer\" contains a comma, a semicolon or a line break."},
+        {"comma in the long name",
+         [](CConfigDoc& d) { d.Item(ConfigTableType::Antennas, 0)->UniqueName().SetText("Probe, new"); },
+         "Antenna", "Probe, new", "\"Long Name\" contains a comma, a semicolon or a line break."},
+        {"line feed in a service name",
+         [](CConfigDoc& d) {
+             static_cast<ServiceTableItem*>(d.Item(ConfigTableType::ServiceTables, 0))->Entries()[1].serviceName.SetText("FM\nradio");
+         },
+         "Service Table", "Clean Services", "\"Service Name\" in entry 2 contains a comma, a semicolon or a line break."},
+        {"carriage return in a setup name",
+         [](CConfigDoc& d) { d.Item(ConfigTableType::Setups, 0)->UniqueName().SetText("Roof\rtop"); },
+         "Setup", "Roof\rtop", "\"Name\" contains a comma, a semicolon or a line break."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferRun run(Sims{{}});
+        ASSERT_TRUE(run.f.StartedSims());
+        run.document.AddItem(Antenna("CA", "Clean Antenna", 0));
+        auto services = std::make_unique<ServiceTableItem>();
+        services->LongName().SetText("Clean Services");
+        services->Entries().Append(ServiceEntry(1e6, 2e6, "AM"));
+        services->Entries().Append(ServiceEntry(87.5e6, 108e6, "FM"));
+        run.document.AddItem(std::move(services));
+        auto setup = std::make_unique<SetupItem>();
+        setup->Name().SetText("Roof");
+        run.document.AddItem(std::move(setup));
+        c.spoil(run.document);
+
+        EXPECT_FALSE(run.transfer.TransferToDevice(nullptr));
+        ASSERT_EQ(run.statusRows.size(), 1u);
+        EXPECT_EQ(run.statusRows[0].tableLabel, c.table);
+        EXPECT_EQ(run.statusRows[0].name, c.name);
+        EXPECT_EQ(run.statusRows[0].reason, c.reason);
+        EXPECT_TRUE(run.f.prompt.texts.isEmpty()); // not even the warning
+
+        // Reached without the command's check, the write refuses as well.
+        run.statusRows.clear();
+        ASSERT_TRUE(run.f.ConnectAndWait(ConnectTask::TransferToDevice, false));
+        EXPECT_EQ(run.statusRows.size(), 1u);
+        EXPECT_FALSE(run.transfer.Running());
+        EXPECT_FALSE(run.transfer.Completed());
+        const QString sent = run.f.CommandsWithoutErrorQueries().join('\n');
+        EXPECT_FALSE(sent.contains("CLR")) << sent.toStdString();
+        EXPECT_FALSE(sent.contains("_DS ")) << sent.toStdString();
+    }
 }

@@ -103,3 +103,26 @@ std::shared_ptr<SimConfigStore> SharedConfigStore()
     }();
     return store;
 }
+
+bool RenameStoredObject(SimConfigStore& store, const QString& spec)
+{
+    static const QStringList tables = {"ANT", "CBL", "SRV", "CLN", "STN"};
+    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
+    const qsizetype equals = spec.indexOf(QLatin1Char('='));
+    if (colon < 0 || equals < colon)
+        return false;
+    const qsizetype table = tables.indexOf(spec.left(colon).toUpper());
+    bool ok = false;
+    const int slot = spec.mid(colon + 1, equals - colon - 1).toInt(&ok);
+    if (table < 0 || !ok || slot < 1 || slot > 20)
+        return false;
+    StoredObject& object = store.objects[table][slot - 1];
+    // The long name is the second field of the head line.
+    const qsizetype first = object.text.indexOf(QLatin1Char(','));
+    const qsizetype second = object.text.indexOf(QLatin1Char(','), first + 1);
+    if (object.text.isEmpty() || first < 0 || second < 0)
+        return false;
+    object.longName = spec.mid(equals + 1);
+    object.text = object.text.left(first + 1) + object.longName + object.text.mid(second);
+    return true;
+}

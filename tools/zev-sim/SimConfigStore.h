@@ -47,3 +47,8 @@ QString AntennaText(const QString& s, const QString& l, const QString& property,
 
 // "CT_xxx_LST?": one record per slot, "short,long" or "<slot>,noData".
 QString ListAnswer(const QList<StoredObject>& table);
+
+// "TABLE:SLOT=NAME" (TABLE one of ANT, CBL, SRV, CLN, STN): gives the object
+// in that slot another long name, in its list record and its text. False
+// when the slot is empty or the text does not fit.
+bool RenameStoredObject(SimConfigStore& store, const QString& spec);

@@ -101,6 +101,10 @@ void RegisterStateCommands(SimInstrument& sim)
             tables->objects[0][slot - 1] = {shortName, longName, AntennaText(shortName, longName, "E-FIELD", 1e8, 3e9)};
         }
     }
+    for (const QString& rename : options.extras.value("long-name")) {
+        if (!RenameStoredObject(*tables, rename))
+            qWarning("zev-sim: --long-name %s names no stored object", qPrintable(rename));
+    }
     const char* const lists[] = {"CT_ANT", "CT_CBL", "CT_SRV", "CT_CLN", "CT_STN"};
     for (int t = 0; t < 5; ++t) {
         const QString prefix = QString::fromLatin1(lists[t]);
@@ -164,6 +168,7 @@ const SimExtensionRegistrar registrar({
         QCommandLineOption(QStringLiteral("antenna-21-after"), QStringLiteral("Select the answer-carried antenna after N antenna queries."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("cable-21-after"), QStringLiteral("Select the answer-carried cable after N cable queries."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("antenna-slots"), QStringLiteral("Hold antennas only in these slots (comma-separated)."), QStringLiteral("LIST")),
+        QCommandLineOption(QStringLiteral("long-name"), QStringLiteral("Give a stored object another long name, e.g. ANT:2=E-Field Probe 1 (repeatable)."), QStringLiteral("TABLE:SLOT=NAME")),
         QCommandLineOption(QStringLiteral("setup-records"), QStringLiteral("Number of records SU_LIST? answers (default 20)."), QStringLiteral("N")),
     },
     [](SimInstrument& sim) {

@@ -3,6 +3,7 @@
 #include "app/core/Prompt.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigText.h"
+#include "config/NameRules.h"
 #include "link/CommandNames.h"
 #include "link/Connection.h"
 #include "link/DeviceInfo.h"
@@ -66,18 +67,34 @@ bool ConfigTransfer::TransferFromDevice(Connection* connection)
     return true;
 }
 
-bool ConfigTransfer::TransferToDevice(Connection* connection)
+std::vector<MinSizeRow> ConfigTransfer::UnsendableObjects() const
 {
     std::vector<MinSizeRow> rows;
     for (ConfigTableType type : kSlotTables) {
         for (int i = 0; i < m_document.ItemCount(type); ++i)
             static_cast<const ListConfigItem*>(m_document.Item(type, i))->CheckMinSize(rows);
     }
-    if (!rows.empty()) {
-        if (m_statusReporter)
-            m_statusReporter(rows);
-        return false;
+    for (ConfigTableType type : kAllConfigTables) {
+        for (int i = 0; i < m_document.ItemCount(type); ++i)
+            CheckSendableTexts(*m_document.Item(type, i), rows);
     }
+    return rows;
+}
+
+bool ConfigTransfer::ReportUnsendableObjects() const
+{
+    const std::vector<MinSizeRow> rows = UnsendableObjects();
+    if (rows.empty())
+        return false;
+    if (m_statusReporter)
+        m_statusReporter(rows);
+    return true;
+}
+
+bool ConfigTransfer::TransferToDevice(Connection* connection)
+{
+    if (ReportUnsendableObjects())
+        return false;
     const PromptAnswer answer = m_prompt.Ask(
         Tr("!!! Warning !!!     \n\nIf you continue, you will overwrite all antennas, cables, standards, service "
            "tables,\ncell name tables and setups of the connected device (measurement data will not be "
@@ -141,6 +158,11 @@ void ConfigTransfer::ReadAll()
 
 void ConfigTransfer::WriteAll()
 {
+    // Checked again here: the instrument's tables are cleared first, so an
+    // object that cannot be written must stop the transfer before that.
+    m_completed = false;
+    if (ReportUnsendableObjects())
+        return;
     m_pending = 0;
     for (const char* clearAll : {cmd::CT_ANT_CLR_ALL, cmd::CT_CBL_CLR_ALL, cmd::CT_CLN_CLR_ALL})
         Queue(clearAll);
@@ -199,12 +221,16 @@ bool ConfigTransfer::HandleObjectResponse(ConfigTableType type, const QString& r
     const QStringList tokens = TokenizeObjectText(response);
     if (IsNoObjectResponse(response))
         return true;
-    // A new object with defaults enters the table, then takes the text.
+    // A new object with defaults enters the table, then takes the text; the
+    // unique-name rule applies to the name it received (the instrument may
+    // hold two objects of the same long name). Standards keep their names
+    // without the "USR " prefix, as the instrument's setups refer to them.
     ConfigItem& item = m_document.AddItem(CreateConfigItem(type));
     if (!item.ParseText(tokens)) {
         m_document.RemoveItem(type, m_document.ItemCount(type) - 1);
         return false;
     }
+    m_document.ApplyUniqueNameRule(item);
     if (type != ConfigTableType::Setups)
         static_cast<ListConfigItem&>(item).SetDevicePosition(m_document.ItemCount(type));
     m_document.SetModified(true);

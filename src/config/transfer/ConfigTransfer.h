@@ -16,7 +16,8 @@ class DeviceInfo;
 class InstrumentLink;
 class Prompt;
 
-// Shows the rows of lists too short to be sent ("Configuration Status Error").
+// Shows the rows of objects that cannot be sent: lists too short, texts that
+// would break the instrument's commands ("Configuration Status Error").
 using ConfigStatusReporter = std::function<void(const std::vector<MinSizeRow>& rows)>;
 
 // Moves the whole configuration between the configuration document and the
@@ -46,6 +47,10 @@ public:
     bool Completed() const { return m_completed; }
 
 private:
+    // Objects that cannot be sent: lists too short, texts with separators.
+    std::vector<MinSizeRow> UnsendableObjects() const;
+    // Shows those rows; true when there were any.
+    bool ReportUnsendableObjects() const;
     void Queue(const char* name, const QString& parameters = QString());
     void StartSequence();
     bool HandleObjectResponse(ConfigTableType type, const QString& response);
