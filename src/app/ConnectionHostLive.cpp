@@ -29,6 +29,8 @@ public:
     bool Connect() override { return m_connection.Connect(); }
     void Disconnect() override { m_connection.Disconnect(); }
     void StopOrDisconnect() override { m_connection.StopOrDisconnect(); }
+    void ForcedStop() override { m_connection.ForcedStop(); }
+    bool Searching() const override { return m_connection.Searching(); }
     bool LiveSignal() const override { return m_connection.LiveSignal(); }
     void SetLiveSignal(bool on) override { m_connection.SetLiveSignal(on); }
     void StartDeviceOperation(ConnectTask task) override { m_connection.StartDeviceOperation(task); }

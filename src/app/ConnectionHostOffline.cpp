@@ -62,6 +62,12 @@ public:
         m_link.Queue().Flush();
     }
 
+    void ForcedStop() override
+    {
+        m_stopRequested = true;
+        m_link.Queue().Flush();
+    }
+
     void ToggleLiveSignal() override {}
     bool LiveSignal() const override { return m_liveSignal; }
     void SetLiveSignal(bool on) override { m_liveSignal = on; }
