@@ -68,19 +68,20 @@ void CZEVPCApp::RegisterCommands()
     m_commands.Add(EditPassword, [this] { OnEditPassword(); },
                    [this](CommandState& s) { s.enabled = m_mode != ModeNone; });
     m_commands.Add(CommunicationSettings, [this] { OnCommunicationSettings(); }, [this](CommandState& s) {
-        s.enabled = m_link->Link().State() != LinkState::Connecting;
+        s.enabled = !ConnectionUnderway();
     });
+    // Also ends a port search.
     m_commands.Add(StopTransmission, [this] { m_connection->StopOrDisconnect(); },
                    [this, connectionReady](CommandState& s) {
-                       s.enabled = connectionReady() && m_connection->CanStopTransmission();
+                       s.enabled = connectionReady()
+                                   && (m_connection->CanStopTransmission() || m_connection->Searching());
                    });
     m_commands.Add(Refresh, [this] { m_connection->Refresh(); }, [this, connectionReady](CommandState& s) {
         s.enabled = connectionReady() && m_connection->CanConnect() && m_link->Sequence().CanStart();
     });
     m_commands.Add(LiveSignal, [this] { m_connection->ToggleLiveSignal(); },
                    [this, connectionReady](CommandState& s) {
-                       s.enabled = connectionReady() && m_connection->CanConnect() &&
-                                   m_link->Link().State() != LinkState::Connecting &&
+                       s.enabled = connectionReady() && m_connection->CanConnect() && !ConnectionUnderway() &&
                                    m_link->Sequence().Target() == nullptr;
                        s.checked = connectionReady() && m_connection->LiveSignal();
                    });
@@ -112,7 +113,7 @@ void CZEVPCApp::RegisterCommands()
                    });
 #ifdef ZEV_APP_FIRMWARE
     m_commands.Add(UpdateFirmware, [this] { OnUpdateFirmware(*this); }, [this](CommandState& s) {
-        s.enabled = m_link->Link().State() != LinkState::Connecting && m_link->Sequence().Target() == nullptr;
+        s.enabled = !ConnectionUnderway() && m_link->Sequence().Target() == nullptr;
     });
 #endif
 }
@@ -180,7 +181,8 @@ bool CZEVPCApp::OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& pa
     m_opening = true;
     DocumentBackend* document = docTemplate.Document();
     const bool firstOfMode = !docTemplate.HasOpenDocument();
-    if (firstOfMode && m_frame) {
+    const bool viewChanged = firstOfMode && m_frame;
+    if (viewChanged) {
         m_frame->SetView(document != nullptr ? document->CreateView(m_frame) : nullptr);
         if (document != nullptr && document->Commands() != nullptr)
             m_frame->Router().SetFrontHandlers({document->Commands()});
@@ -195,14 +197,24 @@ bool CZEVPCApp::OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& pa
             }
         }
     }
-    if (m_mode == ModeRemote && document != nullptr)
+    const bool lockReleased = m_mode == ModeRemote && document != nullptr;
+    if (lockReleased)
         document->ReleaseFileLock();
     bool ok = true;
     if (document != nullptr)
         ok = path.isEmpty() ? document->OnNewDocument() : document->OnOpenDocument(path);
     m_opening = false;
-    if (!ok)
+    if (!ok) {
+        // The document kept its previous contents: it gets its lock and, if
+        // it was not shown yet, the start view back.
+        if (lockReleased && !document->PathName().isEmpty())
+            document->TakeFileLock();
+        if (viewChanged) {
+            m_frame->Router().SetFrontHandlers({});
+            m_frame->SetView(nullptr);
+        }
         return false;
+    }
     docTemplate.SetOpened(true);
     if (document != nullptr) {
         if (m_mode == ModeConfiguration) {
@@ -284,11 +296,24 @@ void CZEVPCApp::ChangeTheme()
 
 bool CZEVPCApp::CanCloseFrame()
 {
-    // Forced stop: nothing about the interrupted command is shown.
+    // Forced stop: nothing about the interrupted command is shown. The link
+    // stays up, so the documents are asked first and the exit sequence
+    // records the connection as it was before it releases the instrument.
     if (m_connection)
-        m_connection->StopOrDisconnect();
+        m_connection->ForcedStop();
     else
         m_link->Queue().Flush();
+    if (!DocumentsMayClose()) {
+        // The window stays: the stop ends as Stop Transmission would.
+        if (m_connection)
+            m_connection->StopOrDisconnect();
+        return false;
+    }
+    return true;
+}
+
+bool CZEVPCApp::DocumentsMayClose()
+{
     if (m_mode == ModeConfiguration) {
         std::vector<DocumentBackend*> documents;
         for (const auto& docTemplate : m_templates) {
@@ -307,6 +332,11 @@ bool CZEVPCApp::CanCloseFrame()
             return false;
     }
     return true;
+}
+
+bool CZEVPCApp::ConnectionUnderway() const
+{
+    return m_link->Link().State() == LinkState::Connecting || (m_connection && m_connection->Searching());
 }
 
 void CZEVPCApp::ShowConnectionPane(ConnectionPane pane, bool blinkPhase)

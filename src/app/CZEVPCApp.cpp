@@ -259,13 +259,16 @@ void CZEVPCApp::ExitInstance()
     if (m_connection && m_mode == ModeRemote)
         m_settings.SetFlag(settings::LiveSignal, m_connection->LiveSignal());
     if (m_connection) {
-        if (m_link->Link().State() != LinkState::Disconnected) {
-            if (m_mode == ModeRemote && m_connection->LiveSignal())
+        // A port search still running counts as a link being opened.
+        const bool linkUp = m_link->Link().State() != LinkState::Disconnected || m_connection->Searching();
+        // A start that failed leaves "Automatic Connection" as it was.
+        if (m_started && m_mode == ModeRemote) {
+            if (!linkUp)
+                m_settings.SetFlag(settings::AutomaticConnection, false);
+            else if (m_connection->LiveSignal())
                 m_settings.SetFlag(settings::AutomaticConnection, true);
-            m_connection->Disconnect();
-        } else if (m_mode == ModeRemote) {
-            m_settings.SetFlag(settings::AutomaticConnection, false);
         }
+        m_connection->Disconnect();
     }
     m_link->Queue().Stop();
     if (m_started)

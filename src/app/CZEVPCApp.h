@@ -88,6 +88,9 @@ public:
     void ChangeTheme();
     // Close step of the frame: forced stop, documents asked; false keeps it open.
     bool CanCloseFrame();
+    // The link is being searched, opened or set up: no new connection, no
+    // change of its settings.
+    bool ConnectionUnderway() const;
 
     // ConnectionView.
     void ShowConnectionPane(ConnectionPane pane, bool blinkPhase) override;
@@ -111,6 +114,7 @@ private:
     bool ReopenInto(int templateIndex, const char* lastKey, const char* machineKey);
     void LoadUserLanguage();
     void CreateLinkObjects();
+    bool DocumentsMayClose();
 
     AppSettings& m_settings;
     Services m_services;

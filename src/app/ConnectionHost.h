@@ -31,6 +31,10 @@ public:
     virtual void StopOrDisconnect() = 0;
     // The enabling rule of Stop Transmission.
     virtual bool CanStopTransmission() const = 0;
+    // The stop of the window's close: ends the transmission, keeps the link.
+    virtual void ForcedStop() = 0;
+    // A port search of Connect is still running (the link is not yet `Connecting`).
+    virtual bool Searching() const { return false; }
     virtual void ToggleLiveSignal() = 0;
     virtual bool LiveSignal() const = 0;
     virtual void SetLiveSignal(bool on) = 0;

@@ -30,6 +30,8 @@ public:
     void Disconnect() override { m_connection.Disconnect(); }
     void StopOrDisconnect() override { m_connection.StopOrDisconnect(); }
     bool CanStopTransmission() const override { return m_connection.CanStopTransmission(); }
+    void ForcedStop() override { m_connection.ForcedStop(); }
+    bool Searching() const override { return m_connection.Searching(); }
     bool LiveSignal() const override { return m_connection.LiveSignal(); }
     void SetLiveSignal(bool on) override { m_connection.SetLiveSignal(on); }
     void StartDeviceOperation(ConnectTask task) override { m_connection.StartDeviceOperation(task); }

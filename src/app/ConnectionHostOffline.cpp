@@ -65,6 +65,12 @@ public:
     // Without connection logic the instrument is never put on hold.
     bool CanStopTransmission() const override { return m_link.Link().State() != LinkState::Disconnected; }
 
+    void ForcedStop() override
+    {
+        m_stopRequested = true;
+        m_link.Queue().Flush();
+    }
+
     void ToggleLiveSignal() override {}
     bool LiveSignal() const override { return m_liveSignal; }
     void SetLiveSignal(bool on) override { m_liveSignal = on; }

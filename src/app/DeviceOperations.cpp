@@ -49,7 +49,7 @@ void InstallDeviceOperationStarter(CZEVPCApp& app)
 bool CanStartDeviceDiagnostics(CZEVPCApp& app)
 {
     // A closed link is fine: the command connects for the query itself.
-    return app.Connection().CanConnect() && app.Link().Link().State() != LinkState::Connecting &&
+    return app.Connection().CanConnect() && !app.ConnectionUnderway() &&
            app.Link().Sequence().Target() == nullptr;
 }
 

@@ -71,7 +71,11 @@ bool CliDeviceSession::Connect(ConnectTask task, int timeoutMs)
     connection.StartTimers();
     connection.StartDeviceOperation(task);
     const bool finished = InstrumentSession::RunUntil(
-        [&] { return m_connected || m_session->Link().Link().State() == LinkState::Disconnected; }, timeoutMs);
+        [&] {
+            return m_connected
+                || (m_session->Link().Link().State() == LinkState::Disconnected && !connection.Searching());
+        },
+        timeoutMs);
     if (!finished || !m_connected) {
         if (m_prompt.Errors().isEmpty())
             PrintError(QStringLiteral("Unable to connect to device."));

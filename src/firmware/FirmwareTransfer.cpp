@@ -21,6 +21,9 @@ FirmwareTransfer::FirmwareTransfer(const QString& imagePath, SerialLinks ports, 
                                    const FirmwareTiming& timing, QObject* parent)
     : QObject(parent), m_imagePath(imagePath), m_ports(std::move(ports)), m_baudRate(baudRate), m_timing(timing)
 {
+    // The long waits (20 s for a programming line) end at once on cancel.
+    for (auto& port : m_ports)
+        port->SetAbortFlag(&m_cancel);
 }
 
 FirmwareTransfer::~FirmwareTransfer()

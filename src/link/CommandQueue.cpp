@@ -4,6 +4,10 @@
 #include "link/Protocol.h"
 #include "link/SerialLink.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
 namespace zev {
 
 CommandQueue::CommandQueue(CommandExecutor& executor, CommandSequence& sequence, QObject* parent)
@@ -82,6 +86,9 @@ int CommandQueue::PendingCount() const
 
 bool CommandQueue::TakeResult(RemoteCommand& command, int& result)
 {
+    // A flush in progress discards them all.
+    if (m_flushDepth > 0)
+        return false;
     std::lock_guard lock(m_resultMutex);
     if (m_results.empty())
         return false;
@@ -101,17 +108,43 @@ QString CommandQueue::TakeStatusText()
     return text;
 }
 
+void CommandQueue::DropPending()
+{
+    std::lock_guard lock(m_queueMutex);
+    m_pending.clear();
+}
+
+// The worker's command may take its whole timeout and its repetitions. The
+// wait runs the event loop until the worker reports that it is idle, instead
+// of spinning; user input waits, so no command starts something new meanwhile.
+void CommandQueue::WaitUntilIdle()
+{
+    if (QCoreApplication::instance() == nullptr || QThread::currentThread() != thread()) {
+        // No event loop to serve here: block until the worker is idle.
+        std::unique_lock lock(m_queueMutex);
+        m_pending.clear();
+        m_idle.wait(lock, [this] { return !m_busy.load(); });
+        return;
+    }
+    ++m_flushDepth;
+    for (;;) {
+        // Timers may have queued commands while we waited.
+        DropPending();
+        QEventLoop loop;
+        connect(this, &CommandQueue::workerIdle, &loop, &QEventLoop::quit);
+        if (!m_busy.load())
+            break;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    --m_flushDepth;
+}
+
 void CommandQueue::Flush()
 {
     if (!m_started)
         return;
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_pending.clear();
-    }
     // The command on the line is allowed to finish.
-    while (m_busy.load())
-        std::this_thread::yield();
+    WaitUntilIdle();
     {
         // Their completion signals, already posted, will find nothing.
         std::lock_guard lock(m_resultMutex);
@@ -157,7 +190,13 @@ void CommandQueue::WorkerLoop()
         if (foreground)
             FinishForeground(result, total, remaining);
         PostCommandCompleted();
-        m_busy = false;
+        {
+            std::lock_guard lock(m_queueMutex);
+            m_busy = false;
+        }
+        m_idle.notify_all();
+        if (m_flushDepth.load() > 0)
+            QMetaObject::invokeMethod(this, [this] { emit workerIdle(); }, Qt::QueuedConnection);
     }
 }
 

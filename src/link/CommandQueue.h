@@ -41,7 +41,9 @@ public:
     QString TakeStatusText();
 
     // Discards queued commands and results, waits for the running command to
-    // finish and ends the running sequence.
+    // finish and ends the running sequence. The wait serves the thread's
+    // event loop (paint and timers, no user input), so a command that takes
+    // its full timeout freezes nothing; no result is delivered meanwhile.
     void Flush();
 
     // Run by Flush before the sequence ends (clears the application's
@@ -58,6 +60,8 @@ public:
 
 signals:
     void commandCompleted();
+    // The worker has finished a command while a flush waits for it.
+    void workerIdle();
     void transmissionStatus(int active);
     void transmissionProgress(int percent);
     void deferredBroadcast(int code);
@@ -69,6 +73,8 @@ private:
     };
 
     void WorkerLoop();
+    void DropPending();
+    void WaitUntilIdle();
     void AnnounceForeground(const RemoteCommand& command, int& total, int& remaining);
     void FinishForeground(int result, int total, int remaining);
     void PostCommandCompleted();
@@ -81,6 +87,7 @@ private:
     // Pending commands, guarded by m_queueMutex.
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueEvent;
+    std::condition_variable m_idle; // the worker has cleared m_busy
     bool m_signalled = false;
     std::deque<std::unique_ptr<RemoteCommand>> m_pending;
 
@@ -93,6 +100,9 @@ private:
     bool m_started = false;
     std::atomic<bool> m_exit{false};
     std::atomic<bool> m_busy{false};
+    // Flushes waiting for the worker (they may nest through the event loop);
+    // results are held back while one waits.
+    std::atomic<int> m_flushDepth{0};
 };
 
 } // namespace zev

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <system_error>
+
 namespace zev {
 namespace {
 
@@ -52,7 +54,11 @@ Connection::Connection(InstrumentLink& link, InstrumentState& state, Notifier& n
     connect(&m_pollTimer, &QTimer::timeout, this, &Connection::OnPollTick);
 }
 
-Connection::~Connection() = default;
+Connection::~Connection()
+{
+    m_cancelOpen = true;
+    JoinOpener();
+}
 
 void Connection::StartTimers()
 {
@@ -112,99 +118,205 @@ int Connection::OpenWithBaudNegotiation(const CommSettings& settings)
     return link.Open(settings);
 }
 
+// Runs on the search thread: every step may be the last before a cancel.
 bool Connection::ProbePort(int port, CommSettings& probeSettings)
 {
     probeSettings.port = port;
     probeSettings.highBaudRate = true;
     if (OpenWithBaudNegotiation(probeSettings) != 0) {
+        if (m_cancelOpen.load())
+            return false;
         probeSettings.highBaudRate = false;
         if (OpenWithBaudNegotiation(probeSettings) != 0)
             return false;
     }
     SerialLink& link = m_link.Link();
+    if (m_cancelOpen.load()) {
+        link.Close();
+        return false;
+    }
     RemoteCommand probe(nullptr, cmd::REMOTE_Q, QString(), true, true);
     const int result = link.Execute(probe);
     link.Close();
     if (result != 0 || (probe.response != QLatin1String("ON") && probe.response != QLatin1String("OFF")))
         return false;
-    probeSettings.timeout = kConnectedTimeoutMs;
-    if (link.Open(probeSettings) != 0)
+    if (m_cancelOpen.load())
         return false;
-    SaveCommSettings(m_store, probeSettings);
-    return true;
+    probeSettings.timeout = kConnectedTimeoutMs;
+    return link.Open(probeSettings) == 0;
 }
 
-bool Connection::TryConnect(CommSettings& settings)
+std::vector<int> Connection::SearchList(const CommSettings& settings) const
+{
+    std::vector<int> ports;
+    if (!settings.automaticSearch)
+        return ports;
+    EnumerateSerialPorts(ports, false);
+    // The configured port goes last, so it is tried first.
+    ports.push_back(settings.port);
+    return ports;
+}
+
+// The port work of TryConnect, without messages or settings store, so it can
+// run on any thread. With the automatic search `settings` becomes the found
+// port, its working baud rate and the connected timeout.
+Connection::OpenOutcome Connection::OpenPort(CommSettings& settings, const std::vector<int>& searchList)
 {
     if (!settings.automaticSearch) {
         switch (OpenWithBaudNegotiation(settings)) {
         case 0:
-            return true;
+            return OpenOutcome::Opened;
         case 1:
-            m_prompt.ShowError(Tr("Unable to open COM port."));
-            return false;
+            return OpenOutcome::CannotOpen;
         case 2:
-            m_prompt.ShowError(Tr("The specified COM port does not support 230400 baud."));
-            return false;
+            return OpenOutcome::No230400;
         default:
-            return false;
+            return OpenOutcome::Failed;
         }
     }
-    ShowPane(ConnectionPane::Searching);
-    std::vector<int> ports;
-    EnumerateSerialPorts(ports, false);
-    // The configured port goes last, so it is tried first.
-    ports.push_back(settings.port);
     CommSettings probeSettings = settings;
     probeSettings.timeout = kSearchTimeoutMs;
     for (int pass = 0; pass < 2; ++pass) {
-        for (auto it = ports.rbegin(); it != ports.rend(); ++it) {
+        for (auto it = searchList.rbegin(); it != searchList.rend(); ++it) {
+            if (m_cancelOpen.load())
+                return OpenOutcome::Cancelled;
             if (ProbePort(*it, probeSettings)) {
                 settings = probeSettings;
-                return true;
+                return OpenOutcome::Opened;
             }
         }
     }
-    m_prompt.ShowError(Tr("Unable to find any valid COM port."));
+    return m_cancelOpen.load() ? OpenOutcome::Cancelled : OpenOutcome::NotFound;
+}
+
+// Back on the UI thread: the found port is stored, a failure is reported.
+bool Connection::FinishOpening(OpenOutcome outcome, const CommSettings& settings)
+{
+    switch (outcome) {
+    case OpenOutcome::Opened:
+        if (settings.automaticSearch)
+            SaveCommSettings(m_store, settings);
+        return true;
+    case OpenOutcome::CannotOpen:
+        m_prompt.ShowError(Tr("Unable to open COM port."));
+        return false;
+    case OpenOutcome::No230400:
+        m_prompt.ShowError(Tr("The specified COM port does not support 230400 baud."));
+        return false;
+    case OpenOutcome::NotFound:
+        m_prompt.ShowError(Tr("Unable to find any valid COM port."));
+        return false;
+    case OpenOutcome::Failed:
+    case OpenOutcome::Cancelled:
+        return false;
+    }
     return false;
+}
+
+bool Connection::TryConnect(CommSettings& settings)
+{
+    if (settings.automaticSearch)
+        ShowPane(ConnectionPane::Searching);
+    m_cancelOpen = false;
+    return FinishOpening(OpenPort(settings, SearchList(settings)), settings);
 }
 
 bool Connection::Connect()
 {
-    m_view.SetWaitCursor(true);
-    struct CursorGuard {
-        ConnectionView& view;
-        ~CursorGuard() { view.SetWaitCursor(false); }
-    } guard{m_view};
-
-    if (m_link.Link().State() != LinkState::Disconnected)
+    if (m_link.Link().State() != LinkState::Disconnected || m_connecting)
         return false;
+    // The wait cursor stays for the whole procedure, search included.
+    m_connecting = true;
+    m_view.SetWaitCursor(true);
     CommSettings settings;
     LoadCommSettings(m_store, settings);
-    bool connected = false;
-    if (settings.automaticSearch || !settings.alwaysShowDialog)
-        connected = TryConnect(settings);
-    while (!connected) {
+    if (settings.automaticSearch || !settings.alwaysShowDialog) {
+        StartOpening(settings, false);
+        return true;
+    }
+    return AskForSettings();
+}
+
+// The Communication Settings dialog, then a new attempt with what it saved.
+bool Connection::AskForSettings()
+{
+    ShowPane(ConnectionPane::Disconnected);
+    if (!m_view.ShowCommunicationSettings()) {
+        LiveSignalOffInRemoteMode();
+        EndConnect();
+        return false;
+    }
+    CommSettings settings;
+    LoadCommSettings(m_store, settings);
+    StartOpening(settings, true);
+    return true;
+}
+
+void Connection::StartOpening(const CommSettings& settings, bool afterDialog)
+{
+    if (settings.automaticSearch)
+        ShowPane(ConnectionPane::Searching);
+    m_cancelOpen = false;
+    const std::vector<int> searchList = SearchList(settings);
+    auto work = [this, found = settings, searchList, afterDialog]() mutable {
+        const OpenOutcome outcome = OpenPort(found, searchList);
+        QMetaObject::invokeMethod(
+            this, [this, outcome, found, afterDialog] { OnOpeningDone(outcome, found, afterDialog); },
+            Qt::QueuedConnection);
+    };
+    try {
+        m_opener = std::thread(work);
+    } catch (const std::system_error&) {
+        work(); // without a thread the search runs here; its result still comes queued
+    }
+}
+
+void Connection::JoinOpener()
+{
+    if (m_opener.joinable())
+        m_opener.join();
+}
+
+void Connection::OnOpeningDone(OpenOutcome outcome, const CommSettings& settings, bool afterDialog)
+{
+    JoinOpener();
+    if (m_cancelOpen.load()) {
+        // Disconnect has already reset the connection; only the port is left.
+        if (outcome == OpenOutcome::Opened)
+            m_link.Link().Close();
+        EndConnect();
+        return;
+    }
+    if (FinishOpening(outcome, settings)) {
+        EnterConnecting();
+        EndConnect();
+        return;
+    }
+    if (afterDialog) {
         ShowPane(ConnectionPane::Disconnected);
-        if (!m_view.ShowCommunicationSettings()) {
+        if (!settings.alwaysShowDialog) {
             LiveSignalOffInRemoteMode();
-            return false;
-        }
-        LoadCommSettings(m_store, settings);
-        connected = TryConnect(settings);
-        if (!connected) {
-            ShowPane(ConnectionPane::Disconnected);
-            if (!settings.alwaysShowDialog) {
-                LiveSignalOffInRemoteMode();
-                return false;
-            }
+            EndConnect();
+            return;
         }
     }
+    AskForSettings();
+}
+
+void Connection::EnterConnecting()
+{
     m_countdown = kConnectSeconds;
     m_state.ResetStatus();
     m_state.ResetSelections();
     m_link.Link().SetState(LinkState::Connecting);
-    return true;
+}
+
+void Connection::EndConnect()
+{
+    if (!m_connecting)
+        return;
+    m_connecting = false;
+    m_view.SetWaitCursor(false);
 }
 
 // ---- the one-second and thirty-second timers ---------------------------------
@@ -408,6 +520,8 @@ void Connection::EnterConnected()
     if (m_workingMode == ModeRemote && m_liveSignal) {
         if (m_link.Sequence().CanStart())
             Refresh(true);
+    } else if (m_stopRequested) {
+        // The window is closing: the operation it was connecting for is not started.
     } else if (m_task == ConnectTask::DeviceDiagnostics && !m_state.Info().FirmwareAtLeast(1, 5)) {
         Disconnect();
         m_prompt.ShowError(DiagnosticsFirmwareText());
@@ -462,6 +576,14 @@ void Connection::RemoteDeactivated()
 
 void Connection::Disconnect()
 {
+    if (m_connecting && !m_cancelOpen.load()) {
+        // The search ends at its next step and closes what it opened; the
+        // connection is reset now, as after a failed attempt.
+        m_cancelOpen = true;
+        m_task = ConnectTask::LiveSignal;
+        LiveSignalOffInRemoteMode();
+        ShowPane(ConnectionPane::Disconnected);
+    }
     m_view.SetWaitCursor(true);
     SerialLink& link = m_link.Link();
     if (link.State() != LinkState::Disconnected) {
@@ -509,6 +631,14 @@ bool Connection::CanStopTransmission() const
     return m_link.Link().State() != LinkState::Disconnected && m_state.holdState != 1;
 }
 
+void Connection::ForcedStop()
+{
+    // Nothing about the interrupted command is shown, and the sequence's end
+    // does not release the link: the exit sequence does, after the documents.
+    m_stopRequested = true;
+    m_link.Queue().Flush();
+}
+
 void Connection::ResetLiveDisplay()
 {
     if (m_liveDisplay && m_liveDisplay->ShowsLive())
@@ -531,7 +661,7 @@ bool Connection::Refresh(bool full)
 
 void Connection::StartDeviceOperation(ConnectTask task)
 {
-    if (m_link.Link().State() == LinkState::Connecting || m_link.Sequence().Target() != nullptr)
+    if (m_connecting || m_link.Link().State() == LinkState::Connecting || m_link.Sequence().Target() != nullptr)
         return;
     if (m_liveSignal && m_link.Link().State() == LinkState::Connected) {
         if (m_starter)
@@ -545,7 +675,7 @@ void Connection::StartDeviceOperation(ConnectTask task)
 
 void Connection::ToggleLiveSignal()
 {
-    if (m_link.Sequence().Target() != nullptr)
+    if (m_connecting || m_link.Sequence().Target() != nullptr)
         return;
     m_liveSignal = !m_liveSignal;
     if (!m_liveSignal) {

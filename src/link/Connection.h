@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class QSettings;
@@ -82,6 +84,11 @@ public:
 // Brings the instrument from "no port open" to a remote-controlled,
 // identified state, keeps it there with the remote poll, and lets it go again.
 // Runs on the UI thread; owns the 1000 ms and 30000 ms application timers.
+//
+// Finding and opening the port (search, baud negotiation) takes seconds with
+// several ports, so Connect hands it to a thread of its own and goes on when
+// the result comes back to the UI thread. Nothing else uses the serial link
+// meanwhile: the link is still `Disconnected`, so nothing is queued.
 class Connection : public QObject, public ConnectionControl {
     Q_OBJECT
 public:
@@ -94,13 +101,23 @@ public:
     void SetWorkingMode(int mode) { m_workingMode = mode; }
     int WorkingMode() const { return m_workingMode; }
 
-    // Connection lifecycle.
+    // Connection lifecycle. Connect returns true once the port search or
+    // opening has started (it ends in `Connecting` or gives up with its
+    // message); false when nothing was started.
     bool Connect();
+    // Also cancels a port search that is still running.
     void Disconnect() override;
     void StopOrDisconnect();
     // Stop Transmission is enabled while a link exists, except while the
     // instrument is on hold: the hold sequence must end through Hold itself.
     bool CanStopTransmission() const;
+    // The stop of the window's close: the transmission ends as with Stop
+    // Transmission, but the link stays up for the exit sequence.
+    void ForcedStop();
+    // From Connect until the port is open or the attempt has given up
+    // (including the Communication Settings dialog it may show).
+    bool Searching() const { return m_connecting; }
+    // The same search and opening, synchronously on the calling thread.
     bool TryConnect(CommSettings& settings);
     int OpenWithBaudNegotiation(const CommSettings& settings);
 
@@ -144,7 +161,16 @@ public:
     void ClearPendingFlags() override;
 
 private:
-    enum class ConnectStep { Search, Dialog };
+    enum class OpenOutcome { Opened, CannotOpen, No230400, NotFound, Failed, Cancelled };
+    OpenOutcome OpenPort(CommSettings& settings, const std::vector<int>& searchList);
+    std::vector<int> SearchList(const CommSettings& settings) const;
+    bool FinishOpening(OpenOutcome outcome, const CommSettings& settings);
+    bool AskForSettings();
+    void StartOpening(const CommSettings& settings, bool afterDialog);
+    void OnOpeningDone(OpenOutcome outcome, const CommSettings& settings, bool afterDialog);
+    void EnterConnecting();
+    void EndConnect();
+    void JoinOpener();
     void RunSetupStep(RemoteCommand& command, int result);
     void RunConnectedResponse(RemoteCommand& command, int result);
     void RemoteDeactivated();
@@ -178,6 +204,11 @@ private:
     int m_countdown = 0;
     bool m_blinkPhase = false;
     std::vector<TickListener*> m_tickListeners;
+
+    // The port search of Connect.
+    bool m_connecting = false;
+    std::thread m_opener;
+    std::atomic<bool> m_cancelOpen{false};
 
     QTimer m_secondTimer;
     QTimer m_pollTimer;

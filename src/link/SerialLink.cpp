@@ -5,6 +5,7 @@
 #include "link/Protocol.h"
 #include "link/SerialPortNames.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -13,6 +14,8 @@ namespace zev {
 namespace {
 
 constexpr int kReadBufferSize = 4096;
+// How long a read waits before it looks at the abort flag again.
+constexpr int kAbortSliceMs = 50;
 // Write timeout left in force by every read.
 constexpr int kWriteTimeoutDuringRead = 5000;
 
@@ -97,6 +100,23 @@ int SerialLink::WriteLine(const QByteArray& line)
     return result;
 }
 
+ReadStatus SerialLink::WaitForByte(char& byte, int timeoutMs)
+{
+    if (m_abort == nullptr)
+        return m_port->ReadByte(byte, timeoutMs);
+    int waited = 0;
+    for (;;) {
+        if (m_abort->load())
+            return ReadStatus::Timeout;
+        // A negative time-out waits without limit.
+        const int slice = timeoutMs < 0 ? kAbortSliceMs : std::min(kAbortSliceMs, timeoutMs - waited);
+        const ReadStatus status = m_port->ReadByte(byte, slice);
+        waited += slice;
+        if (status != ReadStatus::Timeout || (timeoutMs >= 0 && waited >= timeoutMs))
+            return status;
+    }
+}
+
 int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep)
 {
     if (!m_port->SetWriteTimeout(kWriteTimeoutDuringRead))
@@ -108,7 +128,7 @@ int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminator
     int filled = 0;
     for (;;) {
         char byte = 0;
-        const ReadStatus status = m_port->ReadByte(byte, timeoutMs);
+        const ReadStatus status = WaitForByte(byte, timeoutMs);
         if (status == ReadStatus::Failed)
             return LINK_IO_ERROR;
         if (status == ReadStatus::Timeout)

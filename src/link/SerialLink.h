@@ -59,13 +59,21 @@ public:
     // command before the line drops. Tests may shorten it.
     void SetCloseDelay(int milliseconds) { m_closeDelayMs = milliseconds; }
 
+    // A flag of the thread that owns this link (a worker's cancel flag): once
+    // set, a waiting read ends within a short slice as if the time had run
+    // out, instead of waiting its whole time-out.
+    void SetAbortFlag(const std::atomic<bool>* flag) { m_abort = flag; }
+
 private:
+    ReadStatus WaitForByte(char& byte, int timeoutMs);
+
     std::atomic<LinkState> m_state{LinkState::Disconnected};
     std::unique_ptr<SerialPort> m_port;
     int m_timeout = 5000;
     int m_waitAfterWrite = 5;
     int m_repeatCount = 1;
     int m_closeDelayMs = 500;
+    const std::atomic<bool>* m_abort = nullptr;
 };
 
 } // namespace zev

@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     // Also when CTest lists the tests, which runs without the test environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A start with "Automatic Connection" searches only virtual instruments.
+    qputenv("ZEVPC_NO_SYSTEM_PORTS", "1");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

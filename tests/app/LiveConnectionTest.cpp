@@ -56,5 +56,57 @@ TEST(LiveConnectionTest, AutomaticConnectionReachesConnectedWithTheLiveSignal)
     qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
+// Automatic connection with the automatic search over the virtual instruments
+// given, the silent one configured so it is tried first.
+void UseAutomaticSearch(ShellInstance& shell, const QStringList& devices, int configuredPort)
+{
+    qputenv("ZEVPC_EXTRA_PORTS", devices.join(QLatin1Char(':')).toLocal8Bit());
+    shell.UseRemoteModeOnExtraPort(true, true);
+    CommSettings comm;
+    LoadCommSettings(shell.Settings().Store(), comm);
+    comm.automaticSearch = true;
+    comm.port = configuredPort;
+    SaveCommSettings(shell.Settings().Store(), comm);
+}
+
+// The search over several ports takes seconds: the window is up and shows
+// "Searching..." meanwhile, and the connection follows when it ends.
+TEST(LiveConnectionTest, PortSearchRunsBehindTheShownWindow)
+{
+    SimProcess instrument;
+    SimProcess silent({"--silent", "REMOTE?"});
+    ASSERT_TRUE(instrument.Start() && silent.Start());
+    ShellInstance shell;
+    UseAutomaticSearch(shell, {instrument.Device(), silent.Device()}, SerialPortNames::FirstExtraPort + 1);
+
+    ASSERT_TRUE(shell.Start());
+    CMainFrame& frame = *shell.App().MainFrame();
+    EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Disconnected) << "the search ran before the window";
+    EXPECT_EQ(frame.Status().ConnectionText(), QStringLiteral("Searching..."));
+    QTRY_COMPARE_WITH_TIMEOUT(frame.Status().ConnectionText(), QStringLiteral("Connected"), 30000);
+    EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
+    shell.Exit();
+    qunsetenv("ZEVPC_EXTRA_PORTS");
+}
+
+// Closing the window while the search runs ends it without its messages, and
+// the next start connects again.
+TEST(LiveConnectionTest, ExitDuringThePortSearchKeepsTheAutomaticConnection)
+{
+    SimProcess first({"--silent", "REMOTE?"});
+    SimProcess second({"--silent", "REMOTE?"});
+    ASSERT_TRUE(first.Start() && second.Start());
+    ShellInstance shell;
+    UseAutomaticSearch(shell, {first.Device(), second.Device()}, SerialPortNames::FirstExtraPort);
+
+    ASSERT_TRUE(shell.Start());
+    ASSERT_TRUE(shell.App().Connection().Searching());
+    shell.Exit();
+    EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shell.Reread()->Text(settings::LiveSignal), QStringLiteral("true"));
+    EXPECT_EQ(shell.Reread()->Text(settings::AutomaticConnection), QStringLiteral("true"));
+    qunsetenv("ZEVPC_EXTRA_PORTS");
+}
+
 } // namespace
 } // namespace zev::test

@@ -56,6 +56,34 @@ void ShellInstance::Exit()
     m_app->ExitInstance();
 }
 
+bool TestDocument::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(3).startsWith("ZVD"))
+        return false;
+    m_path = path;
+    return true;
+}
+
+ScopedTestDocuments::ScopedTestDocuments(const QString& extension) : m_extension(extension)
+{
+    RegisterDocumentBackend(extension, [] { return std::make_unique<TestDocument>(); });
+}
+
+ScopedTestDocuments::~ScopedTestDocuments()
+{
+    RegisterDocumentBackend(m_extension, {});
+}
+
+TestDocument* ScopedTestDocuments::Of(CZEVPCApp& app, const QString& extension)
+{
+    for (const auto& docTemplate : app.Templates()) {
+        if (docTemplate->Extension() == extension)
+            return dynamic_cast<TestDocument*>(docTemplate->Document());
+    }
+    return nullptr;
+}
+
 QString WriteFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);

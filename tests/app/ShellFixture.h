@@ -73,6 +73,43 @@ public:
     bool succeed = true;
 };
 
+// A document of a file type whose files start with "ZVD". A file that does
+// not loads nothing and leaves the document as it was. It remembers the file
+// it holds locked and answers the save question through `saveModified`.
+class TestDocument : public DocumentBackend {
+public:
+    bool OnNewDocument() override
+    {
+        m_path.clear();
+        return true;
+    }
+    bool OnOpenDocument(const QString& path) override;
+    QString PathName() const override { return m_path; }
+    bool SaveModified() override { return saveModified ? saveModified() : true; }
+    void SetModified(bool) override {}
+    QWidget* CreateView(QWidget*) override { return nullptr; }
+    void ReleaseFileLock() override { lockedPath.clear(); }
+    void TakeFileLock() override { lockedPath = m_path; }
+
+    QString lockedPath;
+    std::function<bool()> saveModified;
+
+private:
+    QString m_path;
+};
+
+// Registers TestDocument for an extension while it lives.
+class ScopedTestDocuments {
+public:
+    explicit ScopedTestDocuments(const QString& extension);
+    ~ScopedTestDocuments();
+    // The document of the first template for the extension.
+    static TestDocument* Of(CZEVPCApp& app, const QString& extension);
+
+private:
+    QString m_extension;
+};
+
 // One application instance with its own settings files, prompt and dialogs.
 class ShellInstance {
 public:

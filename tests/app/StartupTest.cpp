@@ -7,6 +7,8 @@
 #include "app/core/WorkingMode.h"
 #include "link/InstrumentLink.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace zev::test {
@@ -170,8 +172,9 @@ TEST(StartupTest, ShowStartupScreenTogglesAndRemembersTheMode)
 }
 
 struct ExitCase {
+    const char* name;
     bool liveAtStart;
-    bool linkUp;
+    LinkState link; // at the close
     const char* automaticBefore;
     const char* liveAfter;
     const char* automaticAfter;
@@ -179,34 +182,89 @@ struct ExitCase {
 
 class ExitSequenceTest : public ::testing::TestWithParam<ExitCase> {};
 
+// The close asks the database before anything releases the link; the exit
+// sequence then records the link as the user left it.
 TEST_P(ExitSequenceTest, LiveSignalAndAutomaticConnectionRecordTheLink)
 {
     const ExitCase c = GetParam();
+    ScopedTestDocuments documents(QStringLiteral(".zvd"));
     ShellInstance shell;
     shell.Settings().SetInteger(DefaultMode, ModeRemote);
     shell.Settings().SetInteger(DefaultModeSelected, 1);
     shell.Settings().SetFlag(LiveSignal, c.liveAtStart);
     shell.Settings().SetText(AutomaticConnection, QLatin1String(c.automaticBefore));
     ASSERT_TRUE(shell.Start());
+    // "Automatic Connection" starts a search, which finds nothing here.
+    QTRY_VERIFY_WITH_TIMEOUT(!shell.App().Connection().Searching(), 20000);
     EXPECT_EQ(shell.App().Connection().LiveSignal(), c.liveAtStart);
-    if (c.linkUp)
-        shell.App().Link().Link().SetState(LinkState::Connected);
+    shell.App().Link().Link().SetState(c.link);
+    TestDocument* database = ScopedTestDocuments::Of(shell.App(), QStringLiteral(".zvd"));
+    ASSERT_NE(database, nullptr);
+    std::vector<LinkState> atQuestion;
+    database->saveModified = [&] {
+        atQuestion.push_back(shell.App().Link().Link().State());
+        return true;
+    };
 
     shell.Exit();
+    EXPECT_EQ(atQuestion, std::vector<LinkState>{c.link}) << "the link was released before the save question";
     const auto stored = shell.Reread();
     EXPECT_EQ(stored->Text(LiveSignal), QLatin1String(c.liveAfter));
     EXPECT_EQ(stored->Text(AutomaticConnection), QLatin1String(c.automaticAfter));
     EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Disconnected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exit, ExitSequenceTest,
-                         ::testing::Values(ExitCase{true, true, "", "true", "true"},
-                                           ExitCase{false, false, "true", "false", "false"},
-                                           ExitCase{true, false, "false", "true", "false"}),
-                         [](const auto& info) {
-                             return std::string(info.param.liveAtStart ? "Live" : "NotLive") +
-                                    (info.param.linkUp ? "LinkUp" : "LinkDown");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Exit, ExitSequenceTest,
+    ::testing::Values(ExitCase{"LiveLinkUp", true, LinkState::Connected, "", "true", "true"},
+                      ExitCase{"NotLiveLinkDown", false, LinkState::Disconnected, "true", "false", "false"},
+                      ExitCase{"LiveLinkDown", true, LinkState::Disconnected, "false", "true", "false"},
+                      // A one-off operation holds the link: "Automatic Connection" stays.
+                      ExitCase{"OneOffOperation", false, LinkState::Connected, "true", "false", "true"},
+                      // Connecting for the live signal: the next start connects again.
+                      ExitCase{"ConnectingLive", true, LinkState::Connecting, "false", "true", "true"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// When the database refuses to close, the window stays and the stop ends as
+// Stop Transmission would: a one-off operation's link is released.
+TEST(StartupTest, RefusedCloseKeepsTheWindowAndReleasesAOneOffLink)
+{
+    ScopedTestDocuments documents(QStringLiteral(".zvd"));
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, ModeRemote);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    ASSERT_TRUE(shell.Start());
+    shell.App().Link().Link().SetState(LinkState::Connected);
+    TestDocument* database = ScopedTestDocuments::Of(shell.App(), QStringLiteral(".zvd"));
+    ASSERT_NE(database, nullptr);
+    database->saveModified = [] { return false; };
+
+    EXPECT_FALSE(shell.App().MainFrame()->close());
+    EXPECT_TRUE(shell.App().MainFrame()->isVisible());
+    EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Disconnected);
+    database->saveModified = {};
+}
+
+// Opening a database that does not load keeps the open one, and its lock.
+TEST(StartupTest, FailedOpenKeepsThePreviousDatabaseLocked)
+{
+    ScopedTestDocuments documents(QStringLiteral(".zvd"));
+    ShellInstance shell;
+    shell.Settings().SetInteger(DefaultMode, ModeRemote);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    ASSERT_TRUE(shell.Start());
+    TestDocument* database = ScopedTestDocuments::Of(shell.App(), QStringLiteral(".zvd"));
+    ASSERT_NE(database, nullptr);
+    const QString good = WriteFile(shell.TempPath(QStringLiteral("good.zvd")), "ZVD index");
+    const QString corrupt = WriteFile(shell.TempPath(QStringLiteral("corrupt.zvd")), "not an index");
+    ASSERT_TRUE(shell.App().OpenDocumentFile(good));
+    ASSERT_EQ(database->lockedPath, good);
+
+    EXPECT_FALSE(shell.App().OpenDocumentFile(corrupt));
+    EXPECT_EQ(database->PathName(), good);
+    EXPECT_EQ(database->lockedPath, good) << "the open database lost its lock";
+    EXPECT_EQ(shell.App().WorkingMode(), ModeRemote);
+}
 
 TEST(StartupTest, ThemeIsReadAndWrittenByItsName)
 {

@@ -8,9 +8,11 @@
 #include "link/SerialPortNames.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +327,41 @@ TEST(firmware_Transfer, CancelWhileWaitingSendsTheAbortSequence)
     EXPECT_EQ(report.FinalCode(), UpdateAborted);
     EXPECT_TRUE(AbortNoted(sim));
     EXPECT_EQ(Events(sim, "ABORT"), QStringList{"ABORT"});
+}
+
+// The programming phase allows 20 s between lines; a cancel while the
+// bootloader is silent there ends the transfer long before that.
+TEST(firmware_Transfer, CancelDuringASilentProgrammingPhaseEndsPromptly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fw.bin");
+    ASSERT_TRUE(WriteFile(path, TestImage(2000)));
+    SimProcess sim(Bootloader(dir.filePath("received.dat"), {"--fall-silent", "programming"}));
+    ASSERT_TRUE(sim.Start());
+
+    FirmwareTiming timing = TestTiming();
+    timing.programmingLineMs = 20000;
+    FirmwareTransfer transfer(path, OpenLinks({sim.Device()}), 115200, timing);
+    // Cancelled once the bootloader has acknowledged the end of the image and
+    // gone quiet, so the worker waits for the first programming line.
+    QElapsedTimer sinceCancel;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!sinceCancel.isValid() && !Events(sim, "SILENT programming").isEmpty()) {
+            transfer.cancel();
+            sinceCancel.start();
+        }
+    });
+    watch.start();
+    const TransferReport report = RunTransfer(transfer);
+
+    ASSERT_TRUE(report.ended);
+    ASSERT_TRUE(sinceCancel.isValid()) << "the bootloader never reached the programming phase";
+    EXPECT_LT(sinceCancel.elapsed(), 10000) << "the cancel waited for the programming line's time-out";
+    EXPECT_TRUE(report.messages.isEmpty()) << report.messages.join('|').toStdString();
+    EXPECT_EQ(report.FinalCode(), UpdateAborted);
+    EXPECT_TRUE(AbortNoted(sim));
 }
 
 TEST(firmware_Transfer, UnreadableImage)

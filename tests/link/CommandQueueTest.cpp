@@ -4,8 +4,13 @@
 #include "app/core/Hints.h"
 #include "link/CommandNames.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace zev;
@@ -187,6 +192,54 @@ TEST_F(CommandQueueTest, FlushLetsTheRunningCommandFinishAndDropsTheRest)
     EXPECT_TRUE(target.responses.isEmpty());
     EXPECT_EQ(executor.Executed(), QStringList({"DL_DATA? 1"}));
     EXPECT_EQ(h.events.count("progress -1"), 1 + 1); // flush and sequence end
+}
+
+// The running command is let go by a timer of the flushing thread itself, so
+// only a flush that keeps serving the event loop sees it fire. (A stand-by
+// thread opens the gate after a while, so a blocking flush fails instead of
+// hanging.)
+TEST_F(CommandQueueTest, FlushServesTheEventLoopWhileTheRunningCommandFinishes)
+{
+    RecordingTarget target;
+    h.sequence.Begin(&target, 2);
+    executor.HoldNext();
+    Foreground(cmd::DL_DATA_Q, "1,1,0", &target);
+    executor.WaitUntilHeld();
+    Foreground(cmd::DL_DATA_Q, "2,1,0", &target);
+
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 3)
+            executor.Open();
+    });
+    timer.start();
+    std::mutex mutex;
+    std::condition_variable flushed;
+    bool done = false;
+    std::thread standBy([&] {
+        std::unique_lock lock(mutex);
+        if (!flushed.wait_for(lock, std::chrono::seconds(5), [&] { return done; }))
+            executor.Open();
+    });
+
+    h.queue.Flush();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    flushed.notify_all();
+    standBy.join();
+    timer.stop();
+
+    EXPECT_GE(ticks, 3) << "the flush blocked the thread's event loop";
+    EXPECT_FALSE(h.queue.IsBusy());
+    EXPECT_EQ(target.sequenceEnds, 1);
+    h.ProcessPending();
+    // The command that finished during the flush is not delivered.
+    EXPECT_TRUE(target.responses.isEmpty());
+    EXPECT_EQ(executor.Executed(), QStringList({"DL_DATA? 1"}));
 }
 
 TEST_F(CommandQueueTest, ResponseForFinishedSequenceIsNotDelivered)

@@ -5,6 +5,8 @@
 #include "link/CommandNames.h"
 #include "link/ParameterTable.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace zev;
@@ -114,6 +116,64 @@ TEST(ConnectionSim, AutomaticSearchProbesTheConfiguredPortFirstThenDescending)
     LoadCommSettings(f.settings.Store(), saved);
     EXPECT_EQ(saved.port, 225);
     EXPECT_TRUE(saved.highBaudRate);
+}
+
+// Ports 225..227; only 225 answers and the silent 226 is configured, so the
+// search spends seconds on 226, 227 and 226 again. Connect only starts it: the
+// thread's event loop keeps serving its timers (and paints "Searching...")
+// until the found port comes back and the set-up begins.
+TEST(ConnectionSim, PortSearchLeavesTheEventLoopRunning)
+{
+    SessionFixture f(Sims{{}, {"--silent", "REMOTE?"}, {"--silent", "REMOTE?"}});
+    ASSERT_TRUE(f.StartedSims());
+    f.UseAutomaticSearch(226);
+    f.Conn().SetLiveSignal(true);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+
+    ASSERT_TRUE(f.Conn().Connect());
+    EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
+    ASSERT_FALSE(f.view.panes.empty());
+    EXPECT_EQ(f.view.panes.back(), ConnectionPane::Searching);
+    const int ticksAtStart = ticks;
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return f.Session().Link().Link().State() == LinkState::Connecting; }, 20000))
+        << "the search did not reach the set-up";
+    EXPECT_GE(ticks - ticksAtStart, 10) << "the search blocked the event loop";
+    EXPECT_FALSE(f.Conn().Searching());
+    EXPECT_TRUE(f.prompt.texts.isEmpty()) << f.prompt.texts.join('|').toStdString();
+    CommSettings saved;
+    LoadCommSettings(f.settings.Store(), saved);
+    EXPECT_EQ(saved.port, 225);
+    EXPECT_EQ(saved.timeout, 5000);
+}
+
+// Stop Transmission during the search ends it like a disconnection: no
+// message about ports, the live signal off, nothing sent after the stop.
+TEST(ConnectionSim, StopTransmissionEndsAPortSearch)
+{
+    SessionFixture f(Sims{{"--silent", "REMOTE?"}, {"--silent", "REMOTE?"}});
+    ASSERT_TRUE(f.StartedSims());
+    f.UseAutomaticSearch(226);
+    f.Conn().SetLiveSignal(true);
+    ASSERT_TRUE(f.Conn().Connect());
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return f.Sim(1).Count("REMOTE?") >= 1; }, 10000))
+        << "the search did not probe the configured port";
+
+    f.Conn().StopOrDisconnect();
+    EXPECT_FALSE(f.Conn().LiveSignal());
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !f.Conn().Searching(); }, 10000))
+        << "the search did not end";
+    EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
+    EXPECT_TRUE(f.prompt.texts.isEmpty()) << f.prompt.texts.join('|').toStdString();
+    EXPECT_EQ(f.view.panes.back(), ConnectionPane::Disconnected);
+    // A whole search asks each port four times; it stopped at the first.
+    EXPECT_EQ(f.Sim(0).Count("REMOTE?"), 0);
+    EXPECT_LE(f.Sim(1).Count("REMOTE?"), 2);
+    EXPECT_EQ(f.Sim(1).Count("REMOTE ON"), 0);
 }
 
 TEST(ConnectionSim, OneOffOperationDisconnectsWhenItsSequenceEnds)

@@ -52,6 +52,8 @@ bool SessionFixture::ConnectAndWait(ConnectTask task, bool liveSignal, int timeo
     } else if (!Conn().Connect()) {
         return false;
     }
+    // The port search runs on a thread of its own.
+    InstrumentSession::RunUntil([&] { return !Conn().Searching(); }, timeoutMs);
     if (Session().Link().Link().State() == LinkState::Disconnected)
         return false;
     // Drive the one-second tick faster than real time.
