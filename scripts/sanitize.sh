@@ -18,11 +18,9 @@ fi
 
 # Every report fails the test that caused it: leaks, heap errors and
 # undefined behaviour alike (the test listing at build time runs under the
-# same options). Known leaks of the libraries we use are listed, with their
-# reason, in the suppressions file.
+# same options).
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DZEV_SANITIZE=ON -DZEV_BUILD_GUI=OFF -DZEV_BUILD_BENCH=OFF >/dev/null

@@ -143,7 +143,8 @@ const LimitSlot* InstrumentState::Limit(int label) const
 
 void InstrumentState::ClearParameters(std::initializer_list<int> keep)
 {
-    std::erase_if(m_parameters, [keep](const auto& entry) { return std::ranges::find(keep, entry.first) == keep.end(); });
+    std::erase_if(m_parameters,
+                  [keep](const auto& entry) { return std::ranges::find(keep, entry.first) == keep.end(); });
     m_limits.clear();
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 class CommandQueueTest : public ::testing::Test {
 protected:
+    // Outlives the harness, whose shutdown ends a sequence still running.
+    RecordingTarget target;
     FakeSerialPort::Script script;
     SerialLink link{std::make_unique<FakeSerialPort>(&script)};
     FakeExecutor executor;
@@ -53,7 +55,6 @@ TEST_F(CommandQueueTest, ForegroundOvertakesQueuedPollsButKeepsItsOrder)
 
 TEST_F(CommandQueueTest, SequenceOfFourPostsProgressAsCommandsStart)
 {
-    RecordingTarget target;
     h.sequence.Begin(&target, 4);
     for (const char* name : {cmd::F_MIN_Q, cmd::F_MAX_Q, cmd::RBW_Q, cmd::UNIT_Q})
         Foreground(name, QString(), &target);
@@ -74,7 +75,6 @@ TEST_F(CommandQueueTest, SequenceOfFourPostsProgressAsCommandsStart)
 
 TEST_F(CommandQueueTest, SingleCommandSequenceShowsNoPercentage)
 {
-    RecordingTarget target;
     h.sequence.Begin(&target, 1);
     Foreground(cmd::DEV_DIAG_Q, QString(), &target);
     ASSERT_TRUE(h.ProcessUntil([&] { return AllCompleted(1); }));
@@ -92,7 +92,6 @@ TEST_F(CommandQueueTest, BackgroundCommandsNeverTouchTheStatusBar)
 
 TEST_F(CommandQueueTest, FailureInSequenceDropsLinkAndShowsOnePinnedBox)
 {
-    RecordingTarget target;
     executor.resultFor = [](const RemoteCommand& c) { return c.name == cmd::F_MAX ? 404 : 0; };
     // The command after the failing one is on the line when the failure is
     // handled; the one after it must never be sent.
@@ -168,7 +167,6 @@ TEST_F(CommandQueueTest, ErrorCode412IsNeverShown)
 
 TEST_F(CommandQueueTest, FlushLetsTheRunningCommandFinishAndDropsTheRest)
 {
-    RecordingTarget target;
     h.sequence.Begin(&target, 3);
     executor.HoldNext();
     Foreground(cmd::DL_DATA_Q, "1,1,0", &target);
@@ -244,7 +242,6 @@ TEST_F(CommandQueueTest, FlushServesTheEventLoopWhileTheRunningCommandFinishes)
 
 TEST_F(CommandQueueTest, ResponseForFinishedSequenceIsNotDelivered)
 {
-    RecordingTarget target;
     Foreground(cmd::MODE_Q, QString(), &target); // no sequence running
     ASSERT_TRUE(h.ProcessUntil([&] { return AllCompleted(1); }));
     EXPECT_TRUE(target.responses.isEmpty());
@@ -253,7 +250,6 @@ TEST_F(CommandQueueTest, ResponseForFinishedSequenceIsNotDelivered)
 
 TEST_F(CommandQueueTest, SequenceEndDisconnectsWithoutLiveSignal)
 {
-    RecordingTarget target;
     h.control.liveSignal = false;
     EXPECT_TRUE(h.sequence.CanStart());
     h.sequence.Begin(&target, 1);

@@ -23,8 +23,8 @@ TEST(QueueSim, ForegroundCommandsOvertakePollsOnTheLine)
     RemoteCommand remoteOn(nullptr, cmd::REMOTE, "ON", false, false);
     ASSERT_EQ(link.Execute(remoteOn), NOT_CONFIRMED);
 
+    RecordingTarget target; // outlives the harness, whose shutdown ends the sequence
     QueueHarness h(link, link);
-    RecordingTarget target;
     h.sequence.Begin(&target, 2);
     h.queue.Enqueue(nullptr, cmd::REMOTE_Q, QString(), true, true);
     ASSERT_TRUE(h.ProcessUntil([&] { return h.queue.IsBusy() && h.queue.PendingCount() == 0; }));
