@@ -33,7 +33,10 @@ std::vector<DatasetNode*> DatasetsToExport(Database& database);
 // spreadsheet. Runs on any thread: it only reads the database, reports
 // progress through the callback, asks the overwrite question through the
 // prompt (from the calling thread) and checks the cancel flag before every
-// sub-dataset. After a failure ErrorText() holds the message to show (empty
+// sub-dataset. Every file is written beside its target and renamed over it
+// when complete, so a failure leaves no cut-off file; a cancelled text export
+// keeps the whole sub-dataset blocks written so far. Each dataset file is
+// read once. After a failure ErrorText() holds the message to show (empty
 // when the user cancelled).
 class DatasetExporter {
 public:

@@ -1,5 +1,6 @@
 // The spreadsheet export: one worksheet "counter,sub" per selected
-// sub-dataset, its lines as rows from A1, one cell per item.
+// sub-dataset, its lines as rows from A1, one cell per item: numbers as
+// number cells, dates as date cells, texts as text cells.
 #include "data/exchange/DatasetExporter.h"
 
 #include "data/Database.h"
@@ -15,6 +16,7 @@
 #include <xlsxwriter.h>
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace zev {
@@ -58,7 +60,10 @@ private:
     {
         switch (item.ItemKind()) {
         case ExportItem::Kind::Number:
-            return worksheet_write_number(m_sheet, m_row, column, CellNumber(item), nullptr);
+            if (std::isfinite(item.Number()))
+                return worksheet_write_number(m_sheet, m_row, column, CellNumber(item), nullptr);
+            // A cell holds no infinity or NaN: these stay their text.
+            return WriteText(column, FormatExact(item.Number(), item.Precision()));
         case ExportItem::Kind::Date: {
             // Two-digit years are years of this century.
             lxw_datetime date{2000 + item.Year(), item.Month(), item.Day(), 0, 0, 0.0};
@@ -67,10 +72,15 @@ private:
         case ExportItem::Kind::Text:
             break;
         }
-        if (item.Text().isEmpty())
+        return WriteText(column, item.Text());
+    }
+
+    lxw_error WriteText(lxw_col_t column, const QString& text)
+    {
+        if (text.isEmpty())
             return LXW_NO_ERROR;
-        const QByteArray text = item.Text().toUtf8();
-        return worksheet_write_string(m_sheet, m_row, column, text.constData(), nullptr);
+        const QByteArray bytes = text.toUtf8();
+        return worksheet_write_string(m_sheet, m_row, column, bytes.constData(), nullptr);
     }
 
     lxw_worksheet* m_sheet;
