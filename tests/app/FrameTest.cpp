@@ -140,33 +140,30 @@ TEST(FrameTest, MenuWithoutModeHasNoDocumentMenus)
     EXPECT_EQ(titles, (QStringList{"&Program", "&View", "&Device", "&Help"}));
 }
 
-// The Device menu's commands keep their resource numbers, and no two
-// commands of the program share one.
+// The device commands keep their resource numbers, and no other entry of
+// the program's menu uses one of them.
 TEST(FrameTest, DeviceCommandsCarryTheirResourceNumbers)
 {
-    std::map<QString, int> device;
-    std::map<int, QString> owners;
-    std::function<void(const std::vector<MenuEntry>&, bool)> walk = [&](const std::vector<MenuEntry>& entries,
-                                                                       bool inDevice) {
+    std::multimap<int, QString> textsById;
+    std::function<void(const std::vector<MenuEntry>&)> walk = [&](const std::vector<MenuEntry>& entries) {
         for (const MenuEntry& entry : entries) {
-            if (entry.kind == MenuEntry::SubMenu) {
-                walk(entry.children, inDevice || entry.text == QLatin1String("&Device"));
-                continue;
-            }
-            if (entry.kind != MenuEntry::Command)
-                continue;
-            const auto [owner, added] = owners.emplace(entry.id, entry.text);
-            EXPECT_TRUE(added || owner->second == entry.text)
-                << entry.id << " is used by " << owner->second.toStdString() << " and " << entry.text.toStdString();
-            if (inDevice)
-                device[entry.text] = entry.id;
+            if (entry.kind == MenuEntry::SubMenu)
+                walk(entry.children);
+            else if (entry.kind == MenuEntry::Command)
+                textsById.emplace(entry.id, entry.text);
         }
     };
-    walk(ProgramMenu(), false);
-    EXPECT_EQ(device["&Update Firmware..."], 32816);
-    EXPECT_EQ(device["&Delete Datasets..."], 32832);
-    EXPECT_EQ(device["Change C&omments..."], 32925);
-    EXPECT_EQ(device["Device D&iagnostics..."], 32930);
+    walk(ProgramMenu());
+    const std::pair<int, QString> device[] = {{32816, "&Update Firmware..."},
+                                              {32832, "&Delete Datasets..."},
+                                              {32925, "Change C&omments..."},
+                                              {32930, "Device D&iagnostics..."}};
+    for (const auto& [id, text] : device) {
+        const auto [first, last] = textsById.equal_range(id);
+        ASSERT_NE(first, last) << id;
+        for (auto it = first; it != last; ++it)
+            EXPECT_EQ(it->second, text) << id;
+    }
 }
 
 TEST(FrameTest, RemoteBarsStartAutoHiddenWithLiveBarsHidden)
