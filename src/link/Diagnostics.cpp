@@ -36,6 +36,18 @@ QString DiagnosticsFirmwareText()
     return Tr("The device diagnostics are only available if the ZEV\nhas a firmware with version 1.5.0 or higher.");
 }
 
+// The instrument's texts go into a file name the user is offered: a path
+// separator or another character a file name cannot hold becomes '_', so the
+// name never points into another folder.
+static QString FileNamePart(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    return text;
+}
+
 bool ParseDiagnostics(const QString& answer, const DeviceInfo& info, const QDateTime& now,
                       QList<DiagnosticsRow>& rows, QString& defaultFileName)
 {
@@ -44,7 +56,7 @@ bool ParseDiagnostics(const QString& answer, const DeviceInfo& info, const QDate
         return false;
     const QDate d = now.date();
     const QTime t = now.time();
-    defaultFileName = info.DeviceType() + QLatin1Char('_') + info.SerialNumber()
+    defaultFileName = FileNamePart(info.DeviceType()) + QLatin1Char('_') + FileNamePart(info.SerialNumber())
         + QString::asprintf("_%02d%02d%02d_%02d%02d%02d", d.month(), d.day(), d.year() - 2000, t.hour(), t.minute(),
                            t.second());
     const QString degrees = QStringLiteral(" \u00B0C");

@@ -43,6 +43,17 @@ TEST(Diagnostics, BuildsTheTableAndTheDefaultFileName)
     EXPECT_FALSE(ParseDiagnostics(kAnswer.chopped(2), Info(), QDateTime::currentDateTime(), rows, name));
 }
 
+TEST(Diagnostics, InstrumentTextsInTheDefaultFileNameStayOneName)
+{
+    DeviceInfo info;
+    info.ParseDeviceInfo("ZEV,ZEV/3,x,../../etc:1,y,15.03.26,V1.5.7");
+    QList<DiagnosticsRow> rows;
+    QString name;
+    ASSERT_TRUE(ParseDiagnostics(kAnswer, info, QDateTime(QDate(2026, 12, 13), QTime(2, 15, 9)), rows, name));
+    EXPECT_EQ(name, "ZEV_3_.._.._etc_1_121326_021509");
+    EXPECT_EQ(rows[1].value, "../../etc:1"); // the table shows the serial as it is
+}
+
 TEST(Diagnostics, SavesEightBitTextWithCrLfAndTheListSeparator)
 {
     QList<DiagnosticsRow> rows;
