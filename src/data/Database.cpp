@@ -65,13 +65,7 @@ void Database::CreateDatabase(const QString& path)
     DatabaseTree empty;
     WriteIndexFile(path, WriteIndex(empty));
     MakeDataDirectory(DataDirectoryOf(path));
-    DeleteTemporaryFiles();
-    m_tree.Clear();
-    m_indexPath = path;
-    m_persistent = true;
-    m_modified = false;
-    m_zipPath.clear();
-    m_extractDirectory.reset();
+    ServePersistentIndex(path, DatabaseTree());
 }
 
 void Database::OpenDatabase(const QString& path)
@@ -94,6 +88,11 @@ void Database::OpenDatabase(const QString& path)
         for (const auto& dataset : device->datasets)
             dataset->filePath = DatasetPathFor(directory, title, device->device.SerialNumber(), *dataset->header);
     }
+    ServePersistentIndex(path, std::move(tree));
+}
+
+void Database::ServePersistentIndex(const QString& path, DatabaseTree tree)
+{
     DeleteTemporaryFiles();
     m_tree = std::move(tree);
     m_indexPath = path;

@@ -101,6 +101,8 @@ private:
     // Makes sure a dataset of a ZIP database is on disk.
     void EnsureExtracted(DatasetNode& node);
     void DeleteTemporaryFiles();
+    // Makes the database the persistent one at path with the given tree.
+    void ServePersistentIndex(const QString& path, DatabaseTree tree);
 
     DatabaseTree m_tree;
     QString m_indexPath;

@@ -105,13 +105,7 @@ void Database::RebuildIndex()
 
 void Database::RebuildIndexAt(const QString& path)
 {
-    DeleteTemporaryFiles();
-    m_tree.Clear();
-    m_indexPath = path;
-    m_persistent = true;
-    m_modified = false;
-    m_zipPath.clear();
-    m_extractDirectory.reset();
+    ServePersistentIndex(path, DatabaseTree());
     RebuildIndex();
     if (!QDir().mkpath(DataDirectory()))
         throw CDatasetArchiveException(dbmsg::CreateDataDirectory, DataDirectory());
