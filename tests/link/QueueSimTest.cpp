@@ -33,7 +33,8 @@ TEST(QueueSim, ForegroundCommandsOvertakePollsOnTheLine)
     h.queue.Enqueue(&target, cmd::MODE, "TIME", true, false);
     h.queue.Enqueue(&target, cmd::MODE_Q, QString(), true, false);
 
-    ASSERT_TRUE(h.ProcessUntil([&] { return h.events.count("completed") == 5; }, 10000));
+    ASSERT_TRUE(h.ProcessUntil([&] { return h.events.count("completed") == 5; }, 10000))
+        << h.events.join(", ").toStdString() << "\nreceived: " << sim.ReceivedCommands().join(", ").toStdString();
     const QStringList lines = sim.ReceivedCommands();
     QStringList withoutErrorQueries;
     for (const QString& line : lines) {
