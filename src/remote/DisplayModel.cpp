@@ -39,6 +39,16 @@ bool NumericValue(const FieldValue* value, double& number)
     return false;
 }
 
+// A number from the shown dataset's header, or the fallback when nothing is
+// shown or the header lacks it.
+double HeaderNumber(const CDatasetData* shown, int label, double fallback)
+{
+    double value = fallback;
+    if (shown)
+        NumericValue(shown->Parameter(label), value);
+    return value;
+}
+
 // The spectrum's span widened by half a frequency step on each side, so the
 // first and last points are not drawn on the frame.
 void SetSpectrumSpan(SpectrumState& spectrum, const CSpecData& spec)
@@ -138,21 +148,16 @@ void CDisplayModel::ReapplySettings()
 
 double CDisplayModel::YScaleRef() const
 {
-    double value = kDefaultYScaleRef;
     if (m_yScaleChosen)
-        value = m_yScaleRef;
-    else if (m_dataset && m_state != StateNothing)
-        NumericValue(m_dataset->Parameter(label::YScaleRef), value);
-    return value;
+        return m_yScaleRef;
+    return HeaderNumber(IsEmpty() ? nullptr : Dataset(), label::YScaleRef, kDefaultYScaleRef);
 }
 
 double CDisplayModel::YScaleRange() const
 {
-    double value = kDefaultYScaleRange;
-    if (m_yScaleChosen)
-        value = m_yScaleRange;
-    else if (m_dataset && m_state != StateNothing)
-        NumericValue(m_dataset->Parameter(label::YScaleRange), value);
+    const double value = m_yScaleChosen
+        ? m_yScaleRange
+        : HeaderNumber(IsEmpty() ? nullptr : Dataset(), label::YScaleRange, kDefaultYScaleRange);
     return value > 0.0 ? value : kDefaultYScaleRange;
 }
 
