@@ -1,4 +1,5 @@
 // Opening an index of 10,000 datasets, against reading the same file's bytes.
+#include "../BestTime.h"
 #include "data/Database.h"
 #include "data/DatasetText.h"
 #include "data/IndexFile.h"
@@ -13,19 +14,6 @@ namespace {
 
 constexpr int kDatasets = 10000;
 constexpr int kRepetitions = 20;
-
-template <typename F>
-double BestMilliseconds(F&& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRepetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 } // namespace
 
@@ -52,13 +40,13 @@ int main()
         file.write(zev::WriteIndex(tree));
     }
     qint64 bytes = 0;
-    const double readMs = BestMilliseconds([&] {
+    const double readMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         QFile file(index);
         file.open(QIODevice::ReadOnly);
         bytes = file.readAll().size();
     });
     std::size_t datasets = 0;
-    const double openMs = BestMilliseconds([&] {
+    const double openMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         zev::Database db;
         db.OpenDatabase(index);
         datasets = db.AllDatasets().size();

@@ -1,5 +1,6 @@
 // Parsing a SPEC text of 100,000 values, against a plain strtod loop over the
 // same fields.
+#include "../BestTime.h"
 #include "data/DatasetText.h"
 #include "data/SpecData.h"
 
@@ -15,19 +16,6 @@ namespace {
 constexpr int kValues = 100000;
 constexpr int kRepetitions = 10;
 
-template <typename F>
-double BestMilliseconds(F&& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRepetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main()
@@ -40,7 +28,7 @@ int main()
     const QByteArray latin = text.toLatin1();
 
     double sum = 0;
-    const double strtodMs = BestMilliseconds([&] {
+    const double strtodMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         const char* p = latin.constData();
         const char* end = p + latin.size();
         while (p < end) {
@@ -53,7 +41,7 @@ int main()
         }
     });
     std::size_t values = 0;
-    const double parseMs = BestMilliseconds([&] {
+    const double parseMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         zev::CSpecData spec;
         zev::ParseDatasetText(spec, text, 3, true);
         values = spec.Values().size();

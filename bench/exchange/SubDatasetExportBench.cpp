@@ -2,6 +2,7 @@
 // sub-dataset each, the same spectra in both. Reading a dataset file once per
 // export keeps the ratio near 1; reading it once per sub-dataset makes the
 // many-sub dataset grow with the square of its sub-dataset count.
+#include "../BestTime.h"
 #include "app/core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetHeader.h"
@@ -21,19 +22,6 @@ namespace {
 constexpr int kSubs = 50;
 constexpr int kValues = 4000;
 constexpr int kRepetitions = 5;
-
-template <typename F>
-double BestMilliseconds(F&& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRepetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 zev::CSpecData Spectrum()
 {
@@ -67,7 +55,7 @@ double ExportMilliseconds(zev::Database& db, const QString& path, bool& ok)
 {
     zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Yes);
     const zev::ExportOptions options{false, QStringLiteral(","), QStringLiteral("."), QString(), QString(), false};
-    return BestMilliseconds([&] {
+    return zev::bench::BestMilliseconds(kRepetitions, [&] {
         zev::DatasetExporter exporter(options, db, prompt);
         ok = exporter.ExportText(path) && ok;
     });

@@ -1,5 +1,6 @@
 // Text export of 20 spectra of 20,000 values each, against writing the same
 // bytes to a file with one buffered write. Prints the throughput ratio.
+#include "../BestTime.h"
 #include "app/core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetHeader.h"
@@ -20,19 +21,6 @@ namespace {
 constexpr int kDatasets = 20;
 constexpr int kValues = 20000;
 constexpr int kRepetitions = 5;
-
-template <typename F>
-double BestMilliseconds(F&& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRepetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 void Fill(zev::Database& db)
 {
@@ -65,7 +53,7 @@ int main()
     const zev::ExportOptions options{false, QStringLiteral(","), QStringLiteral("."), QString(), QString(), false};
     const QString exportPath = dir.filePath(QStringLiteral("export.csv"));
     bool ok = true;
-    const double exportMs = BestMilliseconds([&] {
+    const double exportMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         zev::DatasetExporter exporter(options, db, prompt);
         ok = exporter.ExportText(exportPath) && ok;
     });
@@ -74,7 +62,7 @@ int main()
     produced.open(QIODevice::ReadOnly);
     const QByteArray bytes = produced.readAll();
     const QString copyPath = dir.filePath(QStringLiteral("copy.csv"));
-    const double writeMs = BestMilliseconds([&] {
+    const double writeMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         QFile copy(copyPath);
         copy.open(QIODevice::WriteOnly | QIODevice::Truncate);
         copy.write(bytes);

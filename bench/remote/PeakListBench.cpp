@@ -1,5 +1,6 @@
 // The peak list of a 1,000,000-point spectrum against one pass of log10()
 // over the same levels, the least any conversion of every point costs.
+#include "../BestTime.h"
 #include "remote/PeakList.h"
 
 #include <QElapsedTimer>
@@ -13,19 +14,6 @@ namespace {
 
 constexpr std::size_t kPoints = 1000000;
 constexpr int kRepetitions = 7;
-
-template <typename F>
-double BestMilliseconds(F&& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRepetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 } // namespace
 
@@ -41,14 +29,14 @@ int main()
         levels[carrier * kPoints / 10] = -20.0f - float(carrier);
 
     volatile double sink = 0.0;
-    const double logMs = BestMilliseconds([&] {
+    const double logMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         double sum = 0.0;
         for (float level : levels)
             sum += std::log10(double(level) * double(level));
         sink = sum;
     });
     std::size_t peaks = 0;
-    const double peakMs = BestMilliseconds([&] {
+    const double peakMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         peaks = zev::BuildPeakList(levels, 100e6, 1e3, QStringLiteral("dBm")).size();
     });
     std::printf("%zu points, %zu peaks (checksum %.1f)\n", kPoints, peaks, double(sink));
