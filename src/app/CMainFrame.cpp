@@ -5,14 +5,14 @@
 #include "CommandIds.h"
 #include "ControlBars.h"
 #include "MenuModel.h"
-#include "app/core/AppSettings.h"
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/WorkingMode.h"
+#include "core/AppSettings.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
+#include "core/SettingsKeys.h"
+#include "core/WorkingMode.h"
 #include "link/InstrumentLink.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 
 #include <QAction>
 #include <QApplication>

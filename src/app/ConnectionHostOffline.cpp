@@ -2,9 +2,9 @@
 // shows "Disconnected" and can close a link that tests opened, but cannot connect.
 #include "ConnectionHost.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
-#include "app/core/WorkingMode.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
+#include "core/WorkingMode.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
 

@@ -3,7 +3,7 @@
 #include "CommandIds.h"
 #include "MenuModel.h"
 #include "SideTab.h"
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 
 #include <QApplication>
 #include <QDataStream>

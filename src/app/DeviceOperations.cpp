@@ -4,7 +4,7 @@
 #include "CZEVPCApp.h"
 #include "ConnectionHost.h"
 #include "DiagnosticsDialog.h"
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "link/Diagnostics.h"
 #include "link/InstrumentLink.h"
 #include "link/InstrumentState.h"

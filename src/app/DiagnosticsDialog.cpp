@@ -1,6 +1,6 @@
 #include "DiagnosticsDialog.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "ConnectionHost.h"
 #include "DeviceOperations.h"
 #include "FirmwareWizard.h"
-#include "app/core/AppSettings.h"
+#include "core/AppSettings.h"
 #include "link/InstrumentLink.h"
 
 namespace zev {

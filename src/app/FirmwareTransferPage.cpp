@@ -1,6 +1,6 @@
 #include "FirmwareTransferPage.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "firmware/FirmwareMessages.h"
 #include "firmware/FirmwarePorts.h"
 #include "firmware/FirmwareProgress.h"

@@ -1,6 +1,6 @@
 #include "FirmwareWizard.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/FirmwareMessages.h"
 

@@ -1,7 +1,7 @@
 #include "MenuModel.h"
 
 #include "CommandIds.h"
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "PasswordDialogs.h"
 
-#include "app/core/AppSettings.h"
-#include "app/core/PasswordStore.h"
+#include "core/AppSettings.h"
+#include "core/PasswordStore.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

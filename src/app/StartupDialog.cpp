@@ -1,6 +1,6 @@
 #include "StartupDialog.h"
 
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 
 #include <QDialogButtonBox>
 #include <QIcon>

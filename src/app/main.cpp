@@ -2,8 +2,8 @@
 #include "ProcessStarter.h"
 #include "CMainFrame.h"
 #include "ShellDialogs.h"
-#include "app/core/AppSettings.h"
-#include "app/core/SettingsKeys.h"
+#include "core/AppSettings.h"
+#include "core/SettingsKeys.h"
 #include "ui/MessageBoxPrompt.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "CliCommand.h"
 #include "CliDeviceSession.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "link/InstrumentState.h"
 #include "link/ParameterTable.h"
 

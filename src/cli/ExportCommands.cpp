@@ -2,7 +2,7 @@
 // back, and imports from other databases and ZIP files.
 #include "CliCommand.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/exchange/DatasetExporter.h"

@@ -3,7 +3,7 @@
 #include "CliCommand.h"
 #include "CliDeviceSession.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "data/DatasetData.h"
 #include "link/InstrumentState.h"
 #include "remote/DisplayModelSummary.h"

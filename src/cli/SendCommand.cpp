@@ -1,7 +1,7 @@
 // zevpc-cli send: one command through the link, with the error check.
 #include "CliCommand.h"
 
-#include "app/core/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "link/CommSettings.h"
 #include "link/CommandNames.h"
 #include "link/Protocol.h"

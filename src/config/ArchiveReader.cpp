@@ -1,6 +1,6 @@
 #include "config/ArchiveReader.h"
 
-#include "app/core/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QtEndian>
 

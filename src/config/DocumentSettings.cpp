@@ -1,6 +1,6 @@
 #include "config/DocumentSettings.h"
 
-#include "app/core/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "config/ConfigDocument.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Text and enum values.
 #include "config/FieldValue.h"
 
-#include "app/core/Windows1252.h"
+#include "core/Windows1252.h"
 #include "config/ArchiveReader.h"
 #include "config/ArchiveWriter.h"
 

@@ -1,6 +1,6 @@
 #include "config/LegacyFormat.h"
 
-#include "app/core/Windows1252.h"
+#include "core/Windows1252.h"
 #include "config/AntennaItem.h"
 #include "config/ArchiveReader.h"
 #include "config/CellNameTableItem.h"

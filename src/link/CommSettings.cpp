@@ -1,6 +1,6 @@
 #include "link/CommSettings.h"
 
-#include "app/core/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 
 #include <QSettings>
 

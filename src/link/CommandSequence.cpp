@@ -1,7 +1,7 @@
 #include "link/CommandSequence.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "link/CommandQueue.h"
 #include "link/ConnectionControl.h"
 #include "link/RemoteCommand.h"

@@ -1,8 +1,8 @@
 #include "link/CompletionHandler.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
-#include "app/core/Prompt.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
+#include "core/Prompt.h"
 #include "link/CommandQueue.h"
 #include "link/CommandSequence.h"
 #include "link/ConnectionControl.h"

@@ -1,6 +1,6 @@
 #include "link/Diagnostics.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "link/CommandNames.h"
 #include "link/DeviceInfo.h"
 #include "link/InstrumentLink.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Notifier.h"
+#include "core/Notifier.h"
 #include "link/CompletionHandler.h"
 #include "link/Connection.h"
 #include "link/InstrumentLink.h"

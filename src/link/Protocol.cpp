@@ -1,6 +1,6 @@
 #include "link/Protocol.h"
 
-#include "app/core/Windows1252.h"
+#include "core/Windows1252.h"
 #include "link/RemoteCommand.h"
 
 #include <QCoreApplication>

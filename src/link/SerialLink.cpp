@@ -1,6 +1,6 @@
 #include "link/SerialLink.h"
 
-#include "app/core/Windows1252.h"
+#include "core/Windows1252.h"
 #include "link/CommandNames.h"
 #include "link/Protocol.h"
 #include "link/SerialPortNames.h"

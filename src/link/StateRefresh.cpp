@@ -1,7 +1,7 @@
 #include "link/StateRefresh.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "config/FieldValue.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"

@@ -1,8 +1,8 @@
 #include "link/StatusPoll.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
-#include "app/core/Prompt.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
+#include "core/Prompt.h"
 #include "link/CommandNames.h"
 #include "link/Connection.h"
 #include "link/InstrumentLink.h"

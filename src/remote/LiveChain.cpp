@@ -1,7 +1,7 @@
 #include "remote/LiveChain.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/DatasetData.h"
 #include "data/DatasetText.h"
 #include "data/DatasetTypes.h"

@@ -1,6 +1,6 @@
 #include "remote/LiveZoom.h"
 
-#include "app/core/Notifier.h"
+#include "core/Notifier.h"
 #include "config/FieldValue.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentState.h"

@@ -1,7 +1,7 @@
 #include "remote/ModeOptionModel.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/UtabData.h"
 #include "link/InstrumentLink.h"
 #include "link/InstrumentState.h"

@@ -1,6 +1,6 @@
 #include "remote/ModeSwitch.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
 #include "link/InstrumentState.h"

@@ -1,6 +1,6 @@
 #include "remote/MrSearch.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
 

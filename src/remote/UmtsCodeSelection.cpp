@@ -1,6 +1,6 @@
 #include "remote/UmtsCodeSelection.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/DatasetText.h"
 #include "data/DatasetTypes.h"
 #include "data/UtabData.h"

@@ -2,8 +2,8 @@
 #include "app/PasswordDialogs.h"
 #include "app/StartupDialog.h"
 #include "app/AboutDialog.h"
-#include "app/core/PasswordStore.h"
-#include "app/core/WorkingMode.h"
+#include "core/PasswordStore.h"
+#include "core/WorkingMode.h"
 #include "link/CommSettings.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "app/CMainFrame.h"
 #include "app/PartnerInstance.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/StartupArguments.h"
-#include "app/core/WorkingMode.h"
+#include "core/SettingsKeys.h"
+#include "core/StartupArguments.h"
+#include "core/WorkingMode.h"
 
 #include <QSignalSpy>
 

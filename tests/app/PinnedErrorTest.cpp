@@ -2,8 +2,8 @@
 #include "SimProcess.h"
 
 #include "app/CMainFrame.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/WorkingMode.h"
+#include "core/SettingsKeys.h"
+#include "core/WorkingMode.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
 #include "link/Protocol.h"

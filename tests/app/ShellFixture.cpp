@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
 #include "app/CMainFrame.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/WorkingMode.h"
+#include "core/SettingsKeys.h"
+#include "core/WorkingMode.h"
 #include "link/CommSettings.h"
 #include "link/SerialPortNames.h"
 

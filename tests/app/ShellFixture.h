@@ -3,8 +3,8 @@
 #include "app/CZEVPCApp.h"
 #include "app/ProcessStarter.h"
 #include "app/ShellDialogs.h"
-#include "app/core/AppSettings.h"
-#include "app/core/Prompt.h"
+#include "core/AppSettings.h"
+#include "core/Prompt.h"
 
 #include <QTemporaryDir>
 

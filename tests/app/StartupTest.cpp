@@ -2,9 +2,9 @@
 
 #include "app/CMainFrame.h"
 #include "app/ConnectionHost.h"
-#include "app/core/PasswordStore.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/WorkingMode.h"
+#include "core/PasswordStore.h"
+#include "core/SettingsKeys.h"
+#include "core/WorkingMode.h"
 #include "link/InstrumentLink.h"
 
 #include <QTest>

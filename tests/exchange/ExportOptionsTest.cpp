@@ -1,7 +1,7 @@
 #include "ExchangeFixtures.h"
 
 #include "TestSettings.h"
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetTypes.h"
 #include "data/exchange/DatasetExporter.h"

@@ -1,7 +1,7 @@
 #include "ExchangeFixtures.h"
 
-#include "app/core/Prompt.h"
-#include "app/core/WorkingMode.h"
+#include "core/Prompt.h"
+#include "core/WorkingMode.h"
 #include "data/Database.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetText.h"

@@ -1,6 +1,6 @@
 #include "ExchangeFixtures.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "config/FieldText.h"
 #include "data/Database.h"
 #include "data/DatasetLabels.h"

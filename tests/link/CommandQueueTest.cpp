@@ -1,7 +1,7 @@
 #include "FakeSerialPort.h"
 #include "QueueFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "link/CommandNames.h"
 
 #include <QTimer>

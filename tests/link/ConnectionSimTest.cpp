@@ -1,7 +1,7 @@
 // The connection set-up, refresh and polls against virtual instruments.
 #include "SessionFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "link/CommandNames.h"
 #include "link/ParameterTable.h"
 

@@ -2,8 +2,8 @@
 
 #include "RecordingStatus.h"
 
-#include "app/core/Notifier.h"
-#include "app/core/Prompt.h"
+#include "core/Notifier.h"
+#include "core/Prompt.h"
 #include "link/CommandQueue.h"
 #include "link/CommandSequence.h"
 #include "link/CompletionHandler.h"

@@ -2,7 +2,7 @@
 // order in which notifications reach pages and bars.
 #include "SessionFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "data/DatasetTypes.h"
 #include "data/HistoryData.h"
 #include "data/ValData.h"

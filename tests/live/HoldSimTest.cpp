@@ -2,7 +2,7 @@
 // the instrument holds, the sweep counter stands still, and the release.
 #include "LiveFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "link/SerialLink.h"
 #include "remote/HoldOwner.h"
 

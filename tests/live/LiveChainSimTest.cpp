@@ -2,7 +2,7 @@
 // "REMOTE?", when the data query is left out, and what the live dataset holds.
 #include "LiveFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "config/FieldValue.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetTypes.h"

@@ -3,7 +3,7 @@
 // a live answer that arrives after the switch.
 #include "LiveFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "data/DatasetTypes.h"
 
 #include <gtest/gtest.h>

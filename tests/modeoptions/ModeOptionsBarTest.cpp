@@ -2,7 +2,7 @@
 // state filled here (no instrument needed).
 #include "SessionFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "link/CommandNames.h"
 #include "link/ParameterTable.h"
 #include "remote/ModeOptionModel.h"

@@ -1,6 +1,6 @@
 #include "ModeOptionsFixture.h"
 
-#include "app/core/Notifier.h"
+#include "core/Notifier.h"
 #include "remote/LiveZoom.h"
 
 namespace zev::test {

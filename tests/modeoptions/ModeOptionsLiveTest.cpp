@@ -3,7 +3,7 @@
 // zoomed range.
 #include "ModeOptionsFixture.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentState.h"
 #include "link/ParameterTable.h"

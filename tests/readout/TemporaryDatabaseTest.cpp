@@ -1,5 +1,5 @@
 // The question before a read-out into a database in temporary memory.
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/readout/TemporaryDatabaseQuestion.h"
 

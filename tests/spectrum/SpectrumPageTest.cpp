@@ -1,7 +1,7 @@
 #include "SpectrumFixture.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
 #include "remote/SpectrumEvaluation.h"

@@ -1,6 +1,6 @@
 #include "config/transfer/ConfigTransfer.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigText.h"
 #include "config/NameRules.h"

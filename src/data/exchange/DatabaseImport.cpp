@@ -1,7 +1,7 @@
 // Imports from another database or a ZIP, and the ZIP export.
 #include "data/exchange/DatasetImport.h"
 
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/exchange/ExchangeMessages.h"

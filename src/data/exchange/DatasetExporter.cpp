@@ -1,7 +1,7 @@
 #include "data/exchange/DatasetExporter.h"
 
-#include "app/core/Prompt.h"
-#include "app/core/Windows1252.h"
+#include "core/Prompt.h"
+#include "core/Windows1252.h"
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"

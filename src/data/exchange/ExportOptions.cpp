@@ -1,6 +1,6 @@
 #include "data/exchange/ExportOptions.h"
 
-#include "app/core/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 // Import of text files written by the export.
 #include "data/exchange/DatasetImport.h"
 
-#include "app/core/Windows1252.h"
+#include "core/Windows1252.h"
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"

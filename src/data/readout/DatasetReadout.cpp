@@ -1,6 +1,6 @@
 #include "data/readout/DatasetReadout.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"

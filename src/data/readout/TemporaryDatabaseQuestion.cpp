@@ -1,6 +1,6 @@
 #include "data/readout/TemporaryDatabaseQuestion.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 
 #include <QCoreApplication>

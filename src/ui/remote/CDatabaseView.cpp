@@ -1,7 +1,7 @@
 #include "ui/remote/CDatabaseView.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "link/InstrumentState.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"

@@ -1,7 +1,7 @@
 #include "ui/remote/PeakTablePage.h"
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/SpecData.h"
 #include "link/InstrumentLink.h"
 #include "remote/DisplayModel.h"

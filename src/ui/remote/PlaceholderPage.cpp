@@ -1,6 +1,6 @@
 #include "ui/remote/PlaceholderPage.h"
 
-#include "app/core/Hints.h"
+#include "core/Hints.h"
 #include "data/DatasetData.h"
 #include "remote/DisplayModel.h"
 #include "remote/DisplayModelSummary.h"

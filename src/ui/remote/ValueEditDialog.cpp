@@ -1,6 +1,6 @@
 #include "ui/remote/ValueEditDialog.h"
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "app/core/Notifier.h"
+#include "core/Notifier.h"
 
 namespace zev {
 

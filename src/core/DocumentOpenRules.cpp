@@ -1,6 +1,6 @@
-#include "app/core/DocumentOpenRules.h"
+#include "core/DocumentOpenRules.h"
 
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 
 #include <QStringList>
 

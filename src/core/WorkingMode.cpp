@@ -1,4 +1,4 @@
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "app/core/AppSettings.h"
+#include "core/AppSettings.h"
 
-#include "app/core/PasswordStore.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/WorkingMode.h"
+#include "core/PasswordStore.h"
+#include "core/SettingsKeys.h"
+#include "core/WorkingMode.h"
 
 namespace zev {
 

@@ -1,6 +1,6 @@
-#include "app/core/StartupArguments.h"
+#include "core/StartupArguments.h"
 
-#include "app/core/WorkingMode.h"
+#include "core/WorkingMode.h"
 
 #include <QUuid>
 

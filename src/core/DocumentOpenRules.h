@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 
 #include <QString>
 

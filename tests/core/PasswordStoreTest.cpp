@@ -1,4 +1,4 @@
-#include "app/core/PasswordStore.h"
+#include "core/PasswordStore.h"
 
 #include <gtest/gtest.h>
 
