@@ -3,7 +3,7 @@
 // export keeps the ratio near 1; reading it once per sub-dataset makes the
 // many-sub dataset grow with the square of its sub-dataset count.
 #include "../BestTime.h"
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetHeader.h"
 #include "data/DatasetLabels.h"

@@ -1,7 +1,7 @@
 // Text export of 20 spectra of 20,000 values each, against writing the same
 // bytes to a file with one buffered write. Prints the throughput ratio.
 #include "../BestTime.h"
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/DatasetHeader.h"
 #include "data/DatasetLabels.h"

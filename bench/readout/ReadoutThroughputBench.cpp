@@ -5,7 +5,7 @@
 //
 // Usage: bench_readout_throughput [--spec-points N] [--subs N] [--wait-after-write MS]
 //        [--pace BAUD] (0: answers unpaced, which shows the program's own cost)
-#include "app/core/Prompt.h"
+#include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/readout/DatasetReadout.h"
 #include "data/readout/DatasetSelection.h"

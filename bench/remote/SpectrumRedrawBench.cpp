@@ -3,8 +3,8 @@
 // ratio should stay near 1 (goal: under 2). Runs offscreen.
 #include <QApplication>
 
-#include "app/core/Hints.h"
-#include "app/core/Notifier.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/DatasetLabels.h"
 #include "data/SpecData.h"
 #include "remote/DisplayModel.h"
