@@ -1,0 +1,87 @@
+#pragma once
+
+#include "database/DatabaseCommandRules.h"
+#include "database/DeviceSelection.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace zev {
+
+class Database;
+class DatabaseFileChooser;
+class Notifier;
+class Prompt;
+class StoredDatasetDisplay;
+
+// The document of the "Remote & Data Analysis" mode: the open database. It
+// starts as an empty temporary database; New, Open, Save As and Close replace
+// or move it, asking before temporary datasets would be lost. A database on
+// disk that the user may not write is read-only: imports and deletions are
+// refused. Every change of the tree is broadcast as HINT_DATABASE_CHANGED.
+// File errors are shown with their message and leave the document as it was.
+class CDatabaseDoc {
+public:
+    CDatabaseDoc(QSettings& store, Notifier& notifier, Prompt& prompt, DatabaseFileChooser& files);
+    ~CDatabaseDoc();
+    CDatabaseDoc(const CDatabaseDoc&) = delete;
+    CDatabaseDoc& operator=(const CDatabaseDoc&) = delete;
+
+    Database& Data() { return *m_database; }
+    const Database& Data() const { return *m_database; }
+    bool IsReadOnly() const { return m_readOnly; }
+    // The devices whose datasets the database bar lists.
+    DeviceSelection& Devices() { return m_devices; }
+    const DeviceSelection& Devices() const { return m_devices; }
+
+    // The display that may show one of this database's datasets; it is
+    // cleared whenever that dataset goes away.
+    void SetDisplay(StoredDatasetDisplay* display) { m_display = display; }
+    // The state the Database menu's enabling reads; `idle`: the link is not
+    // connecting and no command sequence runs.
+    DatabaseCommandState CommandState(bool idle) const;
+
+    // ---- Database menu --------------------------------------------------------
+    bool New();
+    bool Open();
+    bool SaveAs();
+    bool Close();
+    // "Delete Selection": asks, then deletes the shown stored dataset.
+    bool DeleteShownDataset();
+
+    // Opens the database at path (command line, partner instance, start).
+    bool OpenPath(const QString& path);
+    // At start: reopens the database last opened, or else the machine's
+    // default database; a remembered file that no longer opens is forgotten.
+    bool OpenLastOpened(const QString& machineDefault = QString());
+    // When the document closes (program exit): remembers the index path when
+    // the file exists, else an empty path.
+    void RememberLastOpened();
+
+    // Others that changed the tree (read-out, imports) announce it here.
+    void TreeChanged();
+
+private:
+    // Asked before New and Open: false when the command is abandoned.
+    bool KeepTemporaryDatabase();
+    // The new-database dialog's checks and the database it yields; nullptr
+    // when cancelled.
+    std::unique_ptr<Database> CreateNewDatabase();
+    void Replace(std::unique_ptr<Database> database);
+    void UpdateReadOnly();
+    QString LastOpenedKey() const;
+
+    QSettings& m_store;
+    Notifier& m_notifier;
+    Prompt& m_prompt;
+    DatabaseFileChooser& m_files;
+    std::unique_ptr<Database> m_database;
+    bool m_readOnly = false;
+    DeviceSelection m_devices;
+    StoredDatasetDisplay* m_display = nullptr;
+};
+
+} // namespace zev

@@ -1,0 +1,79 @@
+#include "database/StoredDatasetDisplay.h"
+
+#include "core/Hints.h"
+#include "core/Notifier.h"
+#include "core/Prompt.h"
+#include "data/Database.h"
+#include "data/DatasetArchiveException.h"
+#include "data/DatasetData.h"
+#include "link/Protocol.h"
+#include "remote/DisplayModel.h"
+
+namespace zev {
+
+StoredDatasetDisplay::StoredDatasetDisplay(CDisplayModel& model, Notifier& notifier, Prompt& prompt,
+                                           LiveSignalSwitch live)
+    : m_model(model), m_notifier(notifier), m_prompt(prompt), m_live(std::move(live))
+{
+}
+
+DatasetNode* StoredDatasetDisplay::ShownNode() const
+{
+    return m_model.ShowsStored() ? m_node : nullptr;
+}
+
+bool StoredDatasetDisplay::Show(Database& database, DatasetNode& node, int sub)
+{
+    // A stored dataset never shares the display with the live one.
+    if (m_live.isOn && m_live.switchOff && m_live.isOn())
+        m_live.switchOff();
+    const int typeBefore = m_model.ShowsStored() ? m_model.DatasetType() : 0;
+    std::unique_ptr<CDatasetData> content;
+    try {
+        content = database.ReadSubDataset(node, sub);
+    } catch (const CDatasetArchiveException& e) {
+        ClearDisplay();
+        m_prompt.ShowError(e.Text());
+        return false;
+    } catch (const std::exception&) {
+        ClearDisplay();
+        m_prompt.ShowError(InternalErrorText());
+        return false;
+    }
+    if (!content) {
+        ClearDisplay();
+        m_prompt.ShowError(InternalErrorText());
+        return false;
+    }
+    m_model.SetStoredDataset(std::move(content), node.header->Settings());
+    m_node = &node;
+    m_sub = sub;
+    if (typeBefore != 0 && typeBefore == m_model.DatasetType())
+        m_notifier.Broadcast(kHintViewOptions);
+    m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
+    return true;
+}
+
+void StoredDatasetDisplay::ClearSelection()
+{
+    if (m_model.ShowsStored())
+        ClearDisplay();
+}
+
+void StoredDatasetDisplay::Forget()
+{
+    if (m_model.ShowsStored())
+        ClearDisplay();
+    m_node = nullptr;
+    m_sub = 0;
+}
+
+void StoredDatasetDisplay::ClearDisplay()
+{
+    m_model.Clear();
+    m_node = nullptr;
+    m_sub = 0;
+    m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
+}
+
+} // namespace zev

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+namespace zev {
+
+class CDisplayModel;
+class Database;
+class Notifier;
+class Prompt;
+struct DatasetNode;
+
+// The view-options notification: broadcast before HINT_DISPLAY_CHANGED when
+// the newly shown stored dataset has the type of the one shown before, so the
+// dataset view options bar keeps its page.
+inline constexpr int kHintViewOptions = 42;
+
+// How the display reaches the Live Signal command: whether it is on, and
+// switching it off (the live cycle stops and the link is released).
+struct LiveSignalSwitch {
+    std::function<bool()> isOn;
+    std::function<void()> switchOff;
+};
+
+// Hands stored datasets to the display model: which dataset node and
+// sub-dataset are shown, loading them from their files, and clearing the
+// display when the selection goes or the shown dataset is deleted.
+class StoredDatasetDisplay {
+public:
+    StoredDatasetDisplay(CDisplayModel& model, Notifier& notifier, Prompt& prompt, LiveSignalSwitch live = {});
+
+    // Shows sub-dataset `sub` (from 0) of the node, always re-read from its
+    // file. Live Signal goes off first. A file error shows its message and
+    // clears the display. False when nothing is shown afterwards.
+    bool Show(Database& database, DatasetNode& node, int sub);
+    // No dataset row is selected: a shown stored dataset is cleared.
+    void ClearSelection();
+    // The shown dataset went away (deleted, or its database closed): the
+    // display is cleared without touching the node.
+    void Forget();
+
+    // The dataset node shown while the display state is 1, else nullptr.
+    DatasetNode* ShownNode() const;
+    int ShownSub() const { return m_sub; }
+
+private:
+    void ClearDisplay();
+
+    CDisplayModel& m_model;
+    Notifier& m_notifier;
+    Prompt& m_prompt;
+    LiveSignalSwitch m_live;
+    DatasetNode* m_node = nullptr;
+    int m_sub = 0;
+};
+
+} // namespace zev

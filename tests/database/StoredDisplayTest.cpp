@@ -1,0 +1,183 @@
+// Showing stored datasets on the display and deleting the shown one.
+#include "DatabaseDocFixture.h"
+#include "DatasetFixtures.h"
+
+#include "core/Hints.h"
+#include "data/DisplaySettings.h"
+#include "data/SpecData.h"
+#include "database/DatasetGridModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace zev;
+using namespace zev::test;
+namespace fx = zev::fixture;
+
+namespace {
+
+std::vector<float> ShownLevels(const CDisplayModel& model)
+{
+    const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
+    return spec != nullptr ? spec->Values() : std::vector<float>{};
+}
+
+class StoredDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString path = f.Path(QStringLiteral("survey.zvd"));
+        f.files.newPaths = {path};
+        ASSERT_TRUE(f.doc.New());
+        Database& db = f.doc.Data();
+        spec = &AddDataset(db, QStringLiteral("A-1"), fx::Spec, "12.03.07", "10:20:30", "spec");
+        AppendSub(db, *spec, 10);
+        otherSpec = &AddDataset(db, QStringLiteral("B-2"), fx::Spec, "13.03.07", "10:20:30", "other");
+        val = &AddDataset(db, QStringLiteral("B-2"), fx::Val, "14.03.07", "10:20:30", "val");
+        db.SaveIndex();
+        f.doc.TreeChanged();
+        f.TakeHints();
+    }
+
+    DocFixture f;
+    DatasetNode* spec = nullptr;
+    DatasetNode* otherSpec = nullptr;
+    DatasetNode* val = nullptr;
+};
+
+TEST_F(StoredDisplayTest, ShowingASubDatasetSwitchesLiveOffAndHandsItToTheDisplay)
+{
+    f.liveOn = true;
+    ASSERT_TRUE(spec->header->Settings().Setting(setting::LineWidth)->SetFromText(QStringLiteral("4")));
+
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 1));
+
+    EXPECT_EQ(f.liveSwitchedOff, 1);
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateStored);
+    EXPECT_EQ(ShownLevels(f.model), (std::vector<float>{10, 11, 12}));
+    EXPECT_EQ(f.model.Settings().Setting(setting::LineWidth)->ToText(), QStringLiteral("4"));
+    EXPECT_EQ(f.display.ShownNode(), spec);
+    EXPECT_EQ(f.display.ShownSub(), 1);
+    // Nothing of that type was shown before: only the display changed.
+    EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
+
+    // Another SPEC keeps the options page; a VAL does not.
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    EXPECT_EQ(ShownLevels(f.model), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(f.TakeHints(), (std::vector<int>{kHintViewOptions, HINT_DISPLAY_CHANGED}));
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *val, 0));
+    EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
+    EXPECT_EQ(f.liveSwitchedOff, 1); // already off
+}
+
+TEST_F(StoredDisplayTest, NoSelectedRowClearsTheStoredDataset)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    f.TakeHints();
+
+    f.display.ClearSelection();
+
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateNothing);
+    EXPECT_EQ(f.display.ShownNode(), nullptr);
+    EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
+    f.display.ClearSelection(); // nothing shown: nothing to broadcast
+    EXPECT_TRUE(f.TakeHints().empty());
+}
+
+TEST_F(StoredDisplayTest, AVanishedDatasetFileGivesItsMessageAndTheOthersStayUsable)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    ASSERT_TRUE(QFile::remove(spec->filePath));
+    f.TakeHints();
+
+    // Selecting the same dataset again reads its file again.
+    EXPECT_FALSE(f.display.Show(f.doc.Data(), *spec, 0));
+
+    ASSERT_EQ(f.prompt.asked.size(), 1);
+    EXPECT_TRUE(f.prompt.asked[0].startsWith(QStringLiteral("Unable to open dataset file \"")))
+        << f.prompt.asked[0].toStdString();
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateNothing);
+    EXPECT_EQ(f.display.ShownNode(), nullptr);
+    EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
+    EXPECT_EQ(f.doc.Data().Tree().DatasetCount(), 3);
+
+    EXPECT_TRUE(f.display.Show(f.doc.Data(), *otherSpec, 0));
+    EXPECT_EQ(ShownLevels(f.model), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(f.prompt.asked.size(), 1);
+}
+
+TEST_F(StoredDisplayTest, ATruncatedDatasetFileGivesTheReadMessage)
+{
+    QFile file(otherSpec->filePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+
+    EXPECT_FALSE(f.display.Show(f.doc.Data(), *otherSpec, 0));
+
+    ASSERT_EQ(f.prompt.asked.size(), 1);
+    EXPECT_TRUE(f.prompt.asked[0].startsWith(QStringLiteral("Unable to read from dataset file \"")))
+        << f.prompt.asked[0].toStdString();
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateNothing);
+}
+
+TEST_F(StoredDisplayTest, DeletingTheShownDatasetClearsTheDisplayAndRemovesItsEmptiedDevice)
+{
+    // A has only the shown dataset; B keeps a dataset marked for export.
+    ASSERT_TRUE(f.doc.OpenPath(f.doc.Data().IndexPath()));
+    DatasetNode* shown = f.doc.Data().Tree().FindDevice(QStringLiteral("A-1"))->datasets.front().get();
+    DatasetNode* marked = f.doc.Data().Tree().FindDevice(QStringLiteral("B-2"))->datasets.back().get();
+    marked->selected = true;
+    const QString shownFile = shown->filePath;
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *shown, 0));
+    EXPECT_EQ(f.doc.Devices().Text(), QStringLiteral("A-1;B-2"));
+    f.hints.clear();
+    f.prompt.Script({PromptAnswer::Yes});
+
+    ASSERT_TRUE(f.doc.DeleteShownDataset());
+
+    EXPECT_EQ(f.prompt.asked, QStringList{QStringLiteral("Are you sure you want to delete the selected dataset?")});
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateNothing);
+    EXPECT_EQ(f.display.ShownNode(), nullptr);
+    ASSERT_EQ(f.hints.size(), 3u);
+    EXPECT_EQ(f.hints[0].first, HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(f.hints[1].first, HINT_DATABASE_CHANGED);
+    EXPECT_EQ(f.hints[2], (std::pair<int, void*>{HINT_SELECT_DATASET, shown}));
+    EXPECT_EQ(f.doc.Devices().Text(), QStringLiteral("B-2"));
+    EXPECT_EQ(f.doc.Data().Tree().FindDevice(QStringLiteral("A-1")), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(shownFile));
+    EXPECT_TRUE(marked->selected);
+    // The index on disk no longer lists it.
+    Database reopened;
+    reopened.OpenDatabase(f.doc.Data().IndexPath());
+    EXPECT_EQ(reopened.Tree().DatasetCount(), 2);
+
+    // The grid built on the database-changed notification lists B only.
+    DatasetGridModel grid;
+    grid.Rebuild(f.doc.Data().Tree(), f.doc.Devices());
+    EXPECT_EQ(grid.rowCount(), 2);
+}
+
+TEST_F(StoredDisplayTest, DeleteSelectionAnsweredNoOrOnAReadOnlyDatabaseKeepsEverything)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    f.prompt.Script({PromptAnswer::No});
+    EXPECT_FALSE(f.doc.DeleteShownDataset());
+    EXPECT_EQ(f.doc.Data().Tree().DatasetCount(), 3);
+    EXPECT_EQ(f.display.ShownNode(), spec);
+
+    const QString path = f.doc.Data().IndexPath();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    ASSERT_TRUE(f.doc.OpenPath(path));
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateNothing); // the old tree's dataset went with it
+    DatasetNode* node = f.doc.Data().AllDatasets().front();
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *node, 0));
+    f.prompt.asked.clear();
+    EXPECT_FALSE(f.doc.DeleteShownDataset());
+    EXPECT_TRUE(f.prompt.asked.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(node->filePath));
+}
+
+} // namespace
