@@ -190,18 +190,29 @@ void DatasetGridModel::sort(int column, Qt::SortOrder order)
     std::vector<DatasetNode*> nodesBefore;
     for (const QModelIndex& index : before)
         nodesBefore.push_back(DatasetAt(index.row()));
-    const auto less = [this, column](const Row& a, const Row& b) {
-        const QVariant left = SortValue(a, column);
-        if (left.isValid()) {
-            const QVariant right = SortValue(b, column);
-            return QVariant::compare(left, right) == QPartialOrdering::Less;
-        }
-        return QString::localeAwareCompare(CellText(a, column), CellText(b, column)) < 0;
+    // The keys are worked out once per row, not once per comparison.
+    struct Keyed {
+        QVariant value;
+        QString text;
+        Row row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        QVariant value = SortValue(row, column);
+        keyed.push_back({value, value.isValid() ? QString() : CellText(row, column), row});
+    }
+    const auto less = [](const Keyed& a, const Keyed& b) {
+        if (a.value.isValid())
+            return QVariant::compare(a.value, b.value) == QPartialOrdering::Less;
+        return QString::localeAwareCompare(a.text, b.text) < 0;
     };
     if (order == Qt::AscendingOrder)
-        std::stable_sort(m_rows.begin(), m_rows.end(), less);
+        std::stable_sort(keyed.begin(), keyed.end(), less);
     else
-        std::stable_sort(m_rows.begin(), m_rows.end(), [&less](const Row& a, const Row& b) { return less(b, a); });
+        std::stable_sort(keyed.begin(), keyed.end(), [&less](const Keyed& a, const Keyed& b) { return less(b, a); });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        m_rows[i] = keyed[i].row;
     QModelIndexList after;
     for (qsizetype i = 0; i < before.size(); ++i)
         after << index(RowOf(nodesBefore[std::size_t(i)]), before[i].column());
