@@ -2,7 +2,6 @@
 
 #include "data/DatabaseTree.h"
 
-#include <algorithm>
 
 namespace zev {
 
@@ -45,10 +44,10 @@ void DeviceCheckList::SelectAll()
         item.checked = true;
 }
 
-void DeviceCheckList::CheckHighlighted(const std::vector<int>& rows)
+void DeviceCheckList::ClearAll()
 {
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        m_items[i].checked = std::find(rows.begin(), rows.end(), int(i)) != rows.end();
+    for (Item& item : m_items)
+        item.checked = false;
 }
 
 void DeviceCheckList::Invert()

@@ -45,9 +45,9 @@ public:
     void SetChecked(int row, bool checked);
     // "Select All": every device checked.
     void SelectAll();
-    // "All Selected": the devices highlighted in the list become the checked
-    // ones.
-    void CheckHighlighted(const std::vector<int>& rows);
+    // "All Selected": every check mark cleared, as in the program's other
+    // selection dialogs.
+    void ClearAll();
     // "Invert Selection": every check mark flipped.
     void Invert();
     // OK: the checked devices, in list order, become the selection.

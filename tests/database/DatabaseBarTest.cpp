@@ -130,11 +130,16 @@ TEST_F(DatabaseBarTest, SelectDevicesDialogChangesTheListedDevices)
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Devices"));
         ASSERT_EQ(dialog->List()->count(), 2);
         EXPECT_EQ(dialog->List()->item(0)->checkState(), Qt::Checked);
-        dialog->List()->item(1)->setCheckState(Qt::Unchecked); // B-2 out
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("&Invert Selection"))
-                button->click(); // A-1 out, B-2 in
-        }
+        const auto click = [dialog](const QString& text) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() == text)
+                    button->click();
+            }
+        };
+        click(QStringLiteral("All &Selected")); // nothing checked
+        EXPECT_EQ(dialog->List()->item(1)->checkState(), Qt::Unchecked);
+        dialog->List()->item(0)->setCheckState(Qt::Checked); // A-1 in
+        click(QStringLiteral("&Invert Selection"));          // A-1 out, B-2 in
         dialog->accept();
     });
     bar->DevicesButton()->click();

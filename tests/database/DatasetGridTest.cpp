@@ -182,8 +182,9 @@ TEST(DeviceSelectionTest, SelectDevicesDialogButtons)
 
     list.SelectAll();
     EXPECT_EQ(checked(), (QStringList{"A", "B", "C"}));
-    list.CheckHighlighted({1});
-    EXPECT_EQ(checked(), QStringList{QStringLiteral("B")});
+    list.ClearAll();
+    EXPECT_EQ(checked(), QStringList{});
+    list.SetChecked(1, true);
     list.Invert();
     EXPECT_EQ(checked(), (QStringList{"A", "C"}));
     EXPECT_EQ(selection.Text(), QStringLiteral("A")); // nothing changes before OK

@@ -15,7 +15,6 @@ SelectDevicesDialog::SelectDevicesDialog(const DatabaseTree& tree, DeviceSelecti
 {
     auto* label = new QLabel(tr("A&vailable devices:"), this);
     label->setBuddy(m_list);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setAccessibleName(tr("Available devices"));
     for (const auto& item : m_checks.Items()) {
         auto* entry = new QListWidgetItem(item.serial, m_list);
@@ -32,10 +31,7 @@ SelectDevicesDialog::SelectDevicesDialog(const DatabaseTree& tree, DeviceSelecti
         ShowChecks();
     });
     connect(allSelected, &QPushButton::clicked, this, [this] {
-        std::vector<int> rows;
-        for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        m_checks.CheckHighlighted(rows);
+        m_checks.ClearAll();
         ShowChecks();
     });
     connect(invert, &QPushButton::clicked, this, [this] {

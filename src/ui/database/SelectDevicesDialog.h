@@ -8,8 +8,7 @@ class QListWidget;
 namespace zev {
 
 // "Select Devices": a check list of the database's devices with "Select
-// All", "All Selected" (the highlighted devices become the checked ones) and
-// "Invert Selection". OK makes the checked devices the program's selection.
+// All", "All Selected" (clears every check) and "Invert Selection". OK makes the checked devices the program's selection.
 class SelectDevicesDialog : public CZEVPCDlg {
     Q_OBJECT
 public:
