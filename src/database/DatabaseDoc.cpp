@@ -192,6 +192,23 @@ bool CDatabaseDoc::DeleteShownDataset()
             marked.push_back(node);
         node->selected = node == shown;
     }
+    RemoveMarked();
+    const std::vector<DatasetNode*> remaining = m_database->AllDatasets();
+    for (DatasetNode* node : remaining)
+        node->selected = std::find(marked.begin(), marked.end(), node) != marked.end();
+    return std::find(remaining.begin(), remaining.end(), shown) == remaining.end();
+}
+
+bool CDatabaseDoc::DeleteMarkedDatasets()
+{
+    if (m_readOnly)
+        return false;
+    return RemoveMarked();
+}
+
+bool CDatabaseDoc::RemoveMarked()
+{
+    DatasetNode* shown = m_display != nullptr ? m_display->ShownNode() : nullptr;
     bool allFilesDeleted = true;
     QString failure;
     try {
@@ -200,19 +217,22 @@ bool CDatabaseDoc::DeleteShownDataset()
         failure = e.Text();
     }
     const std::vector<DatasetNode*> remaining = m_database->AllDatasets();
-    for (DatasetNode* node : remaining)
-        node->selected = std::find(marked.begin(), marked.end(), node) != marked.end();
-    const bool removed = std::find(remaining.begin(), remaining.end(), shown) == remaining.end();
-    if (removed) {
+    const bool shownRemoved =
+        shown != nullptr && std::find(remaining.begin(), remaining.end(), shown) == remaining.end();
+    if (shownRemoved)
         m_display->Forget();
-        TreeChanged();
+    TreeChanged();
+    if (shownRemoved)
         m_notifier.Broadcast(HINT_SELECT_DATASET, shown);
-    }
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         m_prompt.ShowError(failure);
-    else if (!allFilesDeleted)
+        return false;
+    }
+    if (!allFilesDeleted) {
         m_prompt.ShowError(Tr("Unable to delete all dataset files."));
-    return removed;
+        return false;
+    }
+    return true;
 }
 
 bool CDatabaseDoc::OpenLastOpened(const QString& machineDefault)

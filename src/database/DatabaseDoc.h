@@ -51,6 +51,10 @@ public:
     bool Close();
     // "Delete Selection": asks, then deletes the shown stored dataset.
     bool DeleteShownDataset();
+    // The end of the "Delete Datasets" wizard: deletes the datasets marked
+    // for deletion (their `selected` flag). False, after its message, when a
+    // file could not be deleted or the index not written.
+    bool DeleteMarkedDatasets();
 
     // Opens the database at path (command line, partner instance, start).
     bool OpenPath(const QString& path);
@@ -71,6 +75,9 @@ private:
     // when cancelled.
     std::unique_ptr<Database> CreateNewDatabase();
     void Replace(std::unique_ptr<Database> database);
+    // Deletes the marked datasets, then clears the display when the shown
+    // one went and announces the change; false after the failure's message.
+    bool RemoveMarked();
     void UpdateReadOnly();
     QString LastOpenedKey() const;
 

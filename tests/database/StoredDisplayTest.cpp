@@ -7,6 +7,7 @@
 #include "data/SpecData.h"
 #include "database/DatasetGridModel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -178,6 +179,46 @@ TEST_F(StoredDisplayTest, DeleteSelectionAnsweredNoOrOnAReadOnlyDatabaseKeepsEve
     EXPECT_FALSE(f.doc.DeleteShownDataset());
     EXPECT_TRUE(f.prompt.asked.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(node->filePath));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoredDisplayTest, DeleteDatasetsWizardRemovesTheMarkedOnesAndClearsTheShownOne)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    spec->selected = true;
+    val->selected = true;
+    f.hints.clear();
+
+    ASSERT_TRUE(f.doc.DeleteMarkedDatasets());
+
+    EXPECT_TRUE(f.prompt.asked.isEmpty());
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateNothing);
+    ASSERT_EQ(f.hints.size(), 3u);
+    EXPECT_EQ(f.hints[2], (std::pair<int, void*>{HINT_SELECT_DATASET, static_cast<void*>(spec)}));
+    EXPECT_EQ(f.doc.Devices().Text(), QStringLiteral("B-2"));
+    ASSERT_EQ(f.doc.Data().AllDatasets(), std::vector<DatasetNode*>{otherSpec});
+}
+
+TEST_F(StoredDisplayTest, ADatasetFileThatCannotBeDeletedGivesTheDeletionMessage)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *otherSpec, 0));
+    // A directory in place of the dataset file cannot be removed as a file.
+    const QString path = val->filePath;
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+    val->selected = true;
+    f.hints.clear();
+
+    EXPECT_FALSE(f.doc.DeleteMarkedDatasets());
+
+    EXPECT_EQ(f.prompt.asked, QStringList{QStringLiteral("Unable to delete all dataset files.")});
+    EXPECT_EQ(f.doc.Data().Tree().DatasetCount(), 2);
+    // The shown dataset was not among them and stays on the display.
+    EXPECT_EQ(f.display.ShownNode(), otherSpec);
+    EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DATABASE_CHANGED});
 }
 
 } // namespace
