@@ -24,10 +24,12 @@ DatasetNode* StoredDatasetDisplay::ShownNode() const
 
 bool StoredDatasetDisplay::Show(Database& database, DatasetNode& node, int sub)
 {
+    // The type shown before, live or stored, decides whether the options
+    // bar may keep its page.
+    const int typeBefore = m_model.IsEmpty() ? 0 : m_model.DatasetType();
     // A stored dataset never shares the display with the live one.
     if (m_live.isOn && m_live.switchOff && m_live.isOn())
         m_live.switchOff();
-    const int typeBefore = m_model.ShowsStored() ? m_model.DatasetType() : 0;
     std::unique_ptr<CDatasetData> content;
     try {
         content = database.ReadSubDataset(node, sub);

@@ -50,6 +50,8 @@ protected:
 
 TEST_F(StoredDisplayTest, ShowingASubDatasetSwitchesLiveOffAndHandsItToTheDisplay)
 {
+    // The live signal shows a VAL dataset.
+    f.model.ApplyLiveDataset(f.doc.Data().ReadSubDataset(*val, 0), 0);
     f.liveOn = true;
     ASSERT_TRUE(spec->header->Settings().Setting(setting::LineWidth)->SetFromText(QStringLiteral("4")));
 
@@ -61,7 +63,7 @@ TEST_F(StoredDisplayTest, ShowingASubDatasetSwitchesLiveOffAndHandsItToTheDispla
     EXPECT_EQ(f.model.Settings().Setting(setting::LineWidth)->ToText(), QStringLiteral("4"));
     EXPECT_EQ(f.display.ShownNode(), spec);
     EXPECT_EQ(f.display.ShownSub(), 1);
-    // Nothing of that type was shown before: only the display changed.
+    // Another type was shown before: only the display changed.
     EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
 
     // Another SPEC keeps the options page; a VAL does not.
@@ -71,6 +73,17 @@ TEST_F(StoredDisplayTest, ShowingASubDatasetSwitchesLiveOffAndHandsItToTheDispla
     ASSERT_TRUE(f.display.Show(f.doc.Data(), *val, 0));
     EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
     EXPECT_EQ(f.liveSwitchedOff, 1); // already off
+}
+
+TEST_F(StoredDisplayTest, AStoredDatasetOfTheLiveTypeKeepsTheOptionsPage)
+{
+    f.model.ApplyLiveDataset(f.doc.Data().ReadSubDataset(*otherSpec, 0), 0);
+    f.liveOn = true;
+
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+
+    EXPECT_EQ(f.TakeHints(), (std::vector<int>{kHintViewOptions, HINT_DISPLAY_CHANGED}));
+    EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateStored);
 }
 
 TEST_F(StoredDisplayTest, NoSelectedRowClearsTheStoredDataset)
