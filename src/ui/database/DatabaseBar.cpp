@@ -89,6 +89,16 @@ CDatabaseBarDlg::CDatabaseBarDlg(CDatabaseDoc& document, StoredDatasetDisplay& d
     // datasets asks only for the rows on screen.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the titles and a date, never from the rows.
+    const QFontMetrics metrics = m_grid->horizontalHeader()->fontMetrics();
+    const int padding = 4 * metrics.averageCharWidth();
+    for (int column = 0; column < DatasetGridModel::Comment; ++column) {
+        const QString widest = column == DatasetGridModel::DateTime
+                                   ? QStringLiteral("00.00.0000 00:00:00")
+                                   : m_model->headerData(column, Qt::Horizontal).toString();
+        m_grid->setColumnWidth(column, metrics.horizontalAdvance(widest) + padding);
+    }
+    m_grid->setColumnWidth(DatasetGridModel::Device, metrics.horizontalAdvance(QStringLiteral("0000000000")) + padding);
     m_grid->setSortingEnabled(true);
     m_grid->horizontalHeader()->setSortIndicatorShown(false);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -143,6 +153,7 @@ void CDatabaseBarDlg::FillRows()
         m_rows->item(row, 1)->setText(rows.items[std::size_t(row)].value);
     }
     m_devicesButton->setEnabled(rows.devicesEnabled);
+    m_rows->resizeColumnToContents(0);
 }
 
 void CDatabaseBarDlg::OnSelectionChanged()
