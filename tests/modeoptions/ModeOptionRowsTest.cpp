@@ -166,7 +166,9 @@ TEST(ModeOptionRows, SafetyShowsTheRangeButLetsTheServicesChooseIt)
     EXPECT_EQ(first.command, cmd::IE_MIN);
     EXPECT_EQ(first.editKind, ValueEditKind::Integer);
     EXPECT_EQ(first.valueText, "2");
-    EXPECT_DOUBLE_EQ(first.limits.high, 20.0);
+    // Up to the last selected service (12), not the table's end (20).
+    EXPECT_DOUBLE_EQ(first.limits.high, 12.0);
+    EXPECT_DOUBLE_EQ(rows[FindModeOptionRow(rows, "Sel. Last Service")].limits.high, 20.0);
 }
 
 TEST(ModeOptionRows, CommandTablesOfOtherBars)

@@ -1,5 +1,7 @@
 #include "ui/remote/SpectrumChart.h"
 
+#include "remote/AxisTicks.h"
+
 namespace zev {
 namespace {
 
@@ -26,7 +28,7 @@ SpectrumChart::SpectrumChart(QWidget* parent) : QCustomPlot(parent)
 {
     setNoAntialiasingOnDrag(true);
     xAxis->setLabel(tr("Frequency [MHz]"));
-    xAxis->ticker()->setTickCount(8);
+    FitTickCount(width());
 
     m_bandArea = new QCPItemRect(this);
     m_bandArea->setPen(Qt::NoPen);
@@ -177,6 +179,25 @@ QPointF SpectrumChart::MarkerTextAnchor() const
 {
     const QPointF pixel = m_markerText->position->pixelPosition();
     return {xAxis->pixelToCoord(pixel.x()) * kHzPerMHz, yAxis->pixelToCoord(pixel.y())};
+}
+
+void SpectrumChart::resizeEvent(QResizeEvent* event)
+{
+    FitTickCount(event->size().width());
+    QCustomPlot::resizeEvent(event);
+}
+
+void SpectrumChart::FitTickCount(int width)
+{
+    // Frequency labels in MHz read like "2412.5" or "935.20"; the level
+    // axis and the margins take a part of the width.
+    const QFontMetrics metrics(xAxis->tickLabelFont());
+    const int label = metrics.horizontalAdvance(QStringLiteral("0000.00"));
+    // The margins beside the plotting area stay when the chart resizes.
+    const int plotted = axisRect() ? axisRect()->width() : 0;
+    const int margins = plotted > 0 && this->width() > plotted ? this->width() - plotted : width / 5;
+    const int axis = std::max(0, width - margins);
+    xAxis->ticker()->setTickCount(TickCountForWidth(axis, label));
 }
 
 void SpectrumChart::OnLayout()
