@@ -264,11 +264,13 @@ TEST(PeakTablePageTest, ListsTheTopPeaksWithoutServiceColumnWhenNotConnected)
 TEST_F(SpectrumPageTest, FrequencyLabelsNeverRunTogether)
 {
     std::vector<float> levels(2001, -80.0f);
-    model.SetStoredDataset(test::MakeSpectrum(levels, 100e6, 1.45e6, QStringLiteral("dBm"), 1000.0),
-                           CDisplaySettings());
-    model.SetYScale(0.0, 100.0);
+    // 100 MHz to 3 GHz with labels like "2500"; 935 to 935.4 MHz with "935.05".
+    for (const auto& [fmin, step] : {std::pair{100e6, 1.45e6}, std::pair{935e6, 200.0}})
     for (int width : {440, 560, 800, 1400}) {
-        SCOPED_TRACE(width);
+        SCOPED_TRACE(QStringLiteral("%1 MHz, %2 px").arg(fmin / 1e6).arg(width).toStdString());
+        model.SetStoredDataset(test::MakeSpectrum(levels, fmin, step, QStringLiteral("dBm"), 1000.0),
+                               CDisplaySettings());
+        model.SetYScale(0.0, 100.0);
         Page().resize(width, 400);
         Update(HINT_DISPLAY_CHANGED);
         Page().Redraw(true);

@@ -81,6 +81,7 @@ void SpectrumChart::SetLevelAxis(double bottom, double top, const QString& title
 void SpectrumChart::SetFrequencyRange(double min, double max)
 {
     xAxis->setRange(min / kHzPerMHz, max / kHzPerMHz);
+    FitTickCount(width());
 }
 
 void SpectrumChart::SetThreshold(bool shown, double level)
@@ -189,10 +190,14 @@ void SpectrumChart::resizeEvent(QResizeEvent* event)
 
 void SpectrumChart::FitTickCount(int width)
 {
-    // Frequency labels in MHz read like "2412.5" or "935.20"; the level
-    // axis and the margins take a part of the width.
+    // The labels are as long as the range's ends in MHz, and a digit more
+    // where the step is finer than the ends show; the level axis and the
+    // margins take a part of the width.
     const QFontMetrics metrics(xAxis->tickLabelFont());
-    const int label = metrics.horizontalAdvance(QStringLiteral("0000.00"));
+    const QCPRange range = xAxis->range();
+    const int label = std::max(metrics.horizontalAdvance(QString::number(range.lower, 'g', 6)),
+                               metrics.horizontalAdvance(QString::number(range.upper, 'g', 6)))
+                      + metrics.horizontalAdvance(QLatin1Char('0'));
     // The margins beside the plotting area stay when the chart resizes.
     const int plotted = axisRect() ? axisRect()->width() : 0;
     const int margins = plotted > 0 && this->width() > plotted ? this->width() - plotted : width / 5;
