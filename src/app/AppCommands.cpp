@@ -23,6 +23,7 @@
 #ifdef ZEV_APP_REMOTE
 #include "link/InstrumentState.h"
 #include "remote/RemoteOperation.h"
+#include "ui/remote/CDatabaseView.h"
 #endif
 
 #include <QApplication>
@@ -106,6 +107,10 @@ void CZEVPCApp::RegisterCommands()
                 r->SwitchMode(mode);
         }, [remote](CommandState& s) { s.enabled = remote() != nullptr && remote()->ModeCommandEnabled(); });
     }
+    // Copy To Clipboard copies the shown page of the remote-mode view.
+    auto view = [this] { return qobject_cast<CDatabaseView*>(m_frame ? m_frame->View() : nullptr); };
+    m_commands.Add(EditCopy, [view] { if (CDatabaseView* v = view()) v->CopyToClipboard(); },
+                   [view](CommandState& s) { s.enabled = view() != nullptr && view()->CanCopy(); });
 #endif
     m_commands.Add(DeviceDiagnostics, [this] { OnDeviceDiagnostics(*this); },
                    [this, connectionReady](CommandState& s) {

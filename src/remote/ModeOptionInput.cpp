@@ -4,6 +4,8 @@
 #include "config/FieldValue.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 
@@ -15,34 +17,57 @@ namespace {
 // difference is below this share of its size.
 constexpr double kLimitTolerance = 1e-9;
 
+// The whole entry must be one number ("2 min" or "1e" is no number), with
+// a decimal point or comma.
 bool ParseNumber(const QString& text, double& value)
 {
     QString t = text.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return !t.isEmpty() && ParseRealText(t, value) && std::isfinite(value);
+    bool ok = false;
+    value = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(value);
 }
 
 bool WithinLimits(double value, const ValueLimits& limits)
 {
     if (!limits.known)
         return true;
+    // An open bound is another parameter's value: reaching it would leave
+    // the instrument an empty range, so no slack there.
     const double slackLow = kLimitTolerance * std::max(1.0, std::fabs(limits.low));
     const double slackHigh = kLimitTolerance * std::max(1.0, std::fabs(limits.high));
-    return value >= limits.low - slackLow && value <= limits.high + slackHigh;
+    const bool aboveLow = limits.lowOpen ? value > limits.low : value >= limits.low - slackLow;
+    const bool belowHigh = limits.highOpen ? value < limits.high : value <= limits.high + slackHigh;
+    return aboveLow && belowHigh;
 }
 
-ValueInput Rejected(const QString& lowText, const QString& highText)
+// The text of one bound: its value, then what sets it.
+QString BoundText(double value, bool open, const QString& by, const std::function<QString(double)>& format)
+{
+    QString text = format(value);
+    QStringList notes;
+    if (!by.isEmpty())
+        notes << by;
+    if (open)
+        notes << QCoreApplication::translate("zev", "excluded");
+    if (!notes.isEmpty())
+        text += QStringLiteral(" (") + notes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return text;
+}
+
+ValueInput Rejected(const ValueLimits& limits, const std::function<QString(double)>& format)
 {
     ValueInput input;
-    input.message = LegalRangeMessage(lowText, highText);
+    input.message = LegalRangeMessage(BoundText(limits.low, limits.lowOpen, limits.lowBy, format),
+                                      BoundText(limits.high, limits.highOpen, limits.highBy, format));
     return input;
 }
 
-// Without known limits only text that is no number is refused.
 ValueInput NotANumber()
 {
     ValueInput input;
     input.message = QCoreApplication::translate("zev", "Invalid Input.");
+    input.notANumber = true;
     return input;
 }
 
@@ -77,58 +102,73 @@ QString LegalRangeMessage(const QString& lowText, const QString& highText)
     return QCoreApplication::translate("zev", "Invalid Input: Legal values range from %1 to %2.").arg(lowText, highText);
 }
 
+bool WithinValueLimits(double value, const ValueLimits& limits)
+{
+    return WithinLimits(value, limits);
+}
+
+QString RangeText(const ValueLimits& limits, const std::function<QString(double)>& format)
+{
+    return QCoreApplication::translate("zev", "%1 to %2")
+        .arg(BoundText(limits.low, limits.lowOpen, limits.lowBy, format),
+             BoundText(limits.high, limits.highOpen, limits.highBy, format));
+}
+
+QString RefusalText(const QString& parameter, const ValueInput& input)
+{
+    if (input.notANumber || parameter.isEmpty())
+        return input.message;
+    return parameter + QStringLiteral(": ") + input.message;
+}
+
 ValueInput CheckFrequencyInput(const QString& text, FrequencyUnit unit, const ValueLimits& limits)
 {
     double number = 0.0;
-    if (ParseNumber(text, number)) {
-        const double hertz = number * FrequencyUnitMultiplier(unit);
-        if (WithinLimits(hertz, limits))
-            return Accepted(hertz);
-    }
-    if (!limits.known)
+    if (!ParseNumber(text, number))
         return NotANumber();
-    return Rejected(FrequencyText(limits.low), FrequencyText(limits.high));
+    const double hertz = number * FrequencyUnitMultiplier(unit);
+    if (WithinLimits(hertz, limits))
+        return Accepted(hertz);
+    return Rejected(limits, FrequencyText);
 }
 
 ValueInput CheckValueInput(const QString& text, const ValueLimits& limits, const QString& unit, bool single)
 {
     double number = 0.0;
-    if (ParseNumber(text, number)) {
-        ValueLimits compared = limits;
-        if (single) {
-            number = double(float(number));
-            compared.low = double(float(limits.low));
-            compared.high = double(float(limits.high));
-        }
-        if (WithinLimits(number, compared))
-            return Accepted(number);
-    }
-    if (!limits.known)
+    if (!ParseNumber(text, number))
         return NotANumber();
-    return Rejected(LevelText(limits.low, unit), LevelText(limits.high, unit));
+    ValueLimits compared = limits;
+    if (single) {
+        number = double(float(number));
+        compared.low = double(float(limits.low));
+        compared.high = double(float(limits.high));
+    }
+    if (WithinLimits(number, compared))
+        return Accepted(number);
+    return Rejected(limits, [&unit](double v) { return LevelText(v, unit); });
 }
 
 ValueInput CheckIntegerInput(const QString& text, const ValueLimits& limits)
 {
     double number = 0.0;
-    if (ParseNumber(text, number) && number == std::floor(number) && WithinLimits(number, limits))
+    if (!ParseNumber(text, number))
+        return NotANumber();
+    if (number == std::floor(number) && WithinLimits(number, limits))
         return Accepted(number);
     if (!limits.known)
-        return NotANumber();
-    return Rejected(FormatG(limits.low), FormatG(limits.high));
+        return NotANumber(); // a fraction where only whole numbers count
+    return Rejected(limits, [](double v) { return FormatG(v); });
 }
 
 ValueInput CheckTimeInput(const QString& text, TimeUnit unit, const ValueLimits& limits)
 {
     double number = 0.0;
-    if (ParseNumber(text, number)) {
-        const double seconds = unit == TimeUnit::Minutes ? number * 60.0 : number;
-        if (WithinLimits(seconds, limits))
-            return Accepted(seconds);
-    }
-    if (!limits.known)
+    if (!ParseNumber(text, number))
         return NotANumber();
-    return Rejected(TimeText(limits.low), TimeText(limits.high));
+    const double seconds = unit == TimeUnit::Minutes ? number * 60.0 : number;
+    if (WithinLimits(seconds, limits))
+        return Accepted(seconds);
+    return Rejected(limits, TimeText);
 }
 
 FrequencyShown ShowFrequency(double hertz)

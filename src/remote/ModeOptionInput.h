@@ -5,16 +5,24 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace zev {
 
 class FieldValue;
 
 // The lower and upper limit of a ranged parameter; unknown limits accept
-// every number.
+// every number. A bound may come from another parameter the value depends
+// on (Fmin stays below Fmax): it then names that parameter, and an open
+// bound is itself refused, as the instrument refuses an empty range.
 struct ValueLimits {
     bool known = false;
     double low = 0.0;
     double high = 0.0;
+    bool lowOpen = false;
+    bool highOpen = false;
+    QString lowBy{};
+    QString highBy{};
 };
 
 // The unit box of the "Edit Time" dialog.
@@ -26,11 +34,28 @@ enum class TimeUnit { Minutes, Seconds };
 struct ValueInput {
     bool accepted = false;
     double value = 0.0;
-    QString message;
+    QString message{};
+    // The text was no number at all ("Invalid Input.").
+    bool notANumber = false;
 };
 
 // "Invalid Input: Legal values range from %s to %s."
 QString LegalRangeMessage(const QString& lowText, const QString& highText);
+
+// The allowed range as the dialogs and messages write it, each bound set by
+// another parameter followed by that parameter's name and an open bound
+// marked as excluded: "9 kHz to 3 GHz (Fmax, excluded)". `format` writes a
+// value of the parameter.
+QString RangeText(const ValueLimits& limits, const std::function<QString(double)>& format);
+
+// The message of a refused input for the parameter `parameter`: the range
+// message names it in front ("Fmin: Invalid Input: ..."); text that is no
+// number keeps the plain "Invalid Input.".
+QString RefusalText(const QString& parameter, const ValueInput& input);
+
+// Whether `value` lies within the limits (closed bounds with a tolerance of
+// the last decimal digits, open bounds strictly).
+bool WithinValueLimits(double value, const ValueLimits& limits);
 
 // "Edit Frequency": the number times the unit's factor, limits included.
 ValueInput CheckFrequencyInput(const QString& text, FrequencyUnit unit, const ValueLimits& limits);

@@ -79,10 +79,8 @@ void ModeOptionModel::RefreshZoomRows()
         if (index < 0)
             continue;
         const ModeOptionRow& now = fresh[size_t(index)];
-        if (now.valueText != row.valueText || now.editable != row.editable) {
-            row = now;
-            changed = true;
-        }
+        changed = changed || now.valueText != row.valueText || now.editable != row.editable;
+        row = now; // with the limits the other zoom end sets
     }
     if (changed)
         emit rowsChanged();
@@ -110,6 +108,10 @@ bool ModeOptionModel::SetValue(int index, double value)
         return false;
     const ModeOptionRow row = m_rows[size_t(index)];
     if (row.type != ModeOptionRowType::Value || !row.editable)
+        return false;
+    // The instrument refuses a value outside the range the other values
+    // leave it, and the refusal would end the session: nothing is sent.
+    if (!WithinValueLimits(value, row.limits))
         return false;
     LiveZoom zoom(m_context);
     switch (row.action) {
@@ -140,9 +142,7 @@ bool ModeOptionModel::SetValue(const ModeOptionRowKey& key, double value)
         const ModeOptionRow& row = m_rows[i];
         if (row.type == ModeOptionRowType::Section || !key.Matches(row))
             continue;
-        if (row.limits.known && (value < row.limits.low || value > row.limits.high))
-            return false;
-        return SetValue(int(i), value);
+        return SetValue(int(i), value); // checked against the row's present limits
     }
     return false;
 }

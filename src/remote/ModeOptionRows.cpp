@@ -2,6 +2,7 @@
 
 #include "link/CommandNames.h"
 #include "link/InstrumentState.h"
+#include "remote/ModeOptionDependencies.h"
 #include "remote/SpectrumState.h"
 
 #include <QCoreApplication>
@@ -176,10 +177,16 @@ public:
 
     void ResultType() { Choice("Result Type", label::ResultType); }
 
+    // Units are listed as the displays write them ("dBµV", "W/m²").
     void UnitSection()
     {
         Section(modeoption::UnitSection);
-        Choice("Unit", label::Unit);
+        QStringList names;
+        if (const FieldValue* unit = m_state.Parameter(label::Unit); unit && unit->Kind() == FieldKind::Enum) {
+            for (const QString& keyword : static_cast<const EnumValue&>(*unit).Descriptor().keywords)
+                names << UnitDisplayText(keyword);
+        }
+        Choice("Unit", label::Unit, names);
     }
 
     std::vector<ModeOptionRow> Take() { return std::move(m_rows); }
@@ -261,7 +268,9 @@ std::vector<ModeOptionRow> BuildModeOptionRows(const InstrumentState& state, con
     default:
         break;
     }
-    return b.Take();
+    std::vector<ModeOptionRow> rows = b.Take();
+    ApplyDependentLimits(rows, state);
+    return rows;
 }
 
 int FindModeOptionRow(const std::vector<ModeOptionRow>& rows, const QString& label)

@@ -3,8 +3,11 @@
 // the values back.
 #include "ModeOptionsFixture.h"
 
+#include "link/CommandNames.h"
+#include "link/InstrumentLink.h"
 #include "link/ParameterTable.h"
 #include "remote/ModeOptionModel.h"
+#include "remote/ParameterChange.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,88 @@ TEST(ModeOptionChangeSim, DisconnectEmptiesTheGrid)
     f.session.Conn().Disconnect();
     EXPECT_TRUE(model.Rows().empty());
     EXPECT_FALSE(model.Enabled());
+}
+
+} // namespace
+
+namespace {
+
+// Edits the instrument refuses with error 404, which ends the session: the
+// bar refuses them before sending. Sent anyway (past the bar), the virtual
+// instrument answers them as the instrument does and the link drops.
+struct RefusedCase {
+    const char* name;
+    QStringList simArguments;
+    bool centreAndSpan; // switch the frequency selection first
+    const char* row;
+    double value;
+    const char* command;
+    const char* parameter;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedEdit : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedEdit, IsNotSentAndTheSessionStays)
+{
+    const RefusedCase& c = GetParam();
+    ModeOptionsFixture f(c.simArguments);
+    ASSERT_TRUE(f.ConnectLive());
+    ModeOptionModel model(f.Context());
+    model.Rebuild();
+    if (c.centreAndSpan) {
+        ASSERT_TRUE(model.Choose(FindModeOptionRow(model.Rows(), "Frequency Selected By"), 1));
+        ASSERT_TRUE(f.WaitIdle());
+    }
+    const int row = FindModeOptionRow(model.Rows(), c.row);
+    ASSERT_GE(row, 0) << c.row;
+
+    f.MarkCommands();
+    EXPECT_FALSE(model.SetValue(row, c.value));
+    EXPECT_FALSE(model.SetValue(model.KeyOf(row), c.value));
+    ASSERT_TRUE(f.WaitIdle());
+    EXPECT_TRUE(f.CommandsSinceMark().filter(QString::fromLatin1(c.command) + QLatin1Char(' ')).isEmpty())
+        << f.CommandsSinceMark().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.session.Session().Link().Link().State(), LinkState::Connected);
+    EXPECT_TRUE(f.session.prompt.texts.isEmpty());
+
+    // The same setting sent past the bar: the instrument refuses it.
+    ASSERT_TRUE(ParameterChange::Start(f.Context(), {{c.command, QString::fromLatin1(c.parameter)}}));
+    ASSERT_TRUE(f.WaitIdle());
+    EXPECT_NE(f.session.Session().Link().Link().State(), LinkState::Connected);
+    ASSERT_FALSE(f.session.prompt.texts.isEmpty());
+    EXPECT_TRUE(f.session.prompt.texts.front().contains("Error 404")) << f.session.prompt.texts.front().toStdString();
+}
+
+// The virtual instrument starts at 100 MHz to 3 GHz within 9 kHz to 6 GHz,
+// services 1 to 12 of 1 to 50.
+INSTANTIATE_TEST_SUITE_P(Rows, RefusedEdit, ::testing::Values(
+    RefusedCase{"FminAboveFmax", {}, false, "Fmin", 3.5e9, cmd::F_MIN, "3.5e+09"},
+    RefusedCase{"FminAtFmax", {}, false, "Fmin", 3e9, cmd::F_MIN, "3e+09"},
+    RefusedCase{"FmaxBelowFmin", {}, false, "Fmax", 5e7, cmd::F_MAX, "5e+07"},
+    RefusedCase{"FspanBeyondTheLimits", {}, true, "Fspan", 3.2e9, cmd::F_SPAN, "3.2e+09"},
+    RefusedCase{"FcentPushingTheRangeOut", {}, true, "Fcent", 5e9, cmd::F_CENT, "5e+09"},
+    RefusedCase{"FirstServiceAfterLast", {"--mode", "SAFETY"}, false, "Sel. First Service", 13, cmd::IE_MIN, "13"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The time analysis measures at the centre alone: a centre far from the
+// spectrum range is valid there and reaches the instrument.
+TEST(ModeOptionChangeSim, TimeAnalysisCentreIsBoundByTheLimitsOnly)
+{
+    ModeOptionsFixture f({"--mode", "TIME"});
+    ASSERT_TRUE(f.ConnectLive());
+    ModeOptionModel model(f.Context());
+    model.Rebuild();
+    f.MarkCommands();
+    ASSERT_TRUE(model.SetValue(FindModeOptionRow(model.Rows(), "Fcent"), 5.9e9));
+    ASSERT_TRUE(f.WaitIdle());
+    EXPECT_EQ(f.CommandsBeforeRefresh(), QStringList({"F_CENT 5.9e+09"}));
+    EXPECT_EQ(f.session.State().Parameter(312)->ToText(), "5.9e+09");
+    EXPECT_TRUE(f.session.prompt.texts.isEmpty());
 }
 
 } // namespace

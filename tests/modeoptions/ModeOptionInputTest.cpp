@@ -15,6 +15,8 @@ struct FrequencyCase {
     FrequencyUnit unit;
     bool accepted;
     double hertz;
+    // A refused number gets the range message; text that is no number this.
+    const char* refusal = "Invalid Input: Legal values range from 9 kHz to 6 GHz.";
 };
 
 class FrequencyInput : public ::testing::TestWithParam<FrequencyCase> {};
@@ -31,7 +33,7 @@ TEST_P(FrequencyInput, ChecksTheNumberTimesTheUnitAgainstTheLimits)
         EXPECT_DOUBLE_EQ(input.value, c.hertz);
         EXPECT_TRUE(input.message.isEmpty());
     } else {
-        EXPECT_EQ(input.message, "Invalid Input: Legal values range from 9 kHz to 6 GHz.");
+        EXPECT_EQ(input.message, c.refusal);
     }
 }
 
@@ -44,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, FrequencyInput,
                       FrequencyCase{"6.0001", FrequencyUnit::GHz, false, 0.0},
                       FrequencyCase{"935,2", FrequencyUnit::MHz, true, 935.2e6},     // decimal comma
                       FrequencyCase{"-1", FrequencyUnit::MHz, false, 0.0},
-                      FrequencyCase{"abc", FrequencyUnit::MHz, false, 0.0},
-                      FrequencyCase{"", FrequencyUnit::MHz, false, 0.0}),
+                      FrequencyCase{"abc", FrequencyUnit::MHz, false, 0.0, "Invalid Input."},
+                      FrequencyCase{"1e", FrequencyUnit::MHz, false, 0.0, "Invalid Input."},
+                      FrequencyCase{"", FrequencyUnit::MHz, false, 0.0, "Invalid Input."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct ValueCase {
@@ -88,11 +91,12 @@ TEST(IntegerInput, WholeNumbersWithinTheLimits)
     ASSERT_TRUE(three.accepted);
     EXPECT_DOUBLE_EQ(three.value, 3.0);
     EXPECT_TRUE(CheckIntegerInput("20", services).accepted);
-    for (const char* text : {"2.5", "21", "0", "x"}) {
+    for (const char* text : {"2.5", "21", "0"}) {
         const ValueInput input = CheckIntegerInput(text, services);
         EXPECT_FALSE(input.accepted) << text;
         EXPECT_EQ(input.message, "Invalid Input: Legal values range from 1 to 20.") << text;
     }
+    EXPECT_EQ(CheckIntegerInput("x", services).message, "Invalid Input.");
 }
 
 TEST(TimeInput, MinutesAreSecondsTimesSixtyWithinTheLimits)
@@ -106,6 +110,23 @@ TEST(TimeInput, MinutesAreSecondsTimesSixtyWithinTheLimits)
     EXPECT_FALSE(input.accepted);
     EXPECT_EQ(input.message, "Invalid Input: Legal values range from 60 s to 3600 s.");
     EXPECT_FALSE(CheckTimeInput("59", TimeUnit::Seconds, limits).accepted);
+    EXPECT_EQ(CheckTimeInput("2 min", TimeUnit::Minutes, limits).message, "Invalid Input.");
+}
+
+// A refused number names the parameter in front of the range; text that is
+// no number keeps the plain message.
+TEST(RefusalText, NamesTheParameterOfARangeRefusal)
+{
+    ValueLimits limits{true, 9000.0, 3e9};
+    limits.highOpen = true;
+    limits.highBy = QStringLiteral("Fmax");
+    const ValueInput above = CheckFrequencyInput("3", FrequencyUnit::GHz, limits);
+    EXPECT_FALSE(above.accepted);
+    EXPECT_EQ(RefusalText("Fmin", above),
+              "Fmin: Invalid Input: Legal values range from 9 kHz to 3 GHz (Fmax, excluded).");
+    const ValueInput text = CheckFrequencyInput("3 GHz", FrequencyUnit::GHz, limits);
+    EXPECT_EQ(RefusalText("Fmin", text), "Invalid Input.");
+    EXPECT_TRUE(CheckFrequencyInput("2999.999999", FrequencyUnit::MHz, limits).accepted);
 }
 
 TEST(ValueShown, FrequencyInTheLargestUnitItReaches)

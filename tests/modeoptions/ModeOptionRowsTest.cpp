@@ -166,7 +166,27 @@ TEST(ModeOptionRows, SafetyShowsTheRangeButLetsTheServicesChooseIt)
     EXPECT_EQ(first.command, cmd::IE_MIN);
     EXPECT_EQ(first.editKind, ValueEditKind::Integer);
     EXPECT_EQ(first.valueText, "2");
-    EXPECT_DOUBLE_EQ(first.limits.high, 20.0);
+    // Up to the last selected service (12), not the table's end (20).
+    EXPECT_DOUBLE_EQ(first.limits.high, 12.0);
+    EXPECT_DOUBLE_EQ(rows[FindModeOptionRow(rows, "Sel. Last Service")].limits.high, 20.0);
+}
+
+// The unit list writes the units as every display does; the keywords stay
+// what the instrument takes.
+TEST(ModeOptionRows, UnitChoicesAreWrittenAsDisplayed)
+{
+    InstrumentState state;
+    Fill(state, InstrumentState::ModeSpectrum);
+    const auto rows = BuildModeOptionRows(state, nullptr);
+    const ModeOptionRow& unit = rows[FindModeOptionRow(rows, "Unit")];
+    ASSERT_EQ(unit.choices.size(), unit.keywords.size());
+    const qsizetype micro = unit.keywords.indexOf("dBuV");
+    const qsizetype density = unit.keywords.indexOf("W/m^2");
+    ASSERT_GE(micro, 0);
+    ASSERT_GE(density, 0);
+    EXPECT_EQ(unit.choices[micro], QString::fromUtf8("dBµV"));
+    EXPECT_EQ(unit.choices[density], QString::fromUtf8("W/m²"));
+    EXPECT_EQ(unit.choices[unit.keywords.indexOf("dBm")], "dBm");
 }
 
 TEST(ModeOptionRows, CommandTablesOfOtherBars)

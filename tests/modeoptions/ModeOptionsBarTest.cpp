@@ -112,14 +112,14 @@ TEST(ModeOptionsBar, ShowsTheRowsOfTheCurrentMode)
 TEST(ValueEditDialog, OutOfRangeKeepsTheDialogOpenWithTheMessage)
 {
     BarFixture f;
-    ValueEditDialog dialog(ValueEditDialog::Kind::Frequency, 100e6, "Hz", ValueLimits{true, 9000.0, 6e9}, f.prompt);
+    ValueEditDialog dialog(ValueEditDialog::Kind::Frequency, "Fmin", 100e6, "Hz", ValueLimits{true, 9000.0, 6e9}, f.prompt);
     EXPECT_EQ(dialog.windowTitle(), "Edit Frequency");
     EXPECT_EQ(dialog.NumberEdit()->text(), "100");
     EXPECT_EQ(dialog.UnitBox()->currentText(), "MHz");
     dialog.NumberEdit()->setText("7");
     dialog.UnitBox()->setCurrentIndex(0); // GHz
     EXPECT_FALSE(dialog.TryAccept());
-    EXPECT_EQ(f.prompt.texts, QStringList({"Invalid Input: Legal values range from 9 kHz to 6 GHz."}));
+    EXPECT_EQ(f.prompt.texts, QStringList({"Fmin: Invalid Input: Legal values range from 9 kHz to 6 GHz."}));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     dialog.NumberEdit()->setText("9");
     dialog.UnitBox()->setCurrentIndex(2); // kHz, the lower limit exactly
@@ -131,7 +131,7 @@ TEST(ValueEditDialog, OutOfRangeKeepsTheDialogOpenWithTheMessage)
 TEST(ValueEditDialog, TimeAndValueKinds)
 {
     BarFixture f;
-    ValueEditDialog time(ValueEditDialog::Kind::Time, 120.0, "s", ValueLimits{true, 60.0, 3600.0}, f.prompt);
+    ValueEditDialog time(ValueEditDialog::Kind::Time, "Observation Time", 120.0, "s", ValueLimits{true, 60.0, 3600.0}, f.prompt);
     EXPECT_EQ(time.windowTitle(), "Edit Time");
     EXPECT_EQ(time.UnitBox()->currentText(), "min");
     EXPECT_EQ(time.NumberEdit()->text(), "2");
@@ -140,18 +140,18 @@ TEST(ValueEditDialog, TimeAndValueKinds)
     EXPECT_TRUE(time.TryAccept());
     EXPECT_DOUBLE_EQ(time.Value(), 90.0);
 
-    ValueEditDialog level(ValueEditDialog::Kind::Value, -20.0, "dBm", ValueLimits{true, -60.0, 40.0}, f.prompt);
+    ValueEditDialog level(ValueEditDialog::Kind::Value, "Meas. Range", -20.0, "dBm", ValueLimits{true, -60.0, 40.0}, f.prompt);
     EXPECT_EQ(level.windowTitle(), "Edit Value");
     EXPECT_EQ(level.UnitBox(), nullptr);
     level.NumberEdit()->setText("41");
     EXPECT_FALSE(level.TryAccept());
-    EXPECT_EQ(f.prompt.texts.value(0), "Invalid Input: Legal values range from -60.00 dBm to 40.00 dBm.");
+    EXPECT_EQ(f.prompt.texts.value(0), "Meas. Range: Invalid Input: Legal values range from -60.00 dBm to 40.00 dBm.");
 
-    ValueEditDialog service(ValueEditDialog::Kind::Integer, 2.0, QString(), ValueLimits{true, 1.0, 20.0}, f.prompt);
+    ValueEditDialog service(ValueEditDialog::Kind::Integer, "Sel. First Service", 2.0, QString(), ValueLimits{true, 1.0, 20.0}, f.prompt);
     EXPECT_EQ(service.windowTitle(), "Edit Value");
     service.NumberEdit()->setText("2.5");
     EXPECT_FALSE(service.TryAccept());
-    EXPECT_EQ(f.prompt.texts.value(1), "Invalid Input: Legal values range from 1 to 20.");
+    EXPECT_EQ(f.prompt.texts.value(1), "Sel. First Service: Invalid Input: Legal values range from 1 to 20.");
     service.NumberEdit()->setText("4");
     EXPECT_TRUE(service.TryAccept());
     EXPECT_DOUBLE_EQ(service.Value(), 4.0);

@@ -15,6 +15,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -157,6 +160,116 @@ TEST(ModeOptionsLive, AnOpenEditDialogFollowsItsRowThroughARebuild)
         EXPECT_EQ(f.CommandsBeforeRefresh(), c.sent);
         EXPECT_TRUE(f.session.prompt.texts.isEmpty());
     }
+}
+
+} // namespace
+
+namespace {
+
+QTreeWidgetItem* ItemOf(QTreeWidget& grid, const QString& label)
+{
+    const QList<QTreeWidgetItem*> found = grid.findItems(label, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+// Runs `act` (which should open an edit dialog of the bar) and hands the
+// dialog to `inDialog`, which must close it; false when none opened.
+bool WithDialog(ModeOptionsBar& bar, const std::function<void()>& act,
+                const std::function<void(ValueEditDialog&)>& inDialog)
+{
+    bool opened = false;
+    QTimer::singleShot(0, &bar, [&] {
+        if (auto* dialog = bar.findChild<ValueEditDialog*>()) {
+            opened = true;
+            inDialog(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    act();
+    return opened;
+}
+
+// An edit the instrument would refuse: the dialog names the parameter and
+// its range, refuses the value with that range, and nothing is sent.
+TEST(ModeOptionsLive, TheEditDialogRefusesWhatTheOtherValuesForbid)
+{
+    ModeOptionsFixture f;
+    ASSERT_TRUE(f.ConnectLive());
+    ModeOptionsBar bar(f.Context());
+    const int fmin = FindModeOptionRow(bar.Model().Rows(), "Fmin");
+    ASSERT_GE(fmin, 0);
+    f.MarkCommands();
+    QString hint;
+    const bool opened = WithDialog(bar, [&] { bar.EditRow(fmin); }, [&](ValueEditDialog& dialog) {
+        hint = dialog.RangeHint();
+        dialog.NumberEdit()->setText("3.5");
+        dialog.UnitBox()->setCurrentIndex(0); // GHz: above Fmax
+        EXPECT_FALSE(dialog.TryAccept());
+        dialog.NumberEdit()->setText("3 GHz");
+        EXPECT_FALSE(dialog.TryAccept());
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(hint, "Allowed: 9 kHz to 3 GHz (Fmax, excluded)");
+    EXPECT_EQ(f.session.prompt.texts,
+              QStringList({"Fmin: Invalid Input: Legal values range from 9 kHz to 3 GHz (Fmax, excluded).",
+                           "Invalid Input."}));
+    ASSERT_TRUE(f.WaitIdle());
+    EXPECT_TRUE(f.CommandsSinceMark().filter("F_MIN ").isEmpty());
+    EXPECT_EQ(f.session.Session().Link().Link().State(), LinkState::Connected);
+}
+
+// A single click on a value cell or Enter on its row opens the editor; the
+// grid never scrolls sideways, and at the width it asks for every value and
+// drop-down shows whole; each row has a tooltip of its own.
+TEST(ModeOptionsLive, ClickOrEnterEditsAndTheBarFitsItsContent)
+{
+    ModeOptionsFixture f;
+    ASSERT_TRUE(f.ConnectLive());
+    ModeOptionsBar bar(f.Context());
+    bar.resize(bar.sizeHint().width(), 600);
+    bar.show();
+    QTreeWidget& grid = *bar.Grid();
+    QTreeWidgetItem* fmin = ItemOf(grid, "Fmin");
+    ASSERT_NE(fmin, nullptr);
+
+    const QRect cell = grid.visualItemRect(fmin).intersected(
+        QRect(grid.header()->sectionPosition(1), 0, grid.header()->sectionSize(1), grid.viewport()->height()));
+    EXPECT_TRUE(WithDialog(bar, [&] { QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center()); },
+                           [](ValueEditDialog&) {}));
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    grid.setCurrentItem(fmin);
+    EXPECT_TRUE(WithDialog(bar, [&] { QTest::keyClick(&grid, Qt::Key_Return); }, [](ValueEditDialog&) {}));
+
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(grid.font());
+    QStringList tips;
+    for (QTreeWidgetItemIterator it(&grid); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        const QString label = item->text(0);
+        QWidget* widget = grid.itemWidget(item, 1) ? grid.itemWidget(item, 1) : grid.itemWidget(item, 0);
+        const QString tip = widget ? widget->toolTip() : item->toolTip(0);
+        EXPECT_FALSE(tip.isEmpty()) << label.toStdString();
+        tips << tip;
+        if (auto* box = qobject_cast<QComboBox*>(grid.itemWidget(item, 1))) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << label.toStdString();
+        } else if (!item->text(1).isEmpty()) {
+            EXPECT_GT(grid.header()->sectionSize(1), metrics.horizontalAdvance(item->text(1)))
+                << label.toStdString();
+        }
+    }
+    tips.removeDuplicates();
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(&grid); *it; ++it)
+        ++rows;
+    EXPECT_EQ(tips.size(), rows);
+    EXPECT_TRUE(fmin->toolTip(1).contains("Allowed: 9 kHz to 3 GHz (Fmax, excluded)"))
+        << fmin->toolTip(1).toStdString();
+
+    // Narrower than its content: the values are elided, nothing scrolls.
+    bar.resize(160, 600);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(ItemOf(grid, "Unit")).center());
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

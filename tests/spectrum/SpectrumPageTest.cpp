@@ -10,6 +10,13 @@
 #include "ui/remote/SpectrumChart.h"
 #include "ui/remote/SpectrumPage.h"
 
+#include "ui/remote/CDatabaseView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -250,6 +257,100 @@ TEST(PeakTablePageTest, ListsTheTopPeaksWithoutServiceColumnWhenNotConnected)
     EXPECT_GT(table->rowCount(), 0);
     notifier.Broadcast(HINT_DISCONNECTED);
     EXPECT_EQ(table->rowCount(), 0);
+}
+
+// The frequency labels keep apart however narrow the chart: the tick count
+// follows the width.
+TEST_F(SpectrumPageTest, FrequencyLabelsNeverRunTogether)
+{
+    std::vector<float> levels(2001, -80.0f);
+    // 100 MHz to 3 GHz with labels like "2500"; 935 to 935.4 MHz with "935.05".
+    for (const auto& [fmin, step] : {std::pair{100e6, 1.45e6}, std::pair{935e6, 200.0}})
+    for (int width : {440, 560, 800, 1400}) {
+        SCOPED_TRACE(QStringLiteral("%1 MHz, %2 px").arg(fmin / 1e6).arg(width).toStdString());
+        model.SetStoredDataset(test::MakeSpectrum(levels, fmin, step, QStringLiteral("dBm"), 1000.0),
+                               CDisplaySettings());
+        model.SetYScale(0.0, 100.0);
+        Page().resize(width, 400);
+        Update(HINT_DISPLAY_CHANGED);
+        Page().Redraw(true);
+        SpectrumChart& chart = *Page().Chart();
+        const QVector<double> ticks = chart.xAxis->tickVector();
+        const QVector<QString> labels = chart.xAxis->tickVectorLabels();
+        ASSERT_GE(ticks.size(), 2);
+        const QFontMetrics metrics(chart.xAxis->tickLabelFont());
+        for (int i = 1; i < ticks.size(); ++i) {
+            const double gap = chart.xAxis->coordToPixel(ticks[i]) - chart.xAxis->coordToPixel(ticks[i - 1]);
+            const double room = (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i - 1])) / 2.0;
+            EXPECT_GT(gap, room + metrics.horizontalAdvance(QLatin1Char('0')))
+                << labels[i - 1].toStdString() << " / " << labels[i].toStdString();
+        }
+    }
+}
+
+// The peak table's rows are one line high, its columns as wide as their
+// contents and the last one takes the rest.
+TEST(PeakTablePageTest, ColumnsFitTheirContentsAndRowsOneLine)
+{
+    CDisplayModel model;
+    Notifier notifier;
+    model.SetStoredDataset(test::MakeSpectrum(ThreeCarriers(), kFmin, kStep), CDisplaySettings());
+    std::unique_ptr<DisplayPage> page(PageFactory::Create(PageContext{model, notifier, nullptr}, PAGE_PEAK_TABLE, nullptr));
+    page->resize(700, 300);
+    page->show();
+    QTableWidget* table = static_cast<PeakTablePage&>(*page).Table();
+    ASSERT_EQ(table->rowCount(), 3);
+    const int line = table->fontMetrics().height();
+    EXPECT_LE(table->rowHeight(0), line * 3 / 2);
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column + 1 < table->columnCount(); ++column) {
+        const int text = table->fontMetrics().horizontalAdvance(table->item(0, column)->text());
+        EXPECT_GE(header->sectionSize(column), text) << column;
+        EXPECT_LT(header->sectionSize(column), 250) << column; // not stretched
+    }
+    const int last = table->columnCount() - 1;
+    EXPECT_EQ(header->sectionPosition(last) + header->sectionSize(last), table->viewport()->width());
+}
+
+// The view says why it is empty, and Copy To Clipboard takes the shown page
+// whenever it has data: the table as text, the chart as a picture.
+TEST(DatabaseViewCopy, EmptyViewSaysWhyAndPagesWithDataCopy)
+{
+    CDisplayModel model;
+    Notifier notifier;
+    CDatabaseView view(model, notifier, nullptr);
+    view.resize(800, 500);
+    view.show();
+    EXPECT_EQ(view.EmptyText(), "Not connected");
+    EXPECT_FALSE(view.Tabs()->isVisible());
+    EXPECT_FALSE(view.CanCopy());
+
+    model.SetStoredDataset(test::MakeSpectrum(ThreeCarriers(), kFmin, kStep), CDisplaySettings());
+    model.SetYScale(0.0, 100.0);
+    notifier.Broadcast(HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(view.EmptyText(), QString());
+    ASSERT_TRUE(view.Tabs()->isVisible());
+    ASSERT_EQ(view.Tabs()->count(), 2);
+
+    view.Tabs()->setCurrentIndex(1); // "Peak Table"
+    ASSERT_TRUE(view.CanCopy());
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(view.CopyToClipboard());
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Index\tFrequency\tLevel");
+    EXPECT_TRUE(lines[1].startsWith("1\t936.80 MHz\t-25.00 dBm")) << lines[1].toStdString();
+
+    view.Tabs()->setCurrentIndex(0); // "Spectrum"
+    static_cast<SpectrumPage*>(view.Page(0))->Redraw(true);
+    ASSERT_TRUE(view.CanCopy());
+    ASSERT_TRUE(view.CopyToClipboard());
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+    model.Clear();
+    notifier.Broadcast(HINT_DISPLAY_CHANGED);
+    EXPECT_EQ(view.EmptyText(), "Not connected");
+    EXPECT_FALSE(view.CanCopy());
 }
 
 } // namespace

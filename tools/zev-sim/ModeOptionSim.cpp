@@ -53,6 +53,14 @@ SimReply SetFrequency(SimInstrument& sim, const QString& name, const QString& pa
     double high = 0.0;
     if (!ReadNumber(parameters, value) || !Limits(sim, "F_LIMITS", low, high))
         return Error(kInvalidRange);
+    // Time analysis and UMTS demodulation measure at the centre frequency
+    // alone; only the spectrum range ties centre and span together.
+    if (name == QLatin1String("F_CENT") && (sim.mode == QLatin1String("TIME") || sim.mode == QLatin1String("UMTS"))) {
+        if (value < low || value > high)
+            return Error(kInvalidRange);
+        sim.store.insert("F_CENT", Number(value));
+        return {};
+    }
     double fmin = sim.store.value("F_MIN").toDouble();
     double fmax = sim.store.value("F_MAX").toDouble();
     const double centre = (fmin + fmax) / 2.0;
@@ -82,6 +90,11 @@ SimReply SetLimited(SimInstrument& sim, const QString& name, const QString& limi
     double high = 0.0;
     if (!ReadNumber(parameters, value) || !Limits(sim, limitsKey, low, high) || value < low || value > high)
         return Error(kInvalidRange);
+    // The selected services form a range: the first never after the last.
+    if ((name == QLatin1String("IE_MIN") && value > sim.store.value("IE_MAX").toDouble())
+        || (name == QLatin1String("IE_MAX") && value < sim.store.value("IE_MIN").toDouble())) {
+        return Error(kInvalidRange);
+    }
     sim.store.insert(name, parameters.trimmed());
     return {};
 }

@@ -3,10 +3,16 @@
 #include "core/Hints.h"
 #include "core/Notifier.h"
 #include "link/InstrumentState.h"
+#include "link/InstrumentLink.h"
 #include "remote/DisplayModel.h"
+#include "remote/EmptyViewText.h"
 #include "remote/RemoteOperation.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -33,7 +39,7 @@ QToolButton* MakeCheckButton(const QString& text, QWidget* parent)
 CDatabaseView::CDatabaseView(CDisplayModel& model, Notifier& notifier, RemoteOperation* remote, QWidget* parent)
     : QWidget(parent), m_model(model), m_notifier(notifier), m_remote(remote),
       m_liveButton(MakeCheckButton(tr("Live Signal"), this)), m_holdButton(MakeCheckButton(tr("Hold"), this)),
-      m_modeBox(new QComboBox(this)), m_tabs(new QTabWidget(this))
+      m_modeBox(new QComboBox(this)), m_tabs(new QTabWidget(this)), m_emptyText(new QLabel(this))
 {
     setObjectName(QStringLiteral("CDatabaseView"));
     // The check buttons are a little wider than their text, the box fits its
@@ -57,6 +63,14 @@ CDatabaseView::CDatabaseView(CDisplayModel& model, Notifier& notifier, RemoteOpe
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(toolbar);
     layout->addWidget(m_tabs, 1);
+    // In place of the pages while there are none: why the view is empty.
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setObjectName(QStringLiteral("EmptyViewText"));
+    QFont large = m_emptyText->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    m_emptyText->setFont(large);
+    m_emptyText->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(m_emptyText, 1);
 
     connect(m_liveButton, &QToolButton::clicked, this, [this] {
         if (m_remote)
@@ -104,6 +118,39 @@ int CDatabaseView::CurrentPageCode() const
 DisplayPage* CDatabaseView::Page(int index) const
 {
     return qobject_cast<DisplayPage*>(m_tabs->widget(index));
+}
+
+QString CDatabaseView::EmptyText() const
+{
+    return m_emptyText->isHidden() ? QString() : m_emptyText->text();
+}
+
+void CDatabaseView::UpdateEmptyText()
+{
+    const bool empty = m_tabs->count() == 0;
+    if (empty) {
+        const LinkState link = m_remote ? m_remote->Link().Link().State() : LinkState::Disconnected;
+        m_emptyText->setText(EmptyViewText(m_remote != nullptr, link));
+    }
+    m_tabs->setVisible(!empty);
+    m_emptyText->setVisible(empty);
+}
+
+bool CDatabaseView::CanCopy() const
+{
+    const DisplayPage* page = Page(m_tabs->currentIndex());
+    return page != nullptr && page->HasData();
+}
+
+bool CDatabaseView::CopyToClipboard()
+{
+    DisplayPage* page = Page(m_tabs->currentIndex());
+    if (page == nullptr || !page->HasData())
+        return false;
+    auto* data = new QMimeData;
+    page->Copy(*data);
+    QApplication::clipboard()->setMimeData(data);
+    return true;
 }
 
 void CDatabaseView::OnUpdate(int hint, void* pointer)
@@ -209,6 +256,7 @@ void CDatabaseView::ReturnFocus()
 
 void CDatabaseView::UpdateControls()
 {
+    UpdateEmptyText();
     const bool attached = m_remote != nullptr;
     m_liveButton->setEnabled(attached && m_remote->LiveSignalEnabled());
     m_liveButton->setChecked(attached && m_remote->LiveSignalChecked());

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QTabWidget;
 class QToolButton;
 
@@ -54,6 +55,13 @@ public:
     QToolButton* LiveSignalButton() const { return m_liveButton; }
     QToolButton* HoldButton() const { return m_holdButton; }
     DisplayPage* Page(int index) const;
+    // The text shown in place of the pages while there are none ("Not
+    // connected", "Refreshing..."); empty while pages are shown.
+    QString EmptyText() const;
+
+    // Copy To Clipboard: the shown page has data to copy, and copies it.
+    bool CanCopy() const;
+    bool CopyToClipboard();
 
     // Handles a broadcast notification: the view first, then its pages, then the bars.
     void OnUpdate(int hint, void* pointer);
@@ -67,6 +75,7 @@ private:
     void EmptyModeBox();
     void OnModeChosen(int index);
     void ReturnFocus();
+    void UpdateEmptyText();
 
     CDisplayModel& m_model;
     Notifier& m_notifier;
@@ -75,6 +84,7 @@ private:
     QToolButton* m_holdButton;
     QComboBox* m_modeBox;
     QTabWidget* m_tabs;
+    QLabel* m_emptyText;
     ModeBox m_modeState;
     bool m_fillingBox = false;
     // What the pages were built for: dataset type and tab count.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QMimeData;
+
 namespace zev {
 
 class CDisplayModel;
@@ -53,6 +55,12 @@ public:
     // page, HINT_THEME_CHANGED (17) and the view-option hints 32 to 42 only
     // the first page; `pointer` is the broadcast's optional pointer.
     virtual void OnUpdate(int hint, void* pointer) = 0;
+
+    // Copy To Clipboard: whether the page shows data now, and the data as
+    // the clipboard takes it. By default a page is copied as its picture
+    // while the model holds a dataset.
+    virtual bool HasData() const;
+    virtual void Copy(QMimeData& data);
 
 protected:
     CDisplayModel& Model() { return m_context.model; }

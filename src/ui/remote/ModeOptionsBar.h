@@ -15,9 +15,12 @@ class ModeOptionModel;
 class Prompt;
 
 // The "Mode Options" bar: a two-column grid (label, value) over the mode
-// options model. Value cells open their edit dialog, choice cells are
-// drop-down lists, buttons forward to the model; the MR search and code
-// selection dialogs follow the model's requests.
+// options model. Editable value cells are drawn as entry fields and open
+// their edit dialog on a click or Enter; choice cells are drop-down lists,
+// buttons forward to the model; the MR search and code selection dialogs
+// follow the model's requests. The bar asks for the width of its content;
+// narrower, the values are elided and every row's tooltip gives the full
+// value, what the row is for and the allowed range.
 class ModeOptionsBar : public QWidget {
     Q_OBJECT
 public:
@@ -31,17 +34,26 @@ public:
     // then on the bar takes them from the returned receiver only.
     std::function<void(int hint, void* pointer)> TakeOverNotifications();
 
-    // Opens the edit dialog of a value row (double-click or Enter).
+    // Opens the edit dialog of a value row (click or Enter).
     void EditRow(int row);
 
+    // The width that shows every label and value whole.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int ContentWidth() const;
     void Fill();
-    void OnActivated(QTreeWidgetItem* item);
+    void OnClicked(QTreeWidgetItem* item);
     void OpenSelectMenu();
 
     ModeOptionModel* m_model = nullptr;
     Prompt& m_prompt;
     QTreeWidget* m_grid = nullptr;
+    int m_contentWidth = 0;
 };
 
 } // namespace zev

@@ -9,6 +9,7 @@
 #include "remote/SpectrumEvaluation.h"
 
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,7 +21,13 @@ PeakTablePage::PeakTablePage(const PageContext& context, int pageCode, QWidget* 
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->setVisible(false);
+    // Rows as high as one line of text; the columns as wide as their
+    // contents, the last one taking the rest of the width.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     // The view passes only the display change to every page; the link's end
@@ -36,6 +43,29 @@ void PeakTablePage::OnUpdate(int hint, void* /*pointer*/)
 {
     if (hint == HINT_DISPLAY_CHANGED)
         Rebuild();
+}
+
+bool PeakTablePage::HasData() const
+{
+    return m_table->rowCount() > 0;
+}
+
+void PeakTablePage::Copy(QMimeData& data)
+{
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        cells << m_table->horizontalHeaderItem(column)->text();
+    lines << cells.join(QLatin1Char('\t'));
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        cells.clear();
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const QTableWidgetItem* item = m_table->item(row, column);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    data.setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 bool PeakTablePage::LinkConnected()
@@ -75,7 +105,6 @@ void PeakTablePage::Rebuild()
             m_table->setItem(row, column, item);
         }
     }
-    m_table->resizeColumnsToContents();
 }
 
 } // namespace zev

@@ -14,6 +14,10 @@ public:
     PeakTablePage(const PageContext& context, int pageCode, QWidget* parent = nullptr);
 
     void OnUpdate(int hint, void* pointer) override;
+    // Copied as text, one line per row with tab-separated columns under a
+    // header line, which spreadsheets and editors both take.
+    bool HasData() const override;
+    void Copy(QMimeData& data) override;
 
     QTableWidget* Table() const { return m_table; }
 

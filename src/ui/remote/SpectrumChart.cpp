@@ -1,5 +1,7 @@
 #include "ui/remote/SpectrumChart.h"
 
+#include "remote/AxisTicks.h"
+
 namespace zev {
 namespace {
 
@@ -26,7 +28,7 @@ SpectrumChart::SpectrumChart(QWidget* parent) : QCustomPlot(parent)
 {
     setNoAntialiasingOnDrag(true);
     xAxis->setLabel(tr("Frequency [MHz]"));
-    xAxis->ticker()->setTickCount(8);
+    FitTickCount(width());
 
     m_bandArea = new QCPItemRect(this);
     m_bandArea->setPen(Qt::NoPen);
@@ -79,6 +81,7 @@ void SpectrumChart::SetLevelAxis(double bottom, double top, const QString& title
 void SpectrumChart::SetFrequencyRange(double min, double max)
 {
     xAxis->setRange(min / kHzPerMHz, max / kHzPerMHz);
+    FitTickCount(width());
 }
 
 void SpectrumChart::SetThreshold(bool shown, double level)
@@ -177,6 +180,29 @@ QPointF SpectrumChart::MarkerTextAnchor() const
 {
     const QPointF pixel = m_markerText->position->pixelPosition();
     return {xAxis->pixelToCoord(pixel.x()) * kHzPerMHz, yAxis->pixelToCoord(pixel.y())};
+}
+
+void SpectrumChart::resizeEvent(QResizeEvent* event)
+{
+    FitTickCount(event->size().width());
+    QCustomPlot::resizeEvent(event);
+}
+
+void SpectrumChart::FitTickCount(int width)
+{
+    // The labels are as long as the range's ends in MHz, and a digit more
+    // where the step is finer than the ends show; the level axis and the
+    // margins take a part of the width.
+    const QFontMetrics metrics(xAxis->tickLabelFont());
+    const QCPRange range = xAxis->range();
+    const int label = std::max(metrics.horizontalAdvance(QString::number(range.lower, 'g', 6)),
+                               metrics.horizontalAdvance(QString::number(range.upper, 'g', 6)))
+                      + metrics.horizontalAdvance(QLatin1Char('0'));
+    // The margins beside the plotting area stay when the chart resizes.
+    const int plotted = axisRect() ? axisRect()->width() : 0;
+    const int margins = plotted > 0 && this->width() > plotted ? this->width() - plotted : width / 5;
+    const int axis = std::max(0, width - margins);
+    xAxis->ticker()->setTickCount(TickCountForWidth(axis, label));
 }
 
 void SpectrumChart::OnLayout()

@@ -52,7 +52,12 @@ signals:
     // The plotting area changed its width; the trace should be reduced anew.
     void columnsChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Asks for as many frequency ticks as the width leaves room for.
+    void FitTickCount(int width);
     void OnLayout();
     void OnSelectionAccepted(const QRect& rect, QMouseEvent* event);
 

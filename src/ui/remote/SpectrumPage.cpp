@@ -88,6 +88,11 @@ SpectrumPage::SpectrumPage(const PageContext& context, int pageCode, QWidget* pa
     Redraw();
 }
 
+bool SpectrumPage::HasData() const
+{
+    return m_chart->TracePointCount() > 0;
+}
+
 QString SpectrumPage::Caption(Row row) const
 {
     return m_captions[row]->isHidden() ? QString() : m_captions[row]->text();

@@ -27,6 +27,8 @@ public:
     SpectrumPage(const PageContext& context, int pageCode, QWidget* parent = nullptr);
 
     void OnUpdate(int hint, void* pointer) override;
+    // The chart with its labels is copied as a picture while it shows a trace.
+    bool HasData() const override;
 
     SpectrumChart* Chart() const { return m_chart; }
     // Caption and value text of a label row; empty while hidden.

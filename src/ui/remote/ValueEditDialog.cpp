@@ -1,5 +1,6 @@
 #include "ui/remote/ValueEditDialog.h"
 
+#include "config/FieldText.h"
 #include "core/Prompt.h"
 
 #include <QComboBox>
@@ -26,17 +27,35 @@ QString TitleFor(ValueEditDialog::Kind kind)
     return QObject::tr("Edit Value");
 }
 
+// How the range line writes a value of the dialog's kind.
+std::function<QString(double)> BoundFormat(ValueEditDialog::Kind kind, const QString& unit)
+{
+    switch (kind) {
+    case ValueEditDialog::Kind::Frequency: return FrequencyText;
+    case ValueEditDialog::Kind::Time: return TimeText;
+    case ValueEditDialog::Kind::Integer: return [](double v) { return FormatG(v); };
+    case ValueEditDialog::Kind::Value: break;
+    }
+    return [unit](double v) { return LevelText(v, unit); };
+}
+
 } // namespace
 
-ValueEditDialog::ValueEditDialog(Kind kind, double current, const QString& unit, const ValueLimits& limits,
-                                 Prompt& prompt, QWidget* parent)
-    : CZEVPCDlg(TitleFor(kind), parent), m_kind(kind), m_unit(unit), m_limits(limits), m_prompt(prompt),
-      m_value(current)
+ValueEditDialog::ValueEditDialog(Kind kind, const QString& parameter, double current, const QString& unit,
+                                 const ValueLimits& limits, Prompt& prompt, QWidget* parent)
+    : CZEVPCDlg(TitleFor(kind), parent), m_kind(kind), m_parameter(parameter), m_unit(unit), m_limits(limits),
+      m_prompt(prompt), m_value(current)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     m_number = new QLineEdit(this);
     m_number->setMinimumWidth(120);
+    m_number->setAccessibleName(parameter);
+    if (!parameter.isEmpty()) {
+        auto* name = new QLabel(parameter + QLatin1Char(':'), this);
+        name->setBuddy(m_number);
+        row->addWidget(name);
+    }
     row->addWidget(m_number);
     switch (kind) {
     case Kind::Frequency: {
@@ -67,6 +86,12 @@ ValueEditDialog::ValueEditDialog(Kind kind, double current, const QString& unit,
         break;
     }
     layout->addLayout(row);
+    m_range = new QLabel(this);
+    if (limits.known)
+        m_range->setText(tr("Allowed: %1").arg(RangeText(limits, BoundFormat(kind, unit))));
+    m_range->setVisible(limits.known);
+    m_range->setWordWrap(true);
+    layout->addWidget(m_range);
     layout->addWidget(CreateButtons(true));
     m_number->selectAll();
     FinishLayout();
@@ -89,11 +114,16 @@ ValueInput ValueEditDialog::Check() const
     return CheckValueInput(text, m_limits, m_unit, true);
 }
 
+QString ValueEditDialog::RangeHint() const
+{
+    return m_range->text();
+}
+
 bool ValueEditDialog::TryAccept()
 {
     const ValueInput input = Check();
     if (!input.accepted) {
-        m_prompt.Ask(input.message, PromptIcon::Warning, PromptButtons::Ok);
+        m_prompt.Ask(RefusalText(m_parameter, input), PromptIcon::Warning, PromptButtons::Ok);
         m_number->setFocus();
         m_number->selectAll();
         return false;
