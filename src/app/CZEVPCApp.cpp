@@ -122,6 +122,9 @@ bool CZEVPCApp::InitInstance(const QStringList& arguments)
     m_partner = std::make_unique<PartnerInstance>(startup.instanceId.isEmpty() ? NewInstanceId()
                                                                                : startup.instanceId);
     m_frame = new CMainFrame(*this);
+    // The frame going ends the event loop, so the exit sequence runs even
+    // if some other window were still open.
+    connect(m_frame.data(), &QObject::destroyed, this, [] { QCoreApplication::exit(0); });
     connect(m_partner.get(), &PartnerInstance::raiseRequested, m_frame.data(), &CMainFrame::BringToFront);
     if (auto* dialogs = dynamic_cast<WidgetShellDialogs*>(m_services.dialogs))
         dialogs->SetParent(m_frame);
