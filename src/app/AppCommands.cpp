@@ -105,7 +105,11 @@ void CZEVPCApp::RegisterCommands()
         m_commands.Add(id, [remote, mode] {
             if (RemoteOperation* r = remote())
                 r->SwitchMode(mode);
-        }, [remote](CommandState& s) { s.enabled = remote() != nullptr && remote()->ModeCommandEnabled(); });
+        }, [remote, mode](CommandState& s) {
+            s.enabled = remote() != nullptr && remote()->ModeCommandEnabled();
+            // The Mode sub-menu marks the instrument's current mode.
+            s.checked = remote() != nullptr && remote()->State().mode == mode;
+        });
     }
     // Copy To Clipboard copies the shown page of the remote-mode view.
     auto view = [this] { return qobject_cast<CDatabaseView*>(m_frame ? m_frame->View() : nullptr); };

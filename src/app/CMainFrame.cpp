@@ -4,6 +4,8 @@
 #include "CZEVPCApp.h"
 #include "CommandIds.h"
 #include "ControlBars.h"
+#include "HelpManual.h"
+#include "MenuBarRecall.h"
 #include "MenuModel.h"
 #include "core/AppSettings.h"
 #include "core/Hints.h"
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -33,7 +34,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <QWhatsThis>
 
 namespace zev {
 namespace {
@@ -136,6 +136,8 @@ CMainFrame::CMainFrame(CZEVPCApp& app, QWidget* parent) : QMainWindow(parent), m
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(true);
     m_bars = new ControlBars(this, ModeNone);
+    new MenuBarRecall(this);
+    m_help = new HelpManual(m_app.GetPrompt(), this);
 
     m_router.AddBackHandler(&m_frameCommands);
     m_router.AddBackHandler(&m_app.Commands());
@@ -217,7 +219,7 @@ void CMainFrame::RegisterFrameCommands()
     m_frameCommands.Add(SwitchToRemote, [this] { m_app.SwitchWorkingMode(ModeRemote); });
     for (int id : {HelpFinder, Help, DefaultHelp})
         m_frameCommands.Add(id, [this] { ShowHelp(HelpTopic(m_mode)); });
-    m_frameCommands.Add(ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+    m_frameCommands.Add(ContextHelp, [this] { m_help->ShowContext(QApplication::focusWidget()); });
 }
 
 void CMainFrame::SetWorkingMode(int mode)
@@ -327,9 +329,13 @@ void CMainFrame::SetView(QWidget* view)
         return;
     if (old != nullptr && old != m_initView)
         old->deleteLater();
-    // The start view is kept for later; taking it out keeps it alive.
-    if (old == m_initView)
+    // The start view is kept for later: taken out of the layout it stays a
+    // hidden child of the frame, never a window of its own.
+    if (old == m_initView) {
         takeCentralWidget();
+        m_initView->setParent(this);
+        m_initView->hide();
+    }
     if (view == nullptr) {
         setCentralWidget(m_initView);
         m_initView->show();
@@ -438,10 +444,7 @@ void CMainFrame::BringToFront()
 
 void CMainFrame::ShowHelp(int topic)
 {
-    const QString page = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("help/topic%1.html").arg(topic));
-    if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        m_app.GetPrompt().ShowError(tr("Unable to start the help for this program."));
+    m_help->ShowTopic(topic);
 }
 
 void CMainFrame::OnNotification(int code)

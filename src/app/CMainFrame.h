@@ -16,6 +16,7 @@ namespace zev {
 class CZEVPCApp;
 class ControlBars;
 class CInitView;
+class HelpManual;
 
 // The main window: menu bar rebuilt per working mode, one toolbar, the status
 // bar with its four panes and the nine docking bars. Commands are routed to
@@ -39,6 +40,7 @@ public:
     CommandRouter& Router() { return m_router; }
     QAction* Action(int id) const { return m_actions.value(id); }
     QToolBar* ToolBar() const { return m_toolBar; }
+    HelpManual& Manual() { return *m_help; }
 
     // StatusDisplay.
     void ShowMessage(const QString& text) override { m_status->ShowMessage(text); }
@@ -85,6 +87,7 @@ private:
     StatusPanes* m_status = nullptr;
     ControlBars* m_bars = nullptr;
     CInitView* m_initView = nullptr;
+    HelpManual* m_help = nullptr;
     QToolBar* m_toolBar = nullptr;
     QHash<int, QAction*> m_actions;
     QList<QAction*> m_hiddenActions;

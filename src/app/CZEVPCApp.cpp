@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QThread>
 #include <QTranslator>
 
 // The icons live in a static library, so their registration must be referenced.
@@ -122,6 +123,13 @@ bool CZEVPCApp::InitInstance(const QStringList& arguments)
     m_partner = std::make_unique<PartnerInstance>(startup.instanceId.isEmpty() ? NewInstanceId()
                                                                                : startup.instanceId);
     m_frame = new CMainFrame(*this);
+    // The frame going ends the event loop, so the exit sequence runs even
+    // if some other window were still open. Outside an event loop (a start
+    // that failed) there is nothing to end.
+    connect(m_frame.data(), &QObject::destroyed, this, [] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
+    });
     connect(m_partner.get(), &PartnerInstance::raiseRequested, m_frame.data(), &CMainFrame::BringToFront);
     if (auto* dialogs = dynamic_cast<WidgetShellDialogs*>(m_services.dialogs))
         dialogs->SetParent(m_frame);

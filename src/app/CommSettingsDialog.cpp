@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -40,7 +41,11 @@ CommSettingsDialog::CommSettingsDialog(QSettings& store, const std::vector<int>&
 
     m_automatic = new QRadioButton(tr("Select port &automatically"), this);
     m_manual = new QRadioButton(tr("Select port &manually:"), this);
-    m_manualGroup = new QGroupBox(this);
+    m_searchNote = new QLabel(this);
+    m_searchNote->setObjectName(QStringLiteral("searchNote"));
+    m_searchNote->setWordWrap(true);
+    m_searchNote->setMaximumWidth(320);
+    m_manualGroup = new QGroupBox(tr("Manually selected port"), this);
     m_port = new QComboBox(m_manualGroup);
     m_baud = new QComboBox(m_manualGroup);
     m_alwaysShow = new QCheckBox(tr("&Open this dialog for each connection"), m_manualGroup);
@@ -51,7 +56,7 @@ CommSettingsDialog::CommSettingsDialog(QSettings& store, const std::vector<int>&
             listed.push_back(port);
     }
     for (int port : listed)
-        m_port->addItem(SerialPortNames::PortDisplayName(port), port);
+        m_port->addItem(SerialPortNames::PortListName(port), port);
     const int index = m_port->findData(settings.port);
     m_port->setCurrentIndex(index >= 0 ? index : 0);
     m_baud->addItems({QStringLiteral("115200"), QStringLiteral("230400")});
@@ -70,6 +75,7 @@ CommSettingsDialog::CommSettingsDialog(QSettings& store, const std::vector<int>&
     layout->addWidget(m_automatic);
     layout->addWidget(m_manual);
     layout->addWidget(m_manualGroup);
+    layout->addWidget(m_searchNote);
     layout->addWidget(CreateButtons());
 
     connect(m_automatic, &QRadioButton::toggled, this, [this](bool on) {
@@ -84,6 +90,16 @@ CommSettingsDialog::CommSettingsDialog(QSettings& store, const std::vector<int>&
 void CommSettingsDialog::UpdateManualGroup()
 {
     m_manualGroup->setEnabled(m_manual->isChecked());
+    // The greyed group alone does not say what the automatic search does.
+    m_searchNote->setText(m_automatic->isChecked()
+                              ? tr("At each connection every serial port is searched for the ZEV; the port and "
+                                   "baud rate found are kept. The settings above are not used.")
+                              : tr("The ZEV is connected on the port and baud rate above."));
+}
+
+QString CommSettingsDialog::SearchNote() const
+{
+    return m_searchNote->text();
 }
 
 void CommSettingsDialog::accept()
@@ -91,9 +107,9 @@ void CommSettingsDialog::accept()
     CommSettings settings;
     LoadCommSettings(m_store, settings);
     settings.automaticSearch = m_automatic->isChecked();
-    // "COM7" means port 7: the number after the three-letter prefix.
+    // The entry's number, since its text also names the device.
     bool ok = false;
-    const int port = m_port->currentText().mid(3).toInt(&ok);
+    const int port = m_port->currentData().toInt(&ok);
     if (ok && port > 0)
         settings.port = port;
     settings.highBaudRate = m_baud->currentText() == QLatin1String("230400");

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QSettings;
 
@@ -28,6 +29,8 @@ public:
     QComboBox* PortBox() const { return m_port; }
     QComboBox* BaudBox() const { return m_baud; }
     QCheckBox* AlwaysShowBox() const { return m_alwaysShow; }
+    // What the chosen kind of port selection does.
+    QString SearchNote() const;
 
 private:
     void UpdateManualGroup();
@@ -39,6 +42,7 @@ private:
     QComboBox* m_port = nullptr;
     QComboBox* m_baud = nullptr;
     QCheckBox* m_alwaysShow = nullptr;
+    QLabel* m_searchNote = nullptr;
 };
 
 } // namespace zev

@@ -141,12 +141,15 @@ QWidget* ControlBars::CreateTitle(BarState& bar)
     pin->setIcon(QIcon(QStringLiteral(":/icons/pin.svg")));
     pin->setIconSize(QSize(12, 12));
     pin->setToolTip(tr("Auto Hide"));
+    // A screen reader names the bar the button belongs to.
+    pin->setAccessibleName(tr("Pin the %1 bar").arg(bar.dock->windowTitle()));
     auto* close = new QToolButton(title);
     close->setObjectName(QStringLiteral("barClose"));
     close->setAutoRaise(true);
     close->setIcon(QIcon(QStringLiteral(":/icons/close.svg")));
     close->setIconSize(QSize(12, 12));
     close->setToolTip(tr("Hide"));
+    close->setAccessibleName(tr("Close the %1 bar").arg(bar.dock->windowTitle()));
     connect(pin, &QToolButton::clicked, this, [this, id] { SetAutoHide(id, !IsAutoHide(id)); });
     connect(close, &QToolButton::clicked, this, [this, id] { SetShown(id, false); });
     auto* layout = new QHBoxLayout(title);

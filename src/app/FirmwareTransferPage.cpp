@@ -37,6 +37,13 @@ CFirmwarePage3::CFirmwarePage3(const FirmwareWizardServices& services, std::func
     m_step3 = new QLabel(tr("3. Programming..."), this);
     m_programmingBar = new QProgressBar(this);
     m_programmingBar->setObjectName(QStringLiteral("programmingBar"));
+    // The percentage sits in the middle of the bar, where the style leaves it room.
+    for (QProgressBar* bar : {m_transferBar, m_programmingBar}) {
+        bar->setAlignment(Qt::AlignCenter);
+        bar->setTextVisible(true);
+    }
+    m_transferBar->setAccessibleName(tr("Transfer progress"));
+    m_programmingBar->setAccessibleName(tr("Programming progress"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_step1, 0, 0, 1, 2);
@@ -78,6 +85,7 @@ void CFirmwarePage3::OnSetActive()
 
 void CFirmwarePage3::EnableStep(int step)
 {
+    m_step = step;
     for (QWidget* w : {static_cast<QWidget*>(m_step1), static_cast<QWidget*>(m_countdownCaption),
                        static_cast<QWidget*>(m_countdown)})
         w->setEnabled(step == 1);
@@ -181,6 +189,15 @@ void CFirmwarePage3::EndTransfer()
 
 bool CFirmwarePage3::OnCancel()
 {
+    // Once the unit has answered, cancelling aborts its programming: ask first.
+    // While the page still waits for the unit nothing has been sent yet.
+    if (Running() && m_step > 1) {
+        const bool abort = m_services.prompt->Ask(firmware::CancelProgrammingQuestion(), PromptIcon::Warning,
+                                                  PromptButtons::YesNo) == PromptAnswer::Yes;
+        // A transfer that ended while the question was open shows its own outcome.
+        if (!abort || !Running())
+            return false;
+    }
     m_finished = true;
     if (m_transfer) {
         m_transfer->cancel();

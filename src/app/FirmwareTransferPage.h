@@ -57,6 +57,7 @@ private:
     std::function<QString()> m_imagePath;
     std::unique_ptr<FirmwareTransfer> m_transfer;
     bool m_finished = true;
+    int m_step = 1;
     QString m_countdownTemplate;
     QString m_estimateTemplate;
     QLabel* m_step1 = nullptr;

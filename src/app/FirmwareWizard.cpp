@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ public:
                                 "unit.\n\nYou should therefore transfer all the measurement results from the ZEV to "
                                 "your PC before you update the firmware."),
                     QObject::tr("Configurations and setups are not affected by the update and will be adjusted to "
-                                "match the new firmware automatically at the end of the udpate process.\n\nThis "
+                                "match the new firmware automatically at the end of the update process.\n\nThis "
                                 "process may take a few minutes.")},
                    parent)
     {
@@ -86,7 +87,11 @@ CFirmwarePage2::CFirmwarePage2(const FirmwareWizardServices& services, QWidget* 
 {
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("imageFile"));
+    auto* fileLabel = new QLabel(tr("Firmware &file:"), this);
+    fileLabel->setBuddy(m_file);
     auto* browse = new QPushButton(tr("..."), this);
+    browse->setToolTip(tr("Browse for the firmware file"));
+    browse->setAccessibleName(tr("Browse for the firmware file"));
     connect(browse, &QPushButton::clicked, this, &CFirmwarePage2::Browse);
     m_license = new QPlainTextEdit(this);
     m_license->setReadOnly(true);
@@ -94,6 +99,7 @@ CFirmwarePage2::CFirmwarePage2(const FirmwareWizardServices& services, QWidget* 
     connect(m_agree, &QCheckBox::toggled, this, [this](bool on) { SetButtons(true, on); });
 
     auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileLabel);
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(browse);
     auto* layout = new QVBoxLayout(this);
@@ -123,6 +129,17 @@ bool CFirmwarePage2::OnWizardNext()
         return false;
     if (!FirmwareImage::IsImageFileName(ImagePath())) {
         m_services.prompt->ShowError(firmware::OnlyImageFilesText());
+        return false;
+    }
+    // Checked here, so a wrong name is corrected on this page instead of
+    // ending the whole wizard once the transfer starts.
+    const QFileInfo image(ImagePath());
+    if (!image.isFile()) {
+        m_services.prompt->ShowError(firmware::MissingImageText(ImagePath()));
+        return false;
+    }
+    if (!image.isReadable()) {
+        m_services.prompt->ShowError(firmware::UnreadableImageText(ImagePath()));
         return false;
     }
     return true;

@@ -35,8 +35,14 @@ EditPasswordDialog::EditPasswordDialog(QWidget* parent) : CZEVPCDlg(tr("Edit Pas
     auto* note = new QLabel(
         tr("The password is valid only for the current mode.\nLeave both fields blank to remove an existing password."),
         this);
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("passwordHint"));
+    m_hint->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Keeps its line while empty, so the dialog does not change size as the user types.
+    m_hint->setMinimumHeight(m_hint->fontMetrics().height());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_hint);
     layout->addWidget(note);
     layout->addWidget(CreateButtons());
     connect(m_password, &QLineEdit::textChanged, this, &EditPasswordDialog::UpdateOk);
@@ -55,9 +61,21 @@ bool EditPasswordDialog::OkEnabled() const
     return OkButton()->isEnabled();
 }
 
+QString EditPasswordDialog::Hint() const
+{
+    return m_hint->text();
+}
+
 void EditPasswordDialog::UpdateOk()
 {
-    OkButton()->setEnabled(m_password->text() == m_confirm->text());
+    const bool same = m_password->text() == m_confirm->text();
+    OkButton()->setEnabled(same);
+    // Says why OK is disabled.
+    m_hint->setText(same ? QString()
+                    : m_confirm->text().isEmpty()
+                        ? tr("Type the password again under \"Confirm password\" to enable OK.")
+                        : tr("The two passwords differ: OK is enabled when both fields are equal."));
+    OkButton()->setToolTip(same ? QString() : tr("Both fields must hold the same password."));
 }
 
 EnterPasswordDialog::EnterPasswordDialog(const QString& record, QWidget* parent)

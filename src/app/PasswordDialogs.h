@@ -2,6 +2,7 @@
 
 #include "ui/CZEVPCDlg.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace zev {
@@ -19,12 +20,15 @@ public:
     QLineEdit* PasswordField() const { return m_password; }
     QLineEdit* ConfirmField() const { return m_confirm; }
     bool OkEnabled() const;
+    // Why OK is disabled; empty while it is enabled.
+    QString Hint() const;
 
 private:
     void UpdateOk();
 
     QLineEdit* m_password = nullptr;
     QLineEdit* m_confirm = nullptr;
+    QLabel* m_hint = nullptr;
 };
 
 // "Enter Password": OK stays disabled until the field holds the expected

@@ -59,7 +59,7 @@ QString StyleSheet(const Look& l)
                "QStatusBar { background: %11; border-top: 1px solid %1; }"
                "QStatusBar::item { border: 1px solid %12; margin: 1px; }"
                "QStatusBar QLabel { padding: 0px 3px; }"
-               "QProgressBar { border: 1px solid %12; background: white; }"
+               "QProgressBar { border: 1px solid %12; background: white; text-align: center; min-height: 1.4em; }"
                "QProgressBar::chunk { background: %3; }")
         .arg(QLatin1String(l.separator), QLatin1String(l.menuBar), QLatin1String(l.highlight),
              QLatin1String(l.barTop), QLatin1String(l.barBottom), QLatin1String(l.strip),

@@ -14,6 +14,19 @@ QString UnreadableImageText(const QString& path)
     return QStringLiteral("Unable to read binary file \"%1\".").arg(ShortenedPath(path, 30));
 }
 
+QString MissingImageText(const QString& path)
+{
+    return QStringLiteral("The binary file \"%1\" does not exist. Please select an existing file.").arg(path);
+}
+
+QString CancelProgrammingQuestion()
+{
+    return QStringLiteral("The firmware is being transferred to the device. If you cancel now, the update is "
+                          "aborted and the device may stay in its firmware update mode until you repeat the "
+                          "update.\n\n"
+                          "Do you want to cancel the update?");
+}
+
 QString NoResponseText()
 {
     return QStringLiteral("No response from the device. Please try again.");

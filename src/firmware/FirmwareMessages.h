@@ -8,6 +8,8 @@ namespace zev::firmware {
 // finish texts).
 QString OnlyImageFilesText();
 QString UnreadableImageText(const QString& path); // name shortened to 30 characters
+QString MissingImageText(const QString& path);
+QString CancelProgrammingQuestion();
 QString NoResponseText();
 QString SendFailedText();
 QString ReceiveFailedText();

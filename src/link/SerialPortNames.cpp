@@ -71,4 +71,15 @@ QString PortDisplayName(int port)
     return QStringLiteral("COM%1").arg(port);
 }
 
+QString PortListName(int port)
+{
+    QString device = DeviceForPort(port);
+    if (device.isEmpty())
+        return PortDisplayName(port);
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (!target.isEmpty())
+        device = target;
+    return QStringLiteral("%1 (%2)").arg(PortDisplayName(port), device);
+}
+
 } // namespace zev::SerialPortNames

@@ -31,6 +31,10 @@ int PortForDevice(const QString& device);
 // "COM%d" as shown to the user.
 QString PortDisplayName(int port);
 
+// "COM%d" with the device it stands for, as the port lists show it, for
+// instance "COM225 (/dev/pts/3)"; a link is shown as the device it points to.
+QString PortListName(int port);
+
 // Extra candidate devices (ZEVPC_EXTRA_PORTS).
 QStringList ExtraDevices();
 

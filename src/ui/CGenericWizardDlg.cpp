@@ -98,6 +98,9 @@ void CGenericWizardDlg::AddPage(CWizardPage* page)
     m_stack->addWidget(page);
     if (m_current < 0)
         SetCurrentIndex(0);
+    else
+        // The page that was last until now is no longer the one that finishes.
+        UpdateHeaderAndButtons();
 }
 
 CWizardPage* CGenericWizardDlg::CurrentPage() const

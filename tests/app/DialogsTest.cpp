@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +36,19 @@ TEST(DialogsTest, EditPasswordOkOnlyWhileBothFieldsAreEqual)
     EXPECT_FALSE(dialog.OkEnabled());
     EXPECT_EQ(dialog.PasswordField()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog.PasswordField()->maxLength(), 20);
+}
+
+TEST(DialogsTest, EditPasswordSaysWhyOkIsDisabled)
+{
+    EditPasswordDialog dialog;
+    EXPECT_TRUE(dialog.Hint().isEmpty());
+    QTest::keyClicks(dialog.PasswordField(), QStringLiteral("Sonde"));
+    EXPECT_EQ(dialog.Hint(), QStringLiteral("Type the password again under \"Confirm password\" to enable OK."));
+    QTest::keyClicks(dialog.ConfirmField(), QStringLiteral("Sonda"));
+    EXPECT_EQ(dialog.Hint(), QStringLiteral("The two passwords differ: OK is enabled when both fields are equal."));
+    dialog.ConfirmField()->setText(QStringLiteral("Sonde"));
+    EXPECT_TRUE(dialog.Hint().isEmpty());
+    EXPECT_TRUE(dialog.OkEnabled());
 }
 
 TEST(DialogsTest, EnterPasswordOkOnlyForTheExactText)
@@ -71,14 +86,14 @@ TEST(DialogsTest, CommunicationSettingsOkStoresTheChoice)
     SaveCommSettings(store, initial);
 
     CommSettingsDialog dialog(store, {1, 4, 7});
-    EXPECT_EQ(dialog.PortBox()->currentText(), QStringLiteral("COM4"));
+    EXPECT_EQ(dialog.PortBox()->currentText(), QStringLiteral("COM4 (/dev/ttyS3)"));
     EXPECT_TRUE(dialog.AutomaticButton()->isChecked());
     EXPECT_FALSE(dialog.PortBox()->isEnabled());
     EXPECT_EQ(dialog.BaudBox()->currentText(), QStringLiteral("115200"));
 
     dialog.ManualButton()->setChecked(true);
     EXPECT_TRUE(dialog.PortBox()->isEnabled());
-    dialog.PortBox()->setCurrentText(QStringLiteral("COM7"));
+    dialog.PortBox()->setCurrentText(QStringLiteral("COM7 (/dev/ttyS6)"));
     dialog.BaudBox()->setCurrentText(QStringLiteral("230400"));
     dialog.AlwaysShowBox()->setChecked(true);
     dialog.accept();
@@ -100,6 +115,43 @@ TEST(DialogsTest, CommunicationSettingsOkStoresTheChoice)
     LoadCommSettings(store, stored);
     EXPECT_TRUE(stored.automaticSearch);
     EXPECT_FALSE(stored.alwaysShowDialog);
+}
+
+// A virtual instrument's port is listed with the device it stands for, the
+// device a link points to rather than the link.
+TEST(DialogsTest, CommunicationSettingsListsTheDeviceBesideThePortNumber)
+{
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("pts-3"));
+    QFile(device).open(QIODevice::WriteOnly);
+    const QString link = dir.filePath(QStringLiteral("zev-sim-port"));
+    ASSERT_TRUE(QFile::link(device, link));
+    qputenv("ZEVPC_EXTRA_PORTS", link.toLocal8Bit());
+    QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    CommSettingsDialog dialog(store, {1, 225});
+    qunsetenv("ZEVPC_EXTRA_PORTS");
+    EXPECT_EQ(dialog.PortBox()->itemText(0), QStringLiteral("COM1 (/dev/ttyS0)"));
+    EXPECT_EQ(dialog.PortBox()->itemText(1), QStringLiteral("COM225 (%1)").arg(QFileInfo(device).canonicalFilePath()));
+
+    dialog.ManualButton()->setChecked(true);
+    dialog.PortBox()->setCurrentIndex(1);
+    dialog.accept();
+    CommSettings stored;
+    LoadCommSettings(store, stored);
+    EXPECT_EQ(stored.port, 225);
+}
+
+TEST(DialogsTest, CommunicationSettingsSaysWhatTheAutomaticSearchDoes)
+{
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    CommSettingsDialog dialog(store, {1, 4});
+    dialog.AutomaticButton()->setChecked(true);
+    EXPECT_TRUE(dialog.SearchNote().contains(QStringLiteral("every serial port is searched")));
+    EXPECT_FALSE(dialog.AlwaysShowBox()->isEnabled());
+    dialog.ManualButton()->setChecked(true);
+    EXPECT_TRUE(dialog.SearchNote().contains(QStringLiteral("port and baud rate above")));
+    EXPECT_TRUE(dialog.AlwaysShowBox()->isEnabled());
 }
 
 } // namespace

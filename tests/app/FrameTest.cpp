@@ -120,7 +120,7 @@ TEST(FrameTest, MenusFollowTheWorkingMode)
     ShellInstance remote;
     StartInMode(remote, ModeRemote);
     CMainFrame& frame = *remote.App().MainFrame();
-    EXPECT_EQ(MenuTitles(frame), (QStringList{"&Program", "&Database", "&View", "&Device", "&Help"}));
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"&Program", "Data&base", "&View", "&Device", "&Help"}));
     EXPECT_TRUE(MenuItems(frame, "&Program").contains("Switch To &Device Configuration"));
     EXPECT_TRUE(MenuItems(frame, "&Device").contains("&Live Signal"));
     const QStringList view = MenuItems(frame, "&View");

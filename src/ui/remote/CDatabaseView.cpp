@@ -52,6 +52,10 @@ CDatabaseView::CDatabaseView(CDisplayModel& model, Notifier& notifier, RemoteOpe
         longest = std::max(longest, metrics.horizontalAdvance(entry.text));
     m_modeBox->setMinimumContentsLength(0);
     m_modeBox->setMinimumWidth(longest * 12 / 10 + 30);
+    m_liveButton->setToolTip(tr("Live Signal: start or stop the live display of the ZEV"));
+    m_holdButton->setToolTip(tr("Hold: hold or continue the measurement on the ZEV"));
+    m_modeBox->setToolTip(tr("Measurement mode of the ZEV: choosing another mode switches the ZEV to it"));
+    m_modeBox->setAccessibleName(tr("Measurement mode"));
 
     auto* toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(4, 4, 4, 0);
