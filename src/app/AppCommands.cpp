@@ -35,9 +35,6 @@ namespace {
 
 using namespace cmd_id;
 
-// Broadcast with the configuration or library document that was opened.
-constexpr int kHintDocumentOpened = 23;
-
 } // namespace
 
 void CZEVPCApp::RegisterCommands()
@@ -218,7 +215,7 @@ bool CZEVPCApp::OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& pa
     docTemplate.SetOpened(true);
     if (document != nullptr) {
         if (m_mode == ModeConfiguration) {
-            Broadcast(kHintDocumentOpened, document->NotificationPointer());
+            Broadcast(HINT_DOCUMENT_OPENED, document->NotificationPointer());
         } else if (m_mode == ModeRemote) {
             if (!path.isEmpty())
                 document->TakeFileLock();
