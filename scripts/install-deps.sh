@@ -12,6 +12,10 @@ PACKAGES=(
   zlib1g-dev libminizip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth python3-openpyxl
+  # A second build reuses the compiled objects of the first.
+  ccache
+  # The fuzz runs: clang with its libFuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite.
+# Installs what is missing, builds everything and runs the whole test suite
+# and the brief fuzz runs, then prints how long each step took.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 export ZEV_BUILD_DIR="${ZEV_BUILD_DIR:-$ROOT/build}"
-bash "$ROOT/scripts/install-deps.sh"
-bash "$ROOT/scripts/build.sh"
-cd "$ZEV_BUILD_DIR"
-ctest -j"$(nproc)" --output-on-failure --timeout 300
+
+timings=()
+# Runs a step and records its wall-clock time; a failing step ends the script
+# after printing the times so far.
+step() {
+  local name=$1
+  shift
+  local start=$SECONDS status=0
+  "$@" || status=$?
+  timings+=("$(printf '%-7s %4d s' "$name" $((SECONDS - start)))")
+  if [ "$status" -ne 0 ]; then
+    report
+    exit "$status"
+  fi
+}
+report() {
+  echo "== Times"
+  printf '%s\n' "${timings[@]}"
+}
+
+step deps bash "$ROOT/scripts/install-deps.sh"
+step build bash "$ROOT/scripts/build.sh"
+step tests ctest --test-dir "$ZEV_BUILD_DIR" -j"$(nproc)" --output-on-failure --timeout 300
 if [ -x "$ROOT/fuzz/run-brief.sh" ]; then
-  "$ROOT/fuzz/run-brief.sh" 15
+  step fuzz "$ROOT/fuzz/run-brief.sh" 15
 fi
+report

@@ -7,12 +7,14 @@
 #include "HelpManual.h"
 #include "MenuBarRecall.h"
 #include "MenuModel.h"
+#include "bars/BarPanel.h"
 #include "core/AppSettings.h"
 #include "core/Hints.h"
 #include "core/Notifier.h"
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"
 #include "link/InstrumentLink.h"
+#include "remote/RemoteOperation.h"
 
 #include "core/Prompt.h"
 
@@ -426,6 +428,14 @@ void CMainFrame::SaveLayout()
 void CMainFrame::ShowLiveBars(bool show)
 {
     m_bars->SetLiveBarsHidden(!show);
+}
+
+void CMainFrame::SetUpRemoteView(RemoteOperation& remote)
+{
+    // The remote mode shows live data and stored datasets in one view.
+    if (View() == nullptr)
+        SetView(new CDatabaseView(remote.Model(), m_app.GetNotifier(), &remote, this));
+    InstallBarPanels(*m_bars, BarPanelContext{remote}, qobject_cast<CDatabaseView*>(View()));
 }
 
 void CMainFrame::BringToFront()

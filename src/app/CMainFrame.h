@@ -17,6 +17,7 @@ class CZEVPCApp;
 class ControlBars;
 class CInitView;
 class HelpManual;
+class RemoteOperation;
 
 // The main window: menu bar rebuilt per working mode, one toolbar, the status
 // bar with its four panes and the nine docking bars. Commands are routed to
@@ -57,6 +58,9 @@ public:
 
     // Live-display bars of the remote mode.
     void ShowLiveBars(bool show);
+    // The remote mode's view (unless a view is shown already) and the panels
+    // of its bars, once the remote logic exists.
+    void SetUpRemoteView(RemoteOperation& remote);
 
     // Comes to the front at the partner's request.
     void BringToFront();

@@ -1,7 +1,6 @@
 #include "CZEVPCApp.h"
 
 #include "CMainFrame.h"
-#include "ConnectionHost.h"
 #include "DeviceOperations.h"
 #include "PartnerInstance.h"
 #include "ShellDialogs.h"
@@ -14,16 +13,8 @@
 #include "core/WorkingMode.h"
 #include "link/CompletionHandler.h"
 #include "link/InstrumentLink.h"
-
-#ifdef ZEV_APP_REMOTE
+#include "link/InstrumentState.h"
 #include "remote/RemoteOperation.h"
-#include "ui/remote/CDatabaseView.h"
-#include "ControlBars.h"
-#include "CommandIds.h"
-#include "remote/ModeOptionContext.h"
-#include "ui/remote/ModeOptionsBar.h"
-#include <QDockWidget>
-#endif
 
 #include <QApplication>
 #include <QFile>
@@ -57,7 +48,9 @@ CZEVPCApp::~CZEVPCApp()
     // The frame goes first; the documents and the link after it.
     delete m_frame.data();
     m_completion.reset();
+    m_remote.reset();
     m_connection.reset();
+    m_state.reset();
     m_link.reset();
 }
 
@@ -69,6 +62,14 @@ QString CZEVPCApp::InstanceId() const
 void CZEVPCApp::Broadcast(int code, void* pointer)
 {
     m_notifier->Broadcast(code, pointer);
+}
+
+void CZEVPCApp::RegisterCommands()
+{
+    RegisterDocumentCommands();
+    RegisterCloseCommands();
+    RegisterViewCommands();
+    RegisterConnectionCommands();
 }
 
 void CZEVPCApp::LoadUserLanguage()
@@ -193,31 +194,22 @@ bool CZEVPCApp::InitInstance(const QStringList& arguments)
 
 void CZEVPCApp::CreateLinkObjects()
 {
-    m_connection = CreateConnectionHost(
-        ConnectionHostParts{*m_link, *m_notifier, *m_services.prompt, m_settings.Store(), *this, m_mode});
-    ConnectionControl& control = m_connection->Control();
+    m_state = std::make_unique<InstrumentState>();
+    m_connection = std::make_unique<zev::Connection>(*m_link, *m_state, *m_notifier, *m_services.prompt,
+                                                     m_settings.Store(), *this);
+    m_connection->SetWorkingMode(m_mode);
+    // The remote operation sets itself as the connection's live cycle and
+    // live display.
+    m_remote = std::make_unique<RemoteOperation>(*m_link, *m_state, *m_notifier, *m_connection, *m_services.prompt);
+    ConnectionControl& control = *m_connection;
     m_link->Sequence().SetConnectionControl(&control);
     m_link->Queue().SetFlushHook([&control] { control.ClearPendingFlags(); });
     m_completion = std::make_unique<CompletionHandler>(m_link->Queue(), m_link->Sequence(), m_link->Link(),
                                                        *m_notifier, *m_services.prompt, *this, control);
     InstallDeviceOperationStarter(*this);
-#ifdef ZEV_APP_REMOTE
-    // The remote mode shows live data and stored datasets in one view.
-    RemoteOperation* remote = m_connection->Remote();
-    if (m_mode == ModeRemote && m_frame && remote != nullptr && m_frame->View() == nullptr)
-        m_frame->SetView(new CDatabaseView(remote->Model(), *m_notifier, remote, m_frame));
-    // The "Mode Options" bar gets its grid once, in place of the empty panel.
-    QDockWidget* modeOptions = m_frame ? m_frame->Bars().Bar(cmd_id::BarModeOptions) : nullptr;
-    if (m_mode == ModeRemote && remote != nullptr && modeOptions != nullptr
-        && qobject_cast<ModeOptionsBar*>(modeOptions->widget()) == nullptr) {
-        auto* bar = new ModeOptionsBar(MakeModeOptionContext(*remote), modeOptions);
-        modeOptions->setWidget(bar);
-        // The view passes the notifications on to the bars in their order.
-        if (auto* view = qobject_cast<CDatabaseView*>(m_frame->View())) {
-            view->SetBarReceiver(CDatabaseView::ModeOptionsBar, bar->TakeOverNotifications());
-        }
-    }
-#endif
+    // The remote mode shows live data and stored datasets in one view, with its bars.
+    if (m_mode == ModeRemote && m_frame)
+        m_frame->SetUpRemoteView(*m_remote);
 }
 
 bool CZEVPCApp::AskPassword()

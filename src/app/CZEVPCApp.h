@@ -21,17 +21,19 @@ namespace zev {
 class AppSettings;
 class CMainFrame;
 class CompletionHandler;
-class ConnectionHost;
 class InstrumentLink;
+class InstrumentState;
 class Notifier;
 class PartnerInstance;
 class ProcessStarter;
 class Prompt;
+class RemoteOperation;
 class ShellDialogs;
 
 // The application object: start-up and exit, the working mode, the document
 // templates, mode passwords, themes and the switch to the partner instance.
-// It owns the link, the queue, the connection logic and the main frame.
+// It owns the link, the queue, the connection logic with the live cycle of
+// the remote mode, and the main frame.
 class CZEVPCApp : public QObject, public ConnectionView, public StatusDisplay {
     Q_OBJECT
 public:
@@ -59,7 +61,11 @@ public:
     Notifier& GetNotifier() { return *m_notifier; }
     InstrumentLink& Link() { return *m_link; }
     Prompt& GetPrompt() { return *m_services.prompt; }
-    ConnectionHost& Connection() { return *m_connection; }
+    // The connection logic, the instrument's mirror and the remote mode's
+    // live cycle exist from the end of the start-up on.
+    zev::Connection& Connection() { return *m_connection; }
+    InstrumentState* State() { return m_state.get(); }
+    RemoteOperation* Remote() { return m_remote.get(); }
     CommandHandler& Commands() { return m_commands; }
     PartnerInstance& Partner() { return *m_partner; }
     QString InstanceId() const;
@@ -107,7 +113,12 @@ public:
 private:
     void SetWorkingMode(int mode);
     void RegisterTemplates();
+    // The commands of the application, one group per job (App*.cpp).
     void RegisterCommands();
+    void RegisterDocumentCommands();
+    void RegisterCloseCommands();
+    void RegisterViewCommands();
+    void RegisterConnectionCommands();
     bool OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& path);
     bool AskPassword();
     void ReopenLastDocuments();
@@ -120,7 +131,11 @@ private:
     Services m_services;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<InstrumentLink> m_link;
-    std::unique_ptr<ConnectionHost> m_connection;
+    // The instrument's mirror lives as long as the connection that fills it,
+    // and the live cycle no longer than the connection it drives.
+    std::unique_ptr<InstrumentState> m_state;
+    std::unique_ptr<zev::Connection> m_connection;
+    std::unique_ptr<RemoteOperation> m_remote;
     std::unique_ptr<CompletionHandler> m_completion;
     std::unique_ptr<PartnerInstance> m_partner;
     std::unique_ptr<QTranslator> m_translator;

@@ -2,7 +2,6 @@
 
 #include "CMainFrame.h"
 #include "CZEVPCApp.h"
-#include "ConnectionHost.h"
 #include "DiagnosticsDialog.h"
 #include "core/Prompt.h"
 #include "link/Diagnostics.h"
@@ -17,7 +16,7 @@ namespace {
 
 void StartDiagnosticsQuery(CZEVPCApp& app)
 {
-    InstrumentState* state = app.Connection().State();
+    InstrumentState* state = app.State();
     if (state == nullptr)
         return;
     Prompt& prompt = app.GetPrompt();
@@ -37,10 +36,7 @@ void StartDiagnosticsQuery(CZEVPCApp& app)
 
 void InstallDeviceOperationStarter(CZEVPCApp& app)
 {
-    Connection* logic = app.Connection().Logic();
-    if (logic == nullptr)
-        return;
-    logic->SetDeviceOperationStarter([&app](ConnectTask task) {
+    app.Connection().SetDeviceOperationStarter([&app](ConnectTask task) {
         if (task == ConnectTask::DeviceDiagnostics)
             StartDiagnosticsQuery(app);
     });
@@ -49,7 +45,7 @@ void InstallDeviceOperationStarter(CZEVPCApp& app)
 bool CanStartDeviceDiagnostics(CZEVPCApp& app)
 {
     // A closed link is fine: the command connects for the query itself.
-    return app.Connection().CanConnect() && !app.ConnectionUnderway() &&
+    return !app.ConnectionUnderway() &&
            app.Link().Sequence().Target() == nullptr;
 }
 

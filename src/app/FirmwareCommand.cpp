@@ -1,7 +1,6 @@
-// The Update Firmware command, built when the program has the firmware update.
+// The Update Firmware command.
 #include "CMainFrame.h"
 #include "CZEVPCApp.h"
-#include "ConnectionHost.h"
 #include "DeviceOperations.h"
 #include "FirmwareWizard.h"
 #include "core/AppSettings.h"

@@ -51,7 +51,7 @@ bool StoredDatasetDisplay::Show(Database& database, DatasetNode& node, int sub)
     m_node = &node;
     m_sub = sub;
     if (typeBefore != 0 && typeBefore == m_model.DatasetType())
-        m_notifier.Broadcast(kHintViewOptions);
+        m_notifier.Broadcast(HINT_VIEW_OPTIONS_RESET);
     m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
     return true;
 }

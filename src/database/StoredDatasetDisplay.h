@@ -10,11 +10,6 @@ class Notifier;
 class Prompt;
 struct DatasetNode;
 
-// The view-options notification: broadcast before HINT_DISPLAY_CHANGED when
-// the newly shown stored dataset has the type of the one shown before, so the
-// dataset view options bar keeps its page.
-inline constexpr int kHintViewOptions = 42;
-
 // How the display reaches the Live Signal command: whether it is on, and
 // switching it off (the live cycle stops and the link is released).
 struct LiveSignalSwitch {

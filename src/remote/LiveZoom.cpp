@@ -1,5 +1,6 @@
 #include "remote/LiveZoom.h"
 
+#include "core/Hints.h"
 #include "core/Notifier.h"
 #include "config/FieldValue.h"
 #include "link/CommandNames.h"
@@ -50,7 +51,7 @@ bool LiveZoom::SetMinimum(double hertz)
     if (spectrum == nullptr || !spectrum->liveZoomSet)
         return false;
     spectrum->liveZoomMin = hertz;
-    m_context.notifier.Broadcast(kLiveZoomHint);
+    m_context.notifier.Broadcast(HINT_LIVE_ZOOM_RANGE);
     return true;
 }
 
@@ -60,7 +61,7 @@ bool LiveZoom::SetMaximum(double hertz)
     if (spectrum == nullptr || !spectrum->liveZoomSet)
         return false;
     spectrum->liveZoomMax = hertz;
-    m_context.notifier.Broadcast(kLiveZoomHint);
+    m_context.notifier.Broadcast(HINT_LIVE_ZOOM_RANGE);
     return true;
 }
 
@@ -76,7 +77,7 @@ bool LiveZoom::ZoomToMarker()
     ZoomAroundMarker(spectrum->marker.frequency, visibleLow, visibleHigh, spectrum->liveZoomMin,
                      spectrum->liveZoomMax);
     spectrum->liveZoomSet = true;
-    m_context.notifier.Broadcast(kLiveZoomHint);
+    m_context.notifier.Broadcast(HINT_LIVE_ZOOM_RANGE);
     return true;
 }
 

@@ -7,9 +7,6 @@
 
 namespace zev {
 
-// The notification that sets the spectrum chart's range to the live zoom.
-inline constexpr int kLiveZoomHint = 41;
-
 // Share of the visible span that "Zoom to Mrk" keeps on each side of the marker.
 inline constexpr double kMarkerZoomShare = 0.026;
 
@@ -33,8 +30,8 @@ struct ZoomStep {
 std::vector<ZoomStep> ExecZoomSteps(double zoomMin, double zoomMax, const ValueLimits& limits, double currentMax);
 
 // The live zoom rows of the spectrum mode: they change the display model's
-// live zoom range and tell the chart (hint 41); "Exec Zoom" makes the
-// instrument measure that range.
+// live zoom range and tell the chart (HINT_LIVE_ZOOM_RANGE); "Exec Zoom"
+// makes the instrument measure that range.
 class LiveZoom {
 public:
     explicit LiveZoom(const ModeOptionContext& context) : m_context(context) {}

@@ -44,7 +44,7 @@ void ModeOptionModel::OnNotify(int hint, void*)
         emit rowsChanged();
         break;
     case HINT_DISPLAY_CHANGED:
-    case kLiveZoomHint:
+    case HINT_LIVE_ZOOM_RANGE:
         if (m_context.state.mode != m_mode)
             Rebuild();
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Hints.h"
 #include "remote/SpectrumState.h"
 #include "remote/ValueFormat.h"
 
@@ -24,11 +25,11 @@ void EvaluateSpectrum(CDisplayModel& model);
 
 // The marker commands of the view options, numbered as their notifications.
 enum class MarkerCommand : int {
-    HighestPeak = 32,
-    NextPeakRight = 33,
-    NextPeakLeft = 34,
-    NextHigherPeak = 35,
-    NextLowerPeak = 36,
+    HighestPeak = HINT_MARKER_HIGHEST_PEAK,
+    NextPeakRight = HINT_MARKER_NEXT_PEAK_RIGHT,
+    NextPeakLeft = HINT_MARKER_NEXT_PEAK_LEFT,
+    NextHigherPeak = HINT_MARKER_NEXT_HIGHER_PEAK,
+    NextLowerPeak = HINT_MARKER_NEXT_LOWER_PEAK,
 };
 
 // Moves the model's marker to the peak the command chooses among the top 50

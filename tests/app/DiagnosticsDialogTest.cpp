@@ -3,7 +3,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
-#include "app/ConnectionHost.h"
+#include "link/Connection.h"
 #include "app/DiagnosticsDialog.h"
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"

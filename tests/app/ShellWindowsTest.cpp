@@ -9,12 +9,8 @@
 #include "app/HelpManual.h"
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"
-#include "app/ConnectionHost.h"
-
-#ifdef ZEV_APP_REMOTE
 #include "link/InstrumentState.h"
 #include "remote/RemoteOperation.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -238,8 +234,7 @@ TEST(ShellWindowsTest, ModeSubMenuMarksTheCurrentMode)
     CMainFrame& frame = *shell.App().MainFrame();
     for (int id : {ModeSpectrum, ModeSafety, ModeUmts, ModeTime})
         EXPECT_TRUE(frame.Action(id)->isCheckable()) << id;
-#ifdef ZEV_APP_REMOTE
-    RemoteOperation* remote = shell.App().Connection().Remote();
+    RemoteOperation* remote = shell.App().Remote();
     ASSERT_NE(remote, nullptr);
     remote->State().mode = InstrumentState::ModeTime;
     frame.UpdateCommandUi();
@@ -249,7 +244,6 @@ TEST(ShellWindowsTest, ModeSubMenuMarksTheCurrentMode)
     frame.UpdateCommandUi();
     EXPECT_TRUE(frame.Action(ModeSpectrum)->isChecked());
     EXPECT_FALSE(frame.Action(ModeTime)->isChecked());
-#endif
 }
 
 TEST(ShellWindowsTest, F1AndHelpTopicsOpenTheManualPageOfTheMode)

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/CMainFrame.h"
-#include "app/ConnectionHost.h"
+#include "link/Connection.h"
 #include "core/PasswordStore.h"
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"

@@ -69,7 +69,7 @@ TEST_F(StoredDisplayTest, ShowingASubDatasetSwitchesLiveOffAndHandsItToTheDispla
     // Another SPEC keeps the options page; a VAL does not.
     ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
     EXPECT_EQ(ShownLevels(f.model), (std::vector<float>{1, 2, 3}));
-    EXPECT_EQ(f.TakeHints(), (std::vector<int>{kHintViewOptions, HINT_DISPLAY_CHANGED}));
+    EXPECT_EQ(f.TakeHints(), (std::vector<int>{HINT_VIEW_OPTIONS_RESET, HINT_DISPLAY_CHANGED}));
     ASSERT_TRUE(f.display.Show(f.doc.Data(), *val, 0));
     EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DISPLAY_CHANGED});
     EXPECT_EQ(f.liveSwitchedOff, 1); // already off
@@ -82,7 +82,7 @@ TEST_F(StoredDisplayTest, AStoredDatasetOfTheLiveTypeKeepsTheOptionsPage)
 
     ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
 
-    EXPECT_EQ(f.TakeHints(), (std::vector<int>{kHintViewOptions, HINT_DISPLAY_CHANGED}));
+    EXPECT_EQ(f.TakeHints(), (std::vector<int>{HINT_VIEW_OPTIONS_RESET, HINT_DISPLAY_CHANGED}));
     EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateStored);
 }
 

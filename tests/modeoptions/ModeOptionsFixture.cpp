@@ -1,5 +1,6 @@
 #include "ModeOptionsFixture.h"
 
+#include "core/Hints.h"
 #include "core/Notifier.h"
 #include "remote/LiveZoom.h"
 
@@ -8,7 +9,7 @@ namespace zev::test {
 ModeOptionsFixture::ModeOptionsFixture(const QStringList& simArguments) : session(Sims{simArguments})
 {
     QObject::connect(&session.Session().Notify(), &Notifier::notified, [this](int hint, void*) {
-        if (hint == kLiveZoomHint)
+        if (hint == HINT_LIVE_ZOOM_RANGE)
             ++liveZoomHints;
     });
 }

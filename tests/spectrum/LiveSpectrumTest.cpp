@@ -2,7 +2,7 @@
 #include "SimProcess.h"
 
 #include "app/CMainFrame.h"
-#include "app/ConnectionHost.h"
+#include "link/Connection.h"
 #include "core/AppSettings.h"
 #include "core/Notifier.h"
 #include "core/SettingsKeys.h"
@@ -56,7 +56,7 @@ TEST(LiveSpectrumTest, HighestPeakFindsTheStrongestCarrierOfTheLiveSpectrum)
     CMainFrame& frame = *shell.App().MainFrame();
     frame.resize(1280, 800);
     frame.show();
-    RemoteOperation* remote = shell.App().Connection().Remote();
+    RemoteOperation* remote = shell.App().Remote();
     ASSERT_NE(remote, nullptr);
     const CDisplayModel& model = remote->Model();
 

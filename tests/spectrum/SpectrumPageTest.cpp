@@ -126,7 +126,7 @@ TEST_F(SpectrumPageTest, IntegrationShowsTheBandAndItsValue)
     model.Spectrum().bandSet = true;
     model.Spectrum().bandMin = At(1) + 1;
     model.Spectrum().bandMax = At(4) - 1;
-    Update(int(37));
+    Update(HINT_SHOW_BAND);
     Update(HINT_DISPLAY_CHANGED);
     EXPECT_TRUE(Page().Chart()->BandShown());
     EXPECT_EQ(Page().Caption(SpectrumPage::RowBandMin), QStringLiteral("FInt min:"));
@@ -138,7 +138,7 @@ TEST_F(SpectrumPageTest, IntegrationShowsTheBandAndItsValue)
     EXPECT_NEAR(Page().Chart()->FrequencyAxisMax(), At(4) - 1, 1e-3);
 
     Show({1, 2, 4, 8, 16, 32, 64}, {{setting::Integration, "OFF"}}, QStringLiteral("W/m^2"));
-    Update(38);
+    Update(HINT_REMOVE_BAND);
     Update(HINT_DISPLAY_CHANGED);
     EXPECT_FALSE(Page().Chart()->BandShown());
     EXPECT_EQ(Page().Caption(SpectrumPage::RowBandMin), QStringLiteral("Zmin:"));
@@ -166,7 +166,7 @@ TEST_F(SpectrumPageTest, GraphicalZoomAndFullSpanSetTheRangeAndTheTrace)
 
     ApplyGraphicalZoom(model, At(5), At(12));
     Update(HINT_DISPLAY_CHANGED);
-    Update(40);
+    Update(HINT_BAND_RANGE);
     EXPECT_EQ(Page().Chart()->TracePointCount(), 8); // points 5..12
     EXPECT_TRUE(Page().Chart()->BandShown());
     EXPECT_NEAR(Page().Chart()->FrequencyAxisMin(), At(5) - kStep / 2, 1e-3);
@@ -177,7 +177,7 @@ TEST_F(SpectrumPageTest, GraphicalZoomAndFullSpanSetTheRangeAndTheTrace)
     Update(int(MarkerCommand::NextPeakRight));
     EXPECT_DOUBLE_EQ(Page().Chart()->MarkerPoint().x(), At(9));
 
-    Update(39);
+    Update(HINT_FULL_SPAN);
     EXPECT_EQ(Page().Chart()->TracePointCount(), 21);
     EXPECT_FALSE(Page().Chart()->BandShown());
     EXPECT_NEAR(Page().Chart()->FrequencyAxisMax(), At(20) + kStep / 2, 1e-3);

@@ -21,9 +21,7 @@
 #include "link/CommSettings.h"
 #include "link/SerialPortNames.h"
 
-#ifdef ZEV_APP_FIRMWARE
 #include "app/FirmwareWizard.h"
-#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,7 +183,6 @@ void RemoteShots(Shots& shots, const QTemporaryDir& dir)
 
 void FirmwareShots(Shots& shots, const QTemporaryDir& dir)
 {
-#ifdef ZEV_APP_FIRMWARE
     QSettings store(dir.filePath(QStringLiteral("firmware.ini")), QSettings::IniFormat);
     FixedAnswerPrompt prompt(PromptAnswer::Ok);
     FirmwareWizardServices services;
@@ -202,10 +199,6 @@ void FirmwareShots(Shots& shots, const QTemporaryDir& dir)
     wizard.FilePage()->AgreeBox()->setChecked(true);
     shots.Save(wizard, QStringLiteral("firmware-file"));
     wizard.close();
-#else
-    (void)shots;
-    (void)dir;
-#endif
 }
 
 void ConfigurationShots(Shots& shots, const QTemporaryDir& dir)

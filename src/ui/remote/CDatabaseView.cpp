@@ -22,8 +22,6 @@
 namespace zev {
 namespace {
 
-constexpr int kFirstViewOptionHint = 32;
-constexpr int kLastViewOptionHint = 42;
 
 QToolButton* MakeCheckButton(const QString& text, QWidget* parent)
 {
@@ -183,7 +181,7 @@ void CDatabaseView::OnUpdate(int hint, void* pointer)
             if (DisplayPage* page = Page(i))
                 page->OnUpdate(hint, pointer);
         }
-    } else if (hint == HINT_THEME_CHANGED || (hint >= kFirstViewOptionHint && hint <= kLastViewOptionHint)) {
+    } else if (hint == HINT_THEME_CHANGED || (hint >= HINT_FIRST_VIEW_OPTION && hint <= HINT_LAST_VIEW_OPTION)) {
         if (DisplayPage* page = Page(0))
             page->OnUpdate(hint, pointer);
     }

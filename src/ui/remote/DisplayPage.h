@@ -52,8 +52,9 @@ public:
     int PageCode() const { return m_pageCode; }
 
     // A notification passed on by the view: HINT_DISPLAY_CHANGED reaches every
-    // page, HINT_THEME_CHANGED (17) and the view-option hints 32 to 42 only
-    // the first page; `pointer` is the broadcast's optional pointer.
+    // page, HINT_THEME_CHANGED and the view-option hints (HINT_FIRST_VIEW_OPTION
+    // to HINT_LAST_VIEW_OPTION) only the first page; `pointer` is the
+    // broadcast's optional pointer.
     virtual void OnUpdate(int hint, void* pointer) = 0;
 
     // Copy To Clipboard: whether the page shows data now, and the data as

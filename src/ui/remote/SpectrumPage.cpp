@@ -21,13 +21,6 @@
 namespace zev {
 namespace {
 
-// View-option notifications of the band and the chart range.
-constexpr int kHintShowBand = 37;
-constexpr int kHintRemoveBand = 38;
-constexpr int kHintFullSpan = 39;
-constexpr int kHintBandRange = 40;
-constexpr int kHintLiveZoomRange = 41;
-
 const CSpecData* SpectrumOf(const CDisplayModel& model)
 {
     return model.IsEmpty() ? nullptr : dynamic_cast<const CSpecData*>(model.Dataset());
@@ -120,24 +113,24 @@ void SpectrumPage::OnUpdate(int hint, void* /*pointer*/)
         if (MoveMarker(Model(), MarkerCommand(hint)))
             Redraw();
         break;
-    case kHintShowBand:
+    case HINT_SHOW_BAND:
         Model().Spectrum().bandShown = true;
         Redraw();
         break;
-    case kHintRemoveBand:
+    case HINT_REMOVE_BAND:
         Model().Spectrum().bandShown = false;
         Redraw();
         break;
-    case kHintFullSpan:
+    case HINT_FULL_SPAN:
         ResetGraphicalZoom(Model());
         m_range = Range::Visible;
         Redraw();
         break;
-    case kHintBandRange:
+    case HINT_BAND_RANGE:
         m_range = Range::Band;
         Redraw();
         break;
-    case kHintLiveZoomRange:
+    case HINT_LIVE_ZOOM_RANGE:
         m_range = Range::LiveZoom;
         Redraw();
         break;
@@ -268,7 +261,7 @@ void SpectrumPage::OnZoomSelected(double min, double max)
         return;
     ApplyGraphicalZoom(Model(), min, max);
     Notify().Broadcast(HINT_DISPLAY_CHANGED);
-    Notify().Broadcast(kHintBandRange);
+    Notify().Broadcast(HINT_BAND_RANGE);
 }
 
 } // namespace zev

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/remote/CDatabaseView.h"
+
+#include <memory>
+
+class QDockWidget;
+
+namespace zev {
+
+class ControlBars;
+class RemoteOperation;
+
+// What the panels of the remote mode's bars are built from.
+struct BarPanelContext {
+    RemoteOperation& remote;
+};
+
+// The panel of one docking bar of the remote mode. The frame creates every
+// bar with an empty panel; once the remote logic exists, each BarPanel puts
+// its own widget in its bar and hears the notifications through the view.
+class BarPanel {
+public:
+    virtual ~BarPanel() = default;
+
+    // The bar's command identifier (CommandIds.h).
+    virtual int BarId() const = 0;
+    // The bar's place in the order in which the view passes notifications on.
+    virtual CDatabaseView::BarSlot Slot() const = 0;
+    // Puts the panel into `dock`; false when the bar already holds it.
+    virtual bool Build(const BarPanelContext& context, QDockWidget& dock) = 0;
+    // From now on the built panel hears notifications only through the
+    // returned receiver, which the view calls in the bars' order.
+    virtual CDatabaseView::BarReceiver TakeOverNotifications() = 0;
+};
+
+// Builds the panel of every bar in the table (BarPanels.cpp) that does not
+// have it yet and hands its notifications to `view` when there is one.
+void InstallBarPanels(ControlBars& bars, const BarPanelContext& context, CDatabaseView* view);
+
+} // namespace zev
