@@ -1,10 +1,10 @@
 // zevpc-cli live against the virtual instrument.
+#include "CliRun.h"
 #include "SimProcess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,26 +13,17 @@ using namespace zev::test;
 
 namespace {
 
+// The tool's output as lines.
 struct Result {
     int exitCode = -1;
     QStringList lines;
     QString err;
 };
 
-// Runs the tool with its settings in a private directory.
 Result Cli(const QStringList& arguments)
 {
-    QTemporaryDir home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    env.insert(QStringLiteral("ZEVPC_NO_SYSTEM_PORTS"), QStringLiteral("1"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
+    const CliResult r = RunCli(arguments);
+    return {r.exitCode, r.Lines(), r.err};
 }
 
 } // namespace
