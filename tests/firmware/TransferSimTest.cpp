@@ -147,20 +147,27 @@ TEST(firmware_Transfer, AnswerOnTheSecondOfThreePortsSelectsIt)
     const QString path = dir.filePath("fw.bin");
     ASSERT_TRUE(WriteFile(path, image));
     const QString received = dir.filePath("received.dat");
-    // Instruments in normal operation never answer the mode character.
+    // Instruments in normal operation never answer the mode character. The
+    // bootloader keeps quiet after the image, so the worker holds its port
+    // (waiting for the programming lines) until the test has looked.
     SimProcess first;
-    SimProcess bootloader(Bootloader(received));
+    SimProcess bootloader(Bootloader(received, {"--fall-silent", "programming"}));
     SimProcess third;
     ASSERT_TRUE(first.Start() && bootloader.Start() && third.Start());
 
+    FirmwareTiming timing = TestTiming();
+    timing.programmingLineMs = 60000;
     FirmwareTransfer transfer(path, OpenLinks({first.Device(), bootloader.Device(), third.Device()}), 115200,
-                              TestTiming());
+                              timing);
+    bool looked = false;
     bool othersFree = false;
     bool selectedHeld = false;
     const TransferReport report = RunTransfer(transfer, [&](int code, int) {
-        if (code != InstrumentFound)
+        if (code != TransferDone)
             return;
-        // The other ports are closed by now; the instrument's is still ours.
+        // The other ports were closed when the instrument answered; the
+        // instrument's is still ours.
+        looked = true;
         SerialLink probe;
         probe.SetCloseDelay(0);
         othersFree = probe.OpenDevice(first.Device(), CommSettings()) == 0;
@@ -169,14 +176,16 @@ TEST(firmware_Transfer, AnswerOnTheSecondOfThreePortsSelectsIt)
         probe.Close();
         selectedHeld = probe.OpenDevice(bootloader.Device(), CommSettings()) != 0;
         probe.Close();
+        transfer.cancel();
     });
 
     ASSERT_TRUE(report.ended);
-    EXPECT_EQ(report.FinalCode(), UpdateComplete);
+    ASSERT_TRUE(looked) << "the image was never sent";
     EXPECT_EQ(report.Values(InstrumentFound), std::vector<int>{1});
     EXPECT_TRUE(othersFree);
     EXPECT_TRUE(selectedHeld);
     EXPECT_TRUE(ImageWithPadding(ReadFile(received), image));
+    EXPECT_EQ(report.FinalCode(), UpdateAborted);
 }
 
 TEST(firmware_Transfer, SearchTriesThePortsHighestNumberFirst)

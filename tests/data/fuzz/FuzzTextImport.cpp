@@ -8,6 +8,8 @@
 
 #include "core/Prompt.h"
 #include "data/Database.h"
+#include "data/DatasetData.h"
+#include "data/DatasetHeader.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetText.h"
 #include "data/exchange/DatasetExporter.h"

@@ -6,6 +6,8 @@
 #include "../DatasetFixtures.h"
 
 #include "data/Database.h"
+#include "data/DatasetData.h"
+#include "data/DatasetHeader.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetText.h"
 #include "data/exchange/DatasetImport.h"
