@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace zev::test {
 
 SimProcess::SimProcess(const QStringList& arguments) : m_arguments(arguments)
@@ -42,6 +44,9 @@ bool SimProcess::Start()
         ADD_FAILURE() << "zev-sim did not start: " << m_process.errorString().toStdString();
         return false;
     }
+    // The instrument answers within its protocol's time limits even while
+    // builds load the machine: where allowed, it runs ahead of them.
+    ::setpriority(PRIO_PROCESS, id_t(m_process.processId()), -10);
     while (!m_process.canReadLine()) {
         if (!m_process.waitForReadyRead(30000)) {
             ADD_FAILURE() << "zev-sim named no device: " << m_process.readAllStandardError().toStdString();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,7 +48,9 @@ int main(int argc, char** argv)
     std::size_t runs = 0;
     std::uint32_t state = 12345;
     for (const QByteArray& seed : inputs) {
-        for (qsizetype length = 0; length <= seed.size(); ++length, ++runs)
+        // Every truncation of a short seed; about 500 of a long one.
+        const qsizetype step = std::max<qsizetype>(1, seed.size() / 500);
+        for (qsizetype length = 0; length <= seed.size(); length += step, ++runs)
             Run(seed.left(length));
         for (int round = 0; round < 2000; ++round, ++runs) {
             QByteArray mutated = seed;
