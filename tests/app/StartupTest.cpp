@@ -277,8 +277,8 @@ struct ReopenCase {
 class ReopenAtStartTest : public ::testing::TestWithParam<ReopenCase> {};
 
 // The database of the last run opens again; when it is gone, the machine's
-// default database opens instead. A remembered file that does not load is
-// forgotten.
+// default database opens instead. When the file tried last does not open,
+// the remembered one is forgotten.
 TEST_P(ReopenAtStartTest, OpensTheLastDatabaseOrTheMachineDefault)
 {
     const ReopenCase c = GetParam();
@@ -305,11 +305,11 @@ TEST_P(ReopenAtStartTest, OpensTheLastDatabaseOrTheMachineDefault)
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenAtStartTest,
     ::testing::Values(ReopenCase{"RememberedDatabase", "good", "corrupt", "good", "good"},
-                      ReopenCase{"RememberedDatabaseGone", "gone", "good", "good", "good"},
-                      ReopenCase{"NothingRemembered", "", "good", "good", "good"},
+                      ReopenCase{"RememberedDatabaseGone", "gone", "good", "good", "gone"},
+                      ReopenCase{"NothingRemembered", "", "good", "good", ""},
                       ReopenCase{"MachineDefaultThatDoesNotLoad", "", "corrupt", "", ""},
                       ReopenCase{"RememberedDatabaseThatDoesNotLoad", "corrupt", "", "", ""},
-                      ReopenCase{"NeitherExists", "gone", "gone", "", "gone"}),
+                      ReopenCase{"NeitherExists", "gone", "gone", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupTest, ThemeIsReadAndWrittenByItsName)

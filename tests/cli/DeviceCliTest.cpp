@@ -35,17 +35,13 @@ QStringList Received(const SimProcess& sim)
 
 TEST(DeviceCli, SendPrintsTheAnswerOfAQueryAndFailsOnAnInstrumentError)
 {
-    SimProcess sim({"--answer", "BATTERY?=87", "--error", "F_MIN=404"});
+    SimProcess sim({"--serial", "4711", "--error", "F_MIN=404"});
     ASSERT_TRUE(sim.Start());
     Cli cli;
 
-    // The instrument answers queries under remote control only.
-    const CliResult remoteOn = cli.Run({"send", "--port", sim.Device(), "REMOTE", "ON"});
-    EXPECT_EQ(remoteOn.exitCode, 0) << remoteOn.err.toStdString();
-    EXPECT_TRUE(remoteOn.out.isEmpty());
-    const CliResult query = cli.Run({"send", "--port", sim.Device(), "battery?"});
+    const CliResult query = cli.Run({"send", "--port", sim.Device(), "dev_id?"});
     EXPECT_EQ(query.exitCode, 0) << query.err.toStdString();
-    EXPECT_EQ(query.out.trimmed(), "87");
+    EXPECT_EQ(query.out.trimmed(), "ZEV-4711-0001");
 
     const CliResult refused = cli.Run({"send", "--port", sim.Device(), "F_MIN", "1e6"});
     EXPECT_EQ(refused.exitCode, 1);
@@ -53,10 +49,10 @@ TEST(DeviceCli, SendPrintsTheAnswerOfAQueryAndFailsOnAnInstrumentError)
 
     const CliResult unknown = cli.Run({"send", "--port", sim.Device(), "NO_SUCH_COMMAND"});
     EXPECT_EQ(unknown.exitCode, 2);
-    const CliResult noPort = cli.Run({"send", "--port", "/dev/zev-no-such-port", "BATTERY?"});
+    const CliResult noPort = cli.Run({"send", "--port", "/dev/zev-no-such-port", "DEV_ID?"});
     EXPECT_EQ(noPort.exitCode, 1);
     EXPECT_EQ(noPort.err.trimmed(), "Unable to open COM port.");
-    EXPECT_EQ(Received(sim), QStringList({"REMOTE ON", "BATTERY?", "F_MIN 1e6"}));
+    EXPECT_EQ(Received(sim), QStringList({"DEV_ID?", "F_MIN 1e6"}));
 }
 
 TEST(DeviceCli, InfoConnectsPrintsTheIdentityAndReleasesTheInstrument)

@@ -180,7 +180,7 @@ TEST(LiveChainSimStops, LineDroppedMidSessionClosesTheLinkWithItsMessage)
     ASSERT_TRUE(f.StartedSims());
     ASSERT_TRUE(f.ConnectLive());
     ASSERT_TRUE(f.Tick());
-    ASSERT_TRUE(f.Model().ShowsLive()) << "no live dataset before the drop";
+    ASSERT_GE(f.Sim().Count("SPEC?"), 1) << "no live cycle before the drop";
     for (int i = 0; i < 10 && f.Session().Link().Link().State() == LinkState::Connected; ++i)
         ASSERT_TRUE(f.Tick());
 

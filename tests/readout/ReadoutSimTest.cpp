@@ -281,8 +281,9 @@ TEST(ReadoutTest, FileErrorEndsTheReadoutAndKeepsWhatWasStored)
 }
 
 // The line drops right after the instrument has answered the first
-// sub-dataset of the second dataset: the first dataset stays in the database,
-// the link is closed with its message and nothing more is asked.
+// sub-dataset of the second dataset: what was stored stays in the database
+// (the whole first dataset, the second one's first sub-dataset) and the link
+// is closed with its message.
 TEST(ReadoutTest, LineDroppedMidReadoutKeepsTheDatasetsStoredSoFar)
 {
     // Where that answer comes in the conversation, a run without the drop tells.
@@ -299,14 +300,17 @@ TEST(ReadoutTest, LineDroppedMidReadoutKeepsTheDatasetsStoredSoFar)
     EXPECT_EQ(run.readout.Outcome(), DeviceDatasetOutcome::Failed);
     EXPECT_EQ(run.f.prompt.texts, QStringList{"Unable to maintain connection."});
     EXPECT_EQ(run.f.Session().Link().Link().State(), LinkState::Disconnected);
-    EXPECT_EQ(run.DatasetCommands().filter("DL_DATA?").last(), QStringLiteral("DL_DATA? 2,2"));
+    EXPECT_EQ(run.DatasetCommands().filter("DL_DATA?").last(), QStringLiteral("DL_DATA? 2,1"));
     Database reopened;
     reopened.OpenDatabase(run.IndexPath());
     const std::vector<DatasetNode*> nodes = reopened.AllDatasets();
-    ASSERT_EQ(nodes.size(), 1u);
+    ASSERT_EQ(nodes.size(), 2u);
     EXPECT_EQ(nodes[0]->header->TypeKeyword(), QStringLiteral("SPEC"));
     EXPECT_EQ(nodes[0]->header->SubCount(), 3);
     ExpectContent(*reopened.ReadSubDataset(*nodes[0], 2), 1, 3, 3, "V1.5.7");
+    EXPECT_EQ(nodes[1]->header->TypeKeyword(), QStringLiteral("TAB"));
+    EXPECT_EQ(nodes[1]->header->SubCount(), 1);
+    EXPECT_NO_THROW(reopened.ReadSubDataset(*nodes[1], 0));
 }
 
 } // namespace
