@@ -3,7 +3,8 @@
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # Every test gets the offscreen Qt platform, a timeout and a label; tests that
 # start the virtual instrument are labelled "integration" and learn its path
-# from ZEV_SIM_PATH.
+# from ZEV_SIM_PATH. No test ever probes the machine's real serial ports
+# (ZEVPC_NO_SYSTEM_PORTS), whether it remembers to say so or not.
 function(zev_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
@@ -21,6 +22,6 @@ function(zev_add_test)
     PROPERTIES
       LABELS ${T_LABEL}
       TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEV_SIM_PATH=$<TARGET_FILE:zev-sim>")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEV_SIM_PATH=$<TARGET_FILE:zev-sim>;ZEVPC_NO_SYSTEM_PORTS=1")
   add_dependencies(${T_NAME} zev-sim)
 endfunction()

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang in their own build directory and
-# runs each briefly. Usage: fuzz/run-brief.sh [SECONDS_PER_TARGET]
+# runs each briefly from its committed seed corpus (fuzz/corpus/TARGET).
+# Usage: fuzz/run-brief.sh [SECONDS_PER_TARGET]
 # Environment: ZEV_FUZZ_BUILD_DIR (default build-fuzz in the source tree).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZEV_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-20}
+targets="config_file config_text data_index data_file data_text text_import zip_import"
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "run-brief.sh: clang++ not found, fuzz targets skipped"
@@ -14,11 +16,16 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZEV_FUZZ=ON -DZEV_BUILD_TESTS=OFF -DZEV_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target zev_fuzz_config_file zev_fuzz_config_text
+    -DZEV_FUZZ=ON -DZEV_BUILD_TESTS=OFF -DZEV_BUILD_BENCH=OFF -DZEV_BUILD_GUI=OFF >/dev/null
+build_targets=""
+for target in $targets; do
+    build_targets="$build_targets zev_fuzz_$target"
+done
+# shellcheck disable=SC2086
+cmake --build "$build" -j2 --target $build_targets
 
 status=0
-for target in config_file config_text; do
+for target in $targets; do
     corpus="$build/fuzz/corpus-$target"
     mkdir -p "$corpus"
     # Start from the committed seeds; what the run finds stays in the build dir.

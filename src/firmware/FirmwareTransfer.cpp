@@ -104,7 +104,7 @@ FirmwareTransfer::Outcome FirmwareTransfer::WaitForBootloader(char modeCharacter
     for (;;) {
         if (m_cancel.load())
             return Outcome::Cancelled;
-        const qint64 elapsed = clock.elapsed();
+        const qint64 elapsed = m_timing.switchOnElapsedMs ? m_timing.switchOnElapsedMs() : clock.elapsed();
         if (elapsed >= m_timing.switchOnWaitMs) {
             emit failed(firmware::NoResponseText());
             return Outcome::NoAnswer;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace zev {
@@ -22,6 +23,9 @@ struct FirmwareTiming {
     int answerReads = 200;        // reads of one answer that may fail outright
     int maxSends = 10;            // sends of one block before giving up
     int programmingLineMs = 20000; // silence allowed between programming lines
+    // Milliseconds since the wait for the unit began, read once per polling
+    // cycle; empty for the steady clock. Tests drive the countdown with it.
+    std::function<qint64()> switchOnElapsedMs;
 };
 
 // Sends a firmware image to the instrument's bootloader and follows the

@@ -99,7 +99,11 @@ public:
         return m_fd >= 0;
     }
 
-    bool Purge() override { return m_fd >= 0 && ::tcflush(m_fd, TCIOFLUSH) == 0; }
+    // Discards what arrived unasked. Output already written is never taken
+    // back: writes here are synchronous, and on a pseudo-terminal under load
+    // TCOFLUSH dropped a line the other end had not yet read (the ";REMOTE
+    // OFF" of a disconnection, the ";REMOTE ON" before a set-up).
+    bool Purge() override { return m_fd >= 0 && ::tcflush(m_fd, TCIFLUSH) == 0; }
 
     qint64 Write(const QByteArray& bytes) override
     {

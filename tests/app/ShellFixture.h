@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedPrompt.h"
+
 #include "app/CZEVPCApp.h"
 #include "app/ProcessStarter.h"
 #include "app/ShellDialogs.h"
@@ -13,24 +15,6 @@
 #include <memory>
 
 namespace zev::test {
-
-// Records every message box and answers it; `during` runs while the box
-// would be open.
-class ScriptedPrompt : public Prompt {
-public:
-    PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons) override
-    {
-        asked.append(text);
-        icons.push_back(icon);
-        if (during)
-            during(text);
-        return answer;
-    }
-    QStringList asked;
-    std::vector<PromptIcon> icons;
-    PromptAnswer answer = PromptAnswer::Ok;
-    std::function<void(const QString&)> during;
-};
 
 // Answers the application's own dialogs and records what was asked.
 class ScriptedDialogs : public ShellDialogs {

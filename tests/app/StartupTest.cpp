@@ -266,6 +266,52 @@ TEST(StartupTest, FailedOpenKeepsThePreviousDatabaseLocked)
     EXPECT_EQ(shell.App().WorkingMode(), ModeRemote);
 }
 
+struct ReopenCase {
+    const char* name;
+    const char* remembered; // "Last Opened Database File": "good", "gone", "corrupt" or ""
+    const char* machine;    // machine-wide "Default Database File": the same
+    const char* opened;     // the database open after the start, "" for none
+    const char* rememberedAfter;
+};
+
+class ReopenAtStartTest : public ::testing::TestWithParam<ReopenCase> {};
+
+// The database of the last run opens again; when it is gone, the machine's
+// default database opens instead. When the file tried last does not open,
+// the remembered one is forgotten.
+TEST_P(ReopenAtStartTest, OpensTheLastDatabaseOrTheMachineDefault)
+{
+    const ReopenCase c = GetParam();
+    ScopedTestDocuments documents(QStringLiteral(".zvd"));
+    ShellInstance shell;
+    const auto path = [&](const QString& which) { return which.isEmpty() ? QString() : shell.TempPath(which + ".zvd"); };
+    WriteFile(path("good"), "ZVD index");
+    WriteFile(path("corrupt"), "not an index");
+    shell.Settings().SetInteger(DefaultMode, ModeRemote);
+    shell.Settings().SetInteger(DefaultModeSelected, 1);
+    shell.Settings().SetText(LastOpenedDatabaseFile, path(c.remembered));
+    {
+        QSettings machine(shell.MachineSettingsPath(), QSettings::IniFormat);
+        machine.setValue(QLatin1String(GeneralSection) + QLatin1Char('/') + QLatin1String(DefaultDatabaseFile), path(c.machine));
+    }
+
+    ASSERT_TRUE(shell.Start());
+    TestDocument* database = ScopedTestDocuments::Of(shell.App(), QStringLiteral(".zvd"));
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->PathName(), path(c.opened));
+    EXPECT_EQ(shell.Settings().Text(LastOpenedDatabaseFile), path(c.rememberedAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ReopenAtStartTest,
+    ::testing::Values(ReopenCase{"RememberedDatabase", "good", "corrupt", "good", "good"},
+                      ReopenCase{"RememberedDatabaseGone", "gone", "good", "good", "gone"},
+                      ReopenCase{"NothingRemembered", "", "good", "good", ""},
+                      ReopenCase{"MachineDefaultThatDoesNotLoad", "", "corrupt", "", ""},
+                      ReopenCase{"RememberedDatabaseThatDoesNotLoad", "corrupt", "", "", ""},
+                      ReopenCase{"NeitherExists", "gone", "gone", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StartupTest, ThemeIsReadAndWrittenByItsName)
 {
     ShellInstance shell;

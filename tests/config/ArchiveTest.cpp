@@ -1,3 +1,5 @@
+#include "CaughtError.h"
+
 #include "config/ArchiveReader.h"
 #include "config/ArchiveWriter.h"
 
@@ -15,15 +17,9 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-ArchiveError::Cause CauseOf(const std::function<void()>& action)
+std::optional<ArchiveError::Cause> CauseOf(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const ArchiveError& error) {
-        return error.cause();
-    }
-    ADD_FAILURE() << "no ArchiveError thrown";
-    return ArchiveError::Cause::BadIndex;
+    return test::CaughtError<ArchiveError>(action, &ArchiveError::cause);
 }
 
 } // namespace

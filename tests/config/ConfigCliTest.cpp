@@ -1,4 +1,5 @@
 // End-to-end runs of "zevpc-cli config ...".
+#include "CliRun.h"
 #include "LegacyArchiveWriter.h"
 
 #include "config/ConfigDocument.h"
@@ -6,37 +7,15 @@
 #include "config/StandardItem.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace zev;
+using zev::test::CliResult;
+using zev::test::RunCli;
 
 namespace {
-
-struct CliResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList& arguments)
-{
-    // Settings of their own, and no real serial port is ever probed.
-    static QTemporaryDir settingsHome;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome.path());
-    environment.insert(QStringLiteral("ZEVPC_NO_SYSTEM_PORTS"), QStringLiteral("1"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(60000);
-    // A crash counts as no exit code at all.
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 void Write(const QString& path, const QByteArray& data)
 {

@@ -1,3 +1,5 @@
+#include "CaughtError.h"
+
 #include "config/AntennaItem.h"
 #include "config/ArchiveError.h"
 #include "config/CellNameTableItem.h"
@@ -79,15 +81,9 @@ protected:
         doc.AddItem(std::move(setup));
     }
 
-    static ArchiveError::Cause LoadCause(CAbstractConfigDoc& doc, const QByteArray& data)
+    static std::optional<ArchiveError::Cause> LoadCause(CAbstractConfigDoc& doc, const QByteArray& data)
     {
-        try {
-            doc.LoadFromBytes(data);
-        } catch (const ArchiveError& error) {
-            return error.cause();
-        }
-        ADD_FAILURE() << "loaded";
-        return ArchiveError::Cause::BadClass;
+        return test::CaughtError<ArchiveError>([&] { doc.LoadFromBytes(data); }, &ArchiveError::cause);
     }
 };
 

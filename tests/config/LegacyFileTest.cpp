@@ -1,3 +1,4 @@
+#include "CaughtError.h"
 #include "LegacyArchiveWriter.h"
 
 #include "config/AntennaItem.h"
@@ -47,15 +48,9 @@ LegacyFile SampleFile(bool wide, bool elementTags = false)
     return file;
 }
 
-ArchiveError::Cause LoadCause(CAbstractConfigDoc& doc, const QByteArray& data)
+std::optional<ArchiveError::Cause> LoadCause(CAbstractConfigDoc& doc, const QByteArray& data)
 {
-    try {
-        doc.LoadFromBytes(data);
-    } catch (const ArchiveError& error) {
-        return error.cause();
-    }
-    ADD_FAILURE() << "loaded";
-    return ArchiveError::Cause::EndOfFile;
+    return test::CaughtError<ArchiveError>([&] { doc.LoadFromBytes(data); }, &ArchiveError::cause);
 }
 
 } // namespace

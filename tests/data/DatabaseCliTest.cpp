@@ -1,4 +1,5 @@
 // zevpc-cli db ... on a database built with the store.
+#include "CliRun.h"
 #include "DatasetFixtures.h"
 
 #include "data/Database.h"
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,20 +22,7 @@ namespace fx = zev::fixture;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Result Cli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using Result = test::CliResult;
 
 void AddDataset(Database& db, int type, const QStringList& data, const char* serial)
 {
@@ -53,7 +40,7 @@ TEST(DatabaseCliTest, CreatesListsShowsZipsAndDeletes)
 {
     QTemporaryDir dir;
     const QString index = dir.filePath(QStringLiteral("survey.zvd"));
-    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("create"), index}).exitCode, 0);
+    ASSERT_EQ(test::RunCli({QStringLiteral("db"), QStringLiteral("create"), index}).exitCode, 0);
     {
         Database db;
         db.OpenDatabase(index);
@@ -62,7 +49,7 @@ TEST(DatabaseCliTest, CreatesListsShowsZipsAndDeletes)
         db.SaveIndex();
     }
 
-    const Result list = Cli({QStringLiteral("db"), QStringLiteral("list"), index, QStringLiteral("--json")});
+    const Result list = test::RunCli({QStringLiteral("db"), QStringLiteral("list"), index, QStringLiteral("--json")});
     ASSERT_EQ(list.exitCode, 0) << qPrintable(list.err);
     const QJsonArray devices = QJsonDocument::fromJson(list.out.toUtf8()).object().value(QStringLiteral("devices")).toArray();
     ASSERT_EQ(devices.size(), 2);
@@ -71,7 +58,7 @@ TEST(DatabaseCliTest, CreatesListsShowsZipsAndDeletes)
     EXPECT_EQ(second.value(QStringLiteral("type")).toString(), QStringLiteral("VAL"));
     EXPECT_EQ(second.value(QStringLiteral("storeMode")).toString(), QStringLiteral("C_ALL"));
 
-    const Result show = Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("1"), QStringLiteral("--json")});
+    const Result show = test::RunCli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("1"), QStringLiteral("--json")});
     ASSERT_EQ(show.exitCode, 0) << qPrintable(show.err);
     const QJsonObject shown = QJsonDocument::fromJson(show.out.toUtf8()).object();
     const QJsonArray values = shown.value(QStringLiteral("data")).toObject().value(QStringLiteral("values")).toArray();
@@ -81,26 +68,26 @@ TEST(DatabaseCliTest, CreatesListsShowsZipsAndDeletes)
     for (const QJsonValue& p : shown.value(QStringLiteral("parameters")).toArray())
         sawRange |= p.toObject().value(QStringLiteral("label")).toString() == QStringLiteral("Meas. Range [dBm]");
     EXPECT_TRUE(sawRange);
-    const Result text = Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("2")});
+    const Result text = test::RunCli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("2")});
     EXPECT_TRUE(text.out.contains(QStringLiteral("Dataset Type: VAL"))) << qPrintable(text.out);
-    EXPECT_EQ(Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("3")}).exitCode, 2);
-    EXPECT_EQ(Cli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("1"), QStringLiteral("--sub"),
+    EXPECT_EQ(test::RunCli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("3")}).exitCode, 2);
+    EXPECT_EQ(test::RunCli({QStringLiteral("db"), QStringLiteral("show"), index, QStringLiteral("1"), QStringLiteral("--sub"),
                    QStringLiteral("2")})
                   .exitCode,
               2);
 
     const QString zip = dir.filePath(QStringLiteral("out.zip"));
-    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("zip"), index, zip}).exitCode, 0);
+    ASSERT_EQ(test::RunCli({QStringLiteral("db"), QStringLiteral("zip"), index, zip}).exitCode, 0);
     EXPECT_EQ(ZipReader(zip).EntryNames().size(), 3);
 
-    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("delete"), index, QStringLiteral("1")}).exitCode, 0);
-    ASSERT_EQ(Cli({QStringLiteral("db"), QStringLiteral("rebuild"), index}).exitCode, 0);
+    ASSERT_EQ(test::RunCli({QStringLiteral("db"), QStringLiteral("delete"), index, QStringLiteral("1")}).exitCode, 0);
+    ASSERT_EQ(test::RunCli({QStringLiteral("db"), QStringLiteral("rebuild"), index}).exitCode, 0);
     Database after;
     after.OpenDatabase(index);
     ASSERT_EQ(after.AllDatasets().size(), 1u);
     EXPECT_EQ(after.AllDatasets()[0]->header->TypeKeyword(), QStringLiteral("VAL"));
 
-    const Result missing = Cli({QStringLiteral("db"), QStringLiteral("list"), dir.filePath(QStringLiteral("none.zvd"))});
+    const Result missing = test::RunCli({QStringLiteral("db"), QStringLiteral("list"), dir.filePath(QStringLiteral("none.zvd"))});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Unable to open index file"))) << qPrintable(missing.err);
 }
@@ -128,7 +115,7 @@ TEST(DatabaseCliTest, AFailedRebuildLeavesTheOldIndexAsItWas)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(old);
         file.close();
-        const Result result = Cli({QStringLiteral("db"), QStringLiteral("rebuild"), index});
+        const Result result = test::RunCli({QStringLiteral("db"), QStringLiteral("rebuild"), index});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_TRUE(result.err.contains(QStringLiteral("Unable to rebuild the index file."))) << qPrintable(result.err);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

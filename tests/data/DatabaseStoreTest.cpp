@@ -1,3 +1,4 @@
+#include "CaughtError.h"
 #include "DatasetFixtures.h"
 
 #include "data/Database.h"
@@ -68,14 +69,9 @@ DatasetNode& Add(Database& db, const char* serial, int type, const char* mode = 
     return db.AddDataset(QLatin1String(serial), std::move(reading.header), *reading.content);
 }
 
-int MessageOf(const std::function<void()>& action)
+std::optional<int> MessageOf(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const CDatasetArchiveException& e) {
-        return e.MessageNumber();
-    }
-    return 0;
+    return test::CaughtError<CDatasetArchiveException>(action, &CDatasetArchiveException::MessageNumber);
 }
 
 class DatabaseStoreTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "CaughtError.h"
 #include "DatasetFixtures.h"
 
 #include "data/Database.h"
@@ -39,14 +40,9 @@ DatasetNode& AddSpec(Database& db, const char* serial, const char* time)
     return db.AddDataset(QLatin1String(serial), std::move(header), *content);
 }
 
-int MessageOf(const std::function<void()>& action)
+std::optional<int> MessageOf(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const CDatasetArchiveException& e) {
-        return e.MessageNumber();
-    }
-    return 0;
+    return test::CaughtError<CDatasetArchiveException>(action, &CDatasetArchiveException::MessageNumber);
 }
 
 // A ZIP whose index lists one dataset under the given entry name, and that
@@ -143,7 +139,9 @@ int ExtractWithFileLimit(const QString& zip, const QString& target, rlim_t maxFi
         const rlimit limit{maxFileBytes, maxFileBytes};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ZipReader reader(zip);
-        ::_exit(MessageOf([&] { reader.ExtractEntryTo(QStringLiteral("entry.dat"), target); }) & 0xFF);
+        const auto message = test::ThrownError<CDatasetArchiveException>(
+            [&] { reader.ExtractEntryTo(QStringLiteral("entry.dat"), target); }, &CDatasetArchiveException::MessageNumber);
+        ::_exit(message.value_or(0) & 0xFF);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

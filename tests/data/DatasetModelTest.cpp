@@ -47,7 +47,12 @@ TEST(DatasetParameterTableTest, CountsOfTheNewestVersionLeaveOutLegacyRows)
             expected += (row.mask & type) != 0 && row.endVersion == 0 ? 1 : 0;
         EXPECT_EQ(ParameterCountOfType(type), expected) << type;
     }
+    // Counted by hand in the documented table.
     EXPECT_EQ(ParameterCountOfType(TypeSpec), 29);
+    EXPECT_EQ(ParameterCountOfType(TypeTab), 30);
+    EXPECT_EQ(ParameterCountOfType(TypeList), 29);
+    EXPECT_EQ(ParameterCountOfType(TypeVal), 31);
+    EXPECT_EQ(ParameterCountOfType(TypeUtab), 37);
 }
 
 TEST(DatasetTypesTest, KeywordsAndFirmwareVersions)
@@ -123,34 +128,34 @@ TEST(DatasetContentTest, ExportRowsAndValuesAbove)
 {
     CSpecData spec;
     spec.Values() = {1.0f, 5.0f, 2.0f};
-    EXPECT_EQ(spec.ExportRowCount(), 29 + 3 + 7);
+    // The newest version's parameters of each type (29 SPEC, 30 TAB, 29 LIST,
+    // 31 VAL, 37 UTAB), the records, and each type's fixed lines.
+    EXPECT_EQ(spec.ExportRowCount(), 39); // 29 + 3 values + 7
     EXPECT_TRUE(spec.HasValueAbove(4.9));
     EXPECT_FALSE(spec.HasValueAbove(5.0));
 
     CTabData tab;
     tab.Services().resize(2);
     tab.Services()[1].value = 3.0f;
-    EXPECT_EQ(tab.ExportRowCount(), ParameterCountOfType(TypeTab) + 2 + 6);
+    EXPECT_EQ(tab.ExportRowCount(), 38); // 30 + 2 services + 6
     EXPECT_TRUE(tab.HasValueAbove(2.0));
 
     CListData list;
     list.Records().resize(4);
-    EXPECT_EQ(list.ExportRowCount(), ParameterCountOfType(TypeList) + 4 + 4);
+    EXPECT_EQ(list.ExportRowCount(), 37); // 29 + 4 records + 4
     EXPECT_FALSE(list.HasValueAbove(0.0));
 
     CValData val;
     val.History().resize(5);
     val.SetValue(-3.0f);
-    const int p = ParameterCountOfType(TypeVal);
-    EXPECT_EQ(val.ExportRowCount(), (p + 5 + 2) + p + 4);
+    EXPECT_EQ(val.ExportRowCount(), 73); // history block 31 + 5 + 2, then 31 + 4
     EXPECT_TRUE(val.HasValueAbove(-4.0));
     EXPECT_TRUE(val.HasHistory());
 
     CUtabData utab;
     utab.History().resize(2);
     utab.Cells().resize(3);
-    const int q = ParameterCountOfType(TypeUtab);
-    EXPECT_EQ(utab.ExportRowCount(), (q + 2 + 2) + q + 3 + 12);
+    EXPECT_EQ(utab.ExportRowCount(), 93); // history block 37 + 2 + 2, then 37 + 3 cells + 12
     EXPECT_FALSE(utab.RecordsHaveNoise());
     EXPECT_TRUE(val.RecordsHaveNoise());
 
@@ -240,7 +245,7 @@ TEST(LiveDatasetBuilderTest, CopiesSettingsIdentityAndAccessories)
     EXPECT_EQ(spec.Parameters().Text(label::AntennaName), QStringLiteral("ANT"));
     EXPECT_EQ(spec.Parameters().Text(label::AntennaCalibrationDate), QStringLiteral("09.10.07"));
     EXPECT_EQ(spec.Parameter(label::CellNameTable), nullptr);
-    EXPECT_EQ(spec.Parameters().Size(), std::size_t(ParameterCountOfType(TypeSpec)));
+    EXPECT_EQ(spec.Parameters().Size(), 29u);
 
     CUtabData utab;
     ASSERT_TRUE(BuildLiveDataset(utab, state, QStringLiteral("C_ALL"), QDateTime::currentDateTime()));

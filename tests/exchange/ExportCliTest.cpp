@@ -1,4 +1,5 @@
 // zevpc-cli db export / db import on databases built with the store.
+#include "CliRun.h"
 #include "ExchangeFixtures.h"
 
 #include "data/Database.h"
@@ -6,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,35 +17,19 @@
 namespace zev::test {
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Result Cli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(-1);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using Result = CliResult;
 
 // The same with every file of the tool limited to maxFileBytes: a write past
 // the limit fails as it does on a full disk.
 Result CliWithFileLimit(const QStringList& arguments, rlim_t maxFileBytes)
 {
-    QProcess process;
-    process.setChildProcessModifier([maxFileBytes] {
+    test::Cli cli;
+    cli.childSetup = [maxFileBytes] {
         ::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
         const rlimit limit{maxFileBytes, maxFileBytes};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(-1);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    };
+    return cli.Run(arguments);
 }
 
 class ExportCliTest : public ::testing::Test {
@@ -68,7 +52,7 @@ protected:
 TEST_F(ExportCliTest, ExportsChosenRowsInTheChosenFormat)
 {
     // Rows as db list counts them: B's SPEC is row 1, A's LIST row 3.
-    const Result r = Cli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separator", "semicolon", "--decimal",
+    const Result r = RunCli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separator", "semicolon", "--decimal",
                           "comma", "--date-format", "YYYY-MM-DD", "--index", "1", "3"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = Text("out.csv").split('\n');
@@ -80,23 +64,23 @@ TEST_F(ExportCliTest, ExportsChosenRowsInTheChosenFormat)
 TEST_F(ExportCliTest, SeparateFilesKeepExistingFilesWithoutYes)
 {
     WriteBytes(Path("out1.csv"), "keep");
-    Result r = Cli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separate-files"});
+    Result r = RunCli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separate-files"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(ReadBytes(Path("out1.csv")), "keep");
     EXPECT_TRUE(r.err.contains("already exists")) << r.err.toStdString();
     EXPECT_TRUE(Text("out2.csv").startsWith("Index,3,1\n"));
 
-    r = Cli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separate-files", "--yes"});
+    r = RunCli({"db", "export", Path("db.zvd"), Path("out.csv"), "--separate-files", "--yes"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(Text("out1.csv").startsWith("Index,2,1\n"));
 }
 
 TEST_F(ExportCliTest, ImportsTextDatabaseAndZip)
 {
-    ASSERT_EQ(Cli({"db", "export", Path("db.zvd"), Path("out.txt"), "--separator", "tab"}).exitCode, 0);
-    ASSERT_EQ(Cli({"db", "zip", Path("db.zvd"), Path("db.zip")}).exitCode, 0);
-    ASSERT_EQ(Cli({"db", "create", Path("target.zvd")}).exitCode, 0);
-    const Result r = Cli({"db", "import", Path("target.zvd"), Path("out.txt"), Path("db.zvd"), Path("db.zip"),
+    ASSERT_EQ(RunCli({"db", "export", Path("db.zvd"), Path("out.txt"), "--separator", "tab"}).exitCode, 0);
+    ASSERT_EQ(RunCli({"db", "zip", Path("db.zvd"), Path("db.zip")}).exitCode, 0);
+    ASSERT_EQ(RunCli({"db", "create", Path("target.zvd")}).exitCode, 0);
+    const Result r = RunCli({"db", "import", Path("target.zvd"), Path("out.txt"), Path("db.zvd"), Path("db.zip"),
                           "--separator", "tab"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), "9 datasets imported");
@@ -147,11 +131,11 @@ TEST_F(ExportCliTest, AnExportThatFailsPartWayLeavesNoCutOffFile)
 
 TEST_F(ExportCliTest, XlsxAndBadArguments)
 {
-    EXPECT_EQ(Cli({"db", "export", Path("db.zvd"), Path("out.xlsx"), "--xlsx"}).exitCode, 0);
+    EXPECT_EQ(RunCli({"db", "export", Path("db.zvd"), Path("out.xlsx"), "--xlsx"}).exitCode, 0);
     EXPECT_TRUE(ReadBytes(Path("out.xlsx")).startsWith("PK"));
-    EXPECT_EQ(Cli({"db", "export", Path("db.zvd"), Path("x.csv"), "--separator", "pipe"}).exitCode, 2);
-    EXPECT_EQ(Cli({"db", "export", Path("db.zvd"), Path("x.csv"), "--index", "9"}).exitCode, 2);
-    const Result r = Cli({"db", "import", Path("db.zvd"), Path("missing.csv")});
+    EXPECT_EQ(RunCli({"db", "export", Path("db.zvd"), Path("x.csv"), "--separator", "pipe"}).exitCode, 2);
+    EXPECT_EQ(RunCli({"db", "export", Path("db.zvd"), Path("x.csv"), "--index", "9"}).exitCode, 2);
+    const Result r = RunCli({"db", "import", Path("db.zvd"), Path("missing.csv")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("Unable to open CSV file")) << r.err.toStdString();
 }

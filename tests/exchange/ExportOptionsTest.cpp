@@ -1,5 +1,6 @@
 #include "ExchangeFixtures.h"
 
+#include "ScriptedPrompt.h"
 #include "TestSettings.h"
 #include "core/Prompt.h"
 #include "data/Database.h"
@@ -12,6 +13,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,23 +104,17 @@ TEST(ExportJobTest, ReportsQueuedProgressFromItsWorkerThread)
         loop.quit();
     });
     job.Start();
+    QTimer::singleShot(60000, &loop, [&] {
+        ADD_FAILURE() << "the export job did not finish within a minute";
+        job.Cancel();
+        loop.quit();
+    });
     loop.exec();
     EXPECT_TRUE(success);
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(codes, (std::vector<int>{ExportStarted, ExportNextDataset, ExportSubWritten, ExportSubWritten}));
     EXPECT_TRUE(ReadBytes(dir.filePath("out.csv")).startsWith("Index,1,1\n"));
 }
-
-// Cancels its job while the worker waits for the answer.
-class CancellingPrompt : public Prompt {
-public:
-    PromptAnswer Ask(const QString&, PromptIcon, PromptButtons) override
-    {
-        job->Cancel();
-        return PromptAnswer::Yes;
-    }
-    ExportJob* job = nullptr;
-};
 
 TEST(ExportJobTest, CancelStopsTheWorkerBeforeTheNextSubDataset)
 {
@@ -128,9 +124,11 @@ TEST(ExportJobTest, CancelStopsTheWorkerBeforeTheNextSubDataset)
     AddSample(db, "A", TypeSpec);
     AddSample(db, "B", TypeVal, 2);
     WriteBytes(dir.filePath("out1.csv"), "old");
-    CancellingPrompt prompt;
+    // The job is cancelled while the worker waits for the answer.
+    ScriptedPrompt prompt;
+    prompt.answer = PromptAnswer::Yes;
     ExportJob job(ExportOptions{false, ",", ".", "", "", true}, db, prompt, dir.filePath("out.csv"));
-    prompt.job = &job;
+    prompt.during = [&](const QString&) { job.Cancel(); };
     std::vector<int> codes;
     bool success = true;
     QEventLoop loop;
@@ -140,6 +138,11 @@ TEST(ExportJobTest, CancelStopsTheWorkerBeforeTheNextSubDataset)
         loop.quit();
     });
     job.Start();
+    QTimer::singleShot(60000, &loop, [&] {
+        ADD_FAILURE() << "the export job did not finish within a minute";
+        job.Cancel();
+        loop.quit();
+    });
     loop.exec();
     EXPECT_FALSE(success);
     EXPECT_EQ(codes, (std::vector<int>{ExportStarted, ExportNextDataset, ExportSubWritten, ExportNextDataset,

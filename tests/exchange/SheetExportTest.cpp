@@ -46,7 +46,7 @@ print(json.dumps({"names": book.sheetnames,
                                                                                       : QStringLiteral("python3");
     QProcess python;
     python.start(interpreter, {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    python.waitForFinished(-1);
+    EXPECT_TRUE(python.waitForFinished(60000)) << "the workbook reader did not finish within a minute";
     const QJsonObject book = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_FALSE(book.isEmpty()) << "openpyxl could not read the workbook: " << python.readAllStandardError().toStdString();
     return book;

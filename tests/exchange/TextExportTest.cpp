@@ -1,4 +1,5 @@
 #include "ExchangeFixtures.h"
+#include "ScriptedPrompt.h"
 
 #include "core/Prompt.h"
 #include "config/FieldText.h"
@@ -20,23 +21,12 @@
 namespace zev::test {
 namespace {
 
-// Answers the questions in turn and records them.
-class ScriptedPrompt : public Prompt {
-public:
-    explicit ScriptedPrompt(std::deque<PromptAnswer> answers = {}) : m_answers(std::move(answers)) {}
-    PromptAnswer Ask(const QString& text, PromptIcon, PromptButtons) override
+// Answers the questions in turn and cancels any further one.
+struct ExportPrompt : ScriptedPrompt {
+    explicit ExportPrompt(std::deque<PromptAnswer> script = {}) : ScriptedPrompt(std::move(script))
     {
-        asked << text;
-        if (m_answers.empty())
-            return PromptAnswer::Cancel;
-        const PromptAnswer answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
+        answer = PromptAnswer::Cancel;
     }
-    QStringList asked;
-
-private:
-    std::deque<PromptAnswer> m_answers;
 };
 
 class TextExportTest : public ::testing::Test {
@@ -57,7 +47,7 @@ protected:
     }
     bool Export(const QString& name = QStringLiteral("out.csv"))
     {
-        ScriptedPrompt prompt;
+        ExportPrompt prompt;
         return Export(name, prompt);
     }
 
@@ -273,7 +263,7 @@ TEST_F(TextExportTest, SeparateFilesAndOverwriteAnswers)
     // "No" skips only that dataset; the next one keeps its own number.
     WriteBytes(Out("out1.csv"), "keep");
     WriteBytes(Out("out2.csv"), "old");
-    ScriptedPrompt no({PromptAnswer::No, PromptAnswer::Yes});
+    ExportPrompt no({PromptAnswer::No, PromptAnswer::Yes});
     ASSERT_TRUE(Export("out.csv", no));
     EXPECT_EQ(no.asked.size(), 2);
     EXPECT_TRUE(no.asked[0].startsWith("The file \"" + Out("out1.csv") + "\" already exists.\nDo you want to replace it?"));
@@ -282,7 +272,7 @@ TEST_F(TextExportTest, SeparateFilesAndOverwriteAnswers)
 
     WriteBytes(Out("out1.csv"), "old");
     WriteBytes(Out("out2.csv"), "old");
-    ScriptedPrompt all({PromptAnswer::YesToAll});
+    ExportPrompt all({PromptAnswer::YesToAll});
     ASSERT_TRUE(Export("out.csv", all));
     EXPECT_EQ(all.asked.size(), 1);
     EXPECT_TRUE(OutText("out1.csv").startsWith("Index,2,1\n"));
@@ -290,7 +280,7 @@ TEST_F(TextExportTest, SeparateFilesAndOverwriteAnswers)
 
     WriteBytes(Out("out1.csv"), "old");
     progress.clear();
-    ScriptedPrompt cancelAnswer({PromptAnswer::Cancel});
+    ExportPrompt cancelAnswer({PromptAnswer::Cancel});
     EXPECT_FALSE(Export("out.csv", cancelAnswer));
     EXPECT_EQ(errorText, "");
     EXPECT_EQ(progress.back().first, ExportAborted);
@@ -300,7 +290,7 @@ TEST_F(TextExportTest, SeparateFilesAndOverwriteAnswers)
 TEST_F(TextExportTest, CancelFlagStopsBetweenSubDatasets)
 {
     AddSample(db, "A", TypeSpec, 3);
-    ScriptedPrompt prompt;
+    ExportPrompt prompt;
     DatasetExporter stopping(options, db, prompt);
     std::vector<int> codes;
     stopping.SetCancelFlag(&cancel);
@@ -330,7 +320,7 @@ TEST_F(TextExportTest, EachDatasetFileIsReadOncePerExport)
         fresh.CreateDatabase(Out(QStringLiteral("fresh-%1.zvd").arg(name)));
         DatasetNode& node = AddSample(fresh, "A", TypeSpec, 3);
         const QByteArray whole = ReadBytes(node.filePath);
-        ScriptedPrompt prompt;
+        ExportPrompt prompt;
         DatasetExporter exporter(options, fresh, prompt);
         exporter.SetProgress([&](int code, int, const QString&) {
             if (code == ExportSubWritten)

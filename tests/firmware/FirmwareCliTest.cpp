@@ -1,9 +1,9 @@
 // zevpc-cli firmware update against the virtual bootloader.
+#include "CliRun.h"
 #include "SimProcess.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,28 +14,34 @@ using zev::test::SimProcess;
 
 namespace {
 
-// zevpc-cli with its settings in a temporary home, so the user's are never read.
+// "zevpc-cli firmware update" started in a home of its own; the test may
+// read its output while it runs.
 struct Cli {
-    explicit Cli(const QStringList& arguments)
+    explicit Cli(const QStringList& arguments) : process(tool.Start(QStringList{"firmware", "update"} + arguments)) {}
+    // Reads the output until `text` appears; false when the tool ended or
+    // stayed silent for ten seconds before it did.
+    bool WaitForOutput(const QString& text)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.remove("ZEVPC_EXTRA_PORTS");
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZEVPC_CLI_PATH), QStringList{"firmware", "update"} + arguments);
+        while (!out.contains(text)) {
+            if (!process->waitForReadyRead(10000))
+                return false;
+            out += QString::fromLocal8Bit(process->readAllStandardOutput());
+        }
+        return true;
     }
-    bool Finish(int milliseconds = 60000)
+    // False when the tool crashed or did not end in time.
+    bool Finish(int milliseconds = zev::test::Cli::DefaultTimeoutMs)
     {
-        if (!process.waitForFinished(milliseconds))
-            return false;
-        out += QString::fromLocal8Bit(process.readAllStandardOutput());
-        err += QString::fromLocal8Bit(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit;
+        result = zev::test::Cli::Finish(*process, milliseconds, out);
+        out = result.out;
+        err = result.err;
+        return result.exitCode >= 0;
     }
+    int ExitCode() const { return result.exitCode; }
 
-    QTemporaryDir home;
-    QProcess process;
+    zev::test::Cli tool;
+    std::unique_ptr<QProcess> process;
+    zev::test::CliResult result;
     QString out;
     QString err;
 };
@@ -58,12 +64,16 @@ TEST(firmware_Cli, UpdateShowsEachStepAndSucceeds)
     QTemporaryDir dir;
     const QString image = WriteImage(dir, "fw.bin", 5000);
     const QString received = dir.filePath("received.dat");
-    SimProcess sim({"--bootloader", "--received-file", received, "--switch-on-delay-ms", "1200"});
+    const QString switchOn = dir.filePath("switched-on");
+    SimProcess sim({"--bootloader", "--received-file", received, "--switch-on-file", switchOn});
     ASSERT_TRUE(sim.Start());
 
     Cli cli({image, "--port", sim.Device()});
-    ASSERT_TRUE(cli.Finish());
-    EXPECT_EQ(cli.process.exitCode(), 0) << cli.err.toStdString();
+    // The unit is switched on once the countdown has gone one step.
+    ASSERT_TRUE(cli.WaitForOutput("Time remaining: 00:29 min")) << cli.out.toStdString();
+    QFile(switchOn).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(cli.Finish()) << cli.err.toStdString();
+    EXPECT_EQ(cli.ExitCode(), 0) << cli.err.toStdString();
     EXPECT_TRUE(cli.out.contains("1. Please switch on the unit.  Time remaining: 00:30 min")) << cli.out.toStdString();
     EXPECT_TRUE(cli.out.contains("Time remaining: 00:29 min"));
     EXPECT_TRUE(cli.out.contains("2. Transferring... 100 %"));
@@ -85,13 +95,10 @@ TEST(firmware_Cli, CtrlCCancelsWithTheAbortSequence)
     ASSERT_TRUE(sim.Start());
 
     Cli cli({image, "--port", sim.Device()});
-    while (!cli.out.contains("Please switch on the unit")) {
-        ASSERT_TRUE(cli.process.waitForReadyRead(10000));
-        cli.out += QString::fromLocal8Bit(cli.process.readAllStandardOutput());
-    }
-    ::kill(pid_t(cli.process.processId()), SIGINT);
+    ASSERT_TRUE(cli.WaitForOutput("Please switch on the unit")) << "no countdown: " << cli.out.toStdString();
+    ::kill(pid_t(cli.process->processId()), SIGINT);
     ASSERT_TRUE(cli.Finish(10000));
-    EXPECT_EQ(cli.process.exitCode(), 3) << cli.err.toStdString();
+    EXPECT_EQ(cli.ExitCode(), 3) << cli.err.toStdString();
     EXPECT_TRUE(cli.out.contains("Cancelling..."));
     EXPECT_TRUE(cli.err.isEmpty()) << cli.err.toStdString();
     EXPECT_TRUE(sim.ReceivedCommands().contains("ABORT"));
@@ -114,7 +121,7 @@ TEST(firmware_Cli, RefusesBeforeTouchingAPort)
     for (const auto& c : cases) {
         Cli cli(c.arguments);
         ASSERT_TRUE(cli.Finish(10000));
-        EXPECT_EQ(cli.process.exitCode(), c.exitCode) << c.message;
+        EXPECT_EQ(cli.ExitCode(), c.exitCode) << c.message;
         EXPECT_EQ(cli.err.trimmed(), c.message);
     }
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 namespace zev::test {
 
 std::vector<int> TransferReport::Values(int code) const
@@ -43,6 +45,10 @@ TransferReport RunTransfer(FirmwareTransfer& transfer, const std::function<void(
     if (!transfer.start())
         return report;
     loop.exec();
+    if (!report.ended) {
+        ADD_FAILURE() << "the transfer did not report a final code within a minute";
+        transfer.cancel();
+    }
     transfer.wait();
     return report;
 }

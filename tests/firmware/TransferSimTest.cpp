@@ -7,7 +7,7 @@
 #include "firmware/FirmwarePorts.h"
 #include "link/SerialPortNames.h"
 
-#include <QDeadlineTimer>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -15,6 +15,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 using namespace zev;
 using namespace zev::test;
@@ -49,13 +52,7 @@ QStringList Events(const SimProcess& sim, const QString& prefix)
 // notes it a moment later.
 bool AbortNoted(const SimProcess& sim)
 {
-    QDeadlineTimer deadline(5000);
-    while (!sim.ReceivedCommands().contains("ABORT")) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
+    return sim.WaitForCommand("ABORT", 10000);
 }
 
 struct ImageCase {
@@ -150,20 +147,27 @@ TEST(firmware_Transfer, AnswerOnTheSecondOfThreePortsSelectsIt)
     const QString path = dir.filePath("fw.bin");
     ASSERT_TRUE(WriteFile(path, image));
     const QString received = dir.filePath("received.dat");
-    // Instruments in normal operation never answer the mode character.
+    // Instruments in normal operation never answer the mode character. The
+    // bootloader keeps quiet after the image, so the worker holds its port
+    // (waiting for the programming lines) until the test has looked.
     SimProcess first;
-    SimProcess bootloader(Bootloader(received));
+    SimProcess bootloader(Bootloader(received, {"--fall-silent", "programming"}));
     SimProcess third;
     ASSERT_TRUE(first.Start() && bootloader.Start() && third.Start());
 
+    FirmwareTiming timing = TestTiming();
+    timing.programmingLineMs = 60000;
     FirmwareTransfer transfer(path, OpenLinks({first.Device(), bootloader.Device(), third.Device()}), 115200,
-                              TestTiming());
+                              timing);
+    bool looked = false;
     bool othersFree = false;
     bool selectedHeld = false;
     const TransferReport report = RunTransfer(transfer, [&](int code, int) {
-        if (code != InstrumentFound)
+        if (code != TransferDone)
             return;
-        // The other ports are closed by now; the instrument's is still ours.
+        // The other ports were closed when the instrument answered; the
+        // instrument's is still ours.
+        looked = true;
         SerialLink probe;
         probe.SetCloseDelay(0);
         othersFree = probe.OpenDevice(first.Device(), CommSettings()) == 0;
@@ -172,14 +176,16 @@ TEST(firmware_Transfer, AnswerOnTheSecondOfThreePortsSelectsIt)
         probe.Close();
         selectedHeld = probe.OpenDevice(bootloader.Device(), CommSettings()) != 0;
         probe.Close();
+        transfer.cancel();
     });
 
     ASSERT_TRUE(report.ended);
-    EXPECT_EQ(report.FinalCode(), UpdateComplete);
+    ASSERT_TRUE(looked) << "the image was never sent";
     EXPECT_EQ(report.Values(InstrumentFound), std::vector<int>{1});
     EXPECT_TRUE(othersFree);
     EXPECT_TRUE(selectedHeld);
     EXPECT_TRUE(ImageWithPadding(ReadFile(received), image));
+    EXPECT_EQ(report.FinalCode(), UpdateAborted);
 }
 
 TEST(firmware_Transfer, SearchTriesThePortsHighestNumberFirst)
@@ -197,7 +203,8 @@ TEST(firmware_Transfer, SearchTriesThePortsHighestNumberFirst)
     SerialLinks ports;
     CommSettings settings;
     ASSERT_EQ(OpenFirmwarePorts(settings, ports), PortOpenResult::Opened);
-    ASSERT_GE(ports.size(), 3u);
+    // Only the three virtual instruments: the search never touches a real port.
+    ASSERT_EQ(ports.size(), 3u);
     for (auto& port : ports)
         port->SetCloseDelay(0);
     FirmwareTransfer transfer(path, std::move(ports), settings.BaudRate(), TestTiming());
@@ -233,14 +240,18 @@ TEST(firmware_Transfer, SilentUnitGivesNoResponseAfterTheWait)
 
     FirmwareTiming timing = TestTiming();
     timing.switchOnWaitMs = 2500;
+    // The test's clock: a quarter of a second passes with every polling cycle.
+    auto cycles = std::make_shared<std::atomic<int>>(0);
+    timing.switchOnElapsedMs = [cycles] { return qint64(cycles->fetch_add(1)) * 250; };
     FirmwareTransfer transfer(path, OpenLinks({sim.Device()}), 115200, timing);
     const TransferReport report = RunTransfer(transfer);
 
     ASSERT_TRUE(report.ended);
     EXPECT_EQ(report.messages, QStringList{"No response from the device. Please try again."});
     EXPECT_EQ(report.FinalCode(), NoInstrument);
-    // The countdown, once a second.
+    // The whole seconds left, each once: 2500 ms round up to 3.
     EXPECT_EQ(report.Values(SwitchOnSecondsLeft), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(cycles->load(), 11) << "ten cycles wait, the eleventh gives up";
     EXPECT_TRUE(AbortNoted(sim));
     EXPECT_EQ(Events(sim, "(MODE|ABORT)"), QStringList{"ABORT"});
 }
@@ -250,11 +261,16 @@ TEST(firmware_Transfer, WaitsForTheUnitToBeSwitchedOn)
     QTemporaryDir dir;
     const QString path = dir.filePath("fw.bin");
     ASSERT_TRUE(WriteFile(path, TestImage(100)));
-    SimProcess sim(Bootloader(dir.filePath("received.dat"), {"--switch-on-delay-ms", "2500"}));
+    const QString switchOn = dir.filePath("switched-on");
+    SimProcess sim(Bootloader(dir.filePath("received.dat"), {"--switch-on-file", switchOn}));
     ASSERT_TRUE(sim.Start());
 
     FirmwareTransfer transfer(path, OpenLinks({sim.Device()}), 115200, TestTiming());
-    const TransferReport report = RunTransfer(transfer);
+    // The unit is switched on once the countdown has gone one step.
+    const TransferReport report = RunTransfer(transfer, [&](int code, int value) {
+        if (code == SwitchOnSecondsLeft && value == 9)
+            QFile(switchOn).open(QIODevice::WriteOnly);
+    });
 
     EXPECT_EQ(report.FinalCode(), UpdateComplete);
     const std::vector<int> countdown = report.Values(SwitchOnSecondsLeft);

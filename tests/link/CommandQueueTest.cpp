@@ -41,7 +41,7 @@ TEST_F(CommandQueueTest, ForegroundOvertakesQueuedPollsButKeepsItsOrder)
 {
     executor.HoldNext();
     Background(cmd::REMOTE_Q); // on the line while the others are queued
-    executor.WaitUntilHeld();
+    ASSERT_TRUE(executor.WaitUntilHeld()) << "no command reached the gate";
     Background(cmd::BATTERY_Q);
     Background(cmd::DL_MEMORY_Q);
     Foreground(cmd::MODE, "TIME");
@@ -101,14 +101,11 @@ TEST_F(CommandQueueTest, FailureInSequenceDropsLinkAndShowsOnePinnedBox)
     Foreground(cmd::F_MAX, "9e9", &target);
     Foreground(cmd::F_MIN_Q, QString(), &target);
     Foreground(cmd::F_MAX_Q, QString(), &target);
-    executor.WaitUntilHeld();
-    std::thread opener([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        executor.Open();
-    });
+    ASSERT_TRUE(executor.WaitUntilHeld()) << "no command reached the gate";
+    // The held command is let go once the failure's flush waits for it.
+    h.control.onDisconnect = [this] { QTimer::singleShot(0, [this] { executor.Open(); }); };
 
     ASSERT_TRUE(h.ProcessUntil([&] { return !h.prompt.texts.isEmpty(); }));
-    opener.join();
     h.ProcessPending();
 
     EXPECT_EQ(h.prompt.texts, QStringList({"Communication problem\n(Error 404 - invalid parameter range)."}));
@@ -131,7 +128,7 @@ TEST_F(CommandQueueTest, BurstOfLostAnswersShowsOneBox)
     executor.resultFor = [](const RemoteCommand&) { return LINK_NO_RESPONSE; };
     executor.HoldNext();
     Background(cmd::REMOTE_Q);
-    executor.WaitUntilHeld();
+    ASSERT_TRUE(executor.WaitUntilHeld()) << "no command reached the gate";
     Background(cmd::BATTERY_Q);
     Background(cmd::DL_MEMORY_Q);
     executor.Open();
@@ -170,16 +167,13 @@ TEST_F(CommandQueueTest, FlushLetsTheRunningCommandFinishAndDropsTheRest)
     h.sequence.Begin(&target, 3);
     executor.HoldNext();
     Foreground(cmd::DL_DATA_Q, "1,1,0", &target);
-    executor.WaitUntilHeld();
+    ASSERT_TRUE(executor.WaitUntilHeld()) << "no command reached the gate";
     Foreground(cmd::DL_DATA_Q, "2,1,0", &target);
     Background(cmd::REMOTE_Q);
 
-    std::thread opener([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        executor.Open();
-    });
+    // Let go once the flush waits for it (the first event the flush serves).
+    QTimer::singleShot(0, [this] { executor.Open(); });
     h.queue.Flush();
-    opener.join();
     EXPECT_FALSE(h.queue.IsBusy());
     EXPECT_EQ(h.queue.PendingCount(), 0);
     EXPECT_EQ(target.sequenceEnds, 1);
@@ -202,7 +196,7 @@ TEST_F(CommandQueueTest, FlushServesTheEventLoopWhileTheRunningCommandFinishes)
     h.sequence.Begin(&target, 2);
     executor.HoldNext();
     Foreground(cmd::DL_DATA_Q, "1,1,0", &target);
-    executor.WaitUntilHeld();
+    ASSERT_TRUE(executor.WaitUntilHeld()) << "no command reached the gate";
     Foreground(cmd::DL_DATA_Q, "2,1,0", &target);
 
     int ticks = 0;

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <chrono>
+
 namespace zev::test {
 
 int FakeExecutor::Execute(RemoteCommand& command)
@@ -17,9 +19,14 @@ int FakeExecutor::Execute(RemoteCommand& command)
         m_holdName = nullptr;
         m_held = true;
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_open; });
+        // A test that never opens fails on its own; the worker must not hang.
+        m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
         m_open = false;
         m_held = false;
+    }
+    if (m_forwardTo != nullptr) {
+        lock.unlock();
+        return m_forwardTo->Execute(command);
     }
     command.response = QStringLiteral("answer");
     return resultFor(command);
@@ -37,10 +44,10 @@ void FakeExecutor::HoldCommand(const char* name)
     m_holdName = name;
 }
 
-void FakeExecutor::WaitUntilHeld()
+bool FakeExecutor::WaitUntilHeld()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_held; });
+    return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_held; });
 }
 
 void FakeExecutor::Open()
@@ -56,18 +63,18 @@ QStringList FakeExecutor::Executed()
     return m_executed;
 }
 
-PromptAnswer RecordingPrompt::Ask(const QString& text, PromptIcon, PromptButtons buttons)
+PromptAnswer RecordingPrompt::Ask(const QString& text, PromptIcon icon, PromptButtons buttons)
 {
+    const PromptAnswer given = ScriptedPrompt::Ask(text, icon, buttons);
     if (buttons != PromptButtons::Ok)
-        return answer; // questions are not recorded with the boxes
-    texts.append(text);
+        return given;
     pinnedWhileOpen.append(m_status.pinned);
     // A modal box keeps the event loop running: further completions arrive.
     QElapsedTimer open;
     open.start();
-    while (open.elapsed() < 100)
+    while (open.elapsed() < 100 || (settled && !settled() && open.elapsed() < 10000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return PromptAnswer::Ok;
+    return given;
 }
 
 void TestControl::DispatchResponse(RemoteCommand& command, int result)
@@ -77,6 +84,8 @@ void TestControl::DispatchResponse(RemoteCommand& command, int result)
 
 void TestControl::Disconnect()
 {
+    if (onDisconnect)
+        onDisconnect();
     ++disconnects;
     m_link.SetState(LinkState::Disconnected);
     m_queue.Flush();
@@ -96,6 +105,7 @@ QueueHarness::QueueHarness(CommandExecutor& executor, SerialLink& link_)
     QObject::connect(&queue, &CommandQueue::transmissionStatus, [this](int v) { events.append(QStringLiteral("status %1").arg(v)); });
     QObject::connect(&queue, &CommandQueue::transmissionProgress, [this](int v) { events.append(QStringLiteral("progress %1").arg(v)); });
     QObject::connect(&notifier, &Notifier::notified, [this](int code, void*) { hints.push_back(code); });
+    prompt.settled = [this] { return !queue.IsBusy() && queue.PendingCount() == 0; };
     link.SetState(LinkState::Connected);
     queue.Start();
 }

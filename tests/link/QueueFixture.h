@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingStatus.h"
+#include "ScriptedPrompt.h"
 
 #include "core/Notifier.h"
 #include "core/Prompt.h"
@@ -19,14 +20,17 @@
 namespace zev::test {
 
 // Runs commands without a port: each answers with a scripted result; a
-// command may be held at a gate until the test opens it.
+// command may be held at a gate until the test opens it. Given a real
+// executor (a link), a command goes on to it once through the gate.
 class FakeExecutor : public CommandExecutor {
 public:
+    explicit FakeExecutor(CommandExecutor* forwardTo = nullptr) : m_forwardTo(forwardTo) {}
     int Execute(RemoteCommand& command) override;
 
     void HoldNext();         // the next command waits at the gate
     void HoldCommand(const char* name); // the next command of that name waits
-    void WaitUntilHeld();    // returns once a command waits at the gate
+    // True once a command waits at the gate; false after ten seconds.
+    [[nodiscard]] bool WaitUntilHeld();
     void Open();             // lets the held command finish
 
     std::function<int(const RemoteCommand&)> resultFor = [](const RemoteCommand&) { return 0; };
@@ -40,19 +44,21 @@ private:
     bool m_held = false;
     bool m_open = false;
     QStringList m_executed;
+    CommandExecutor* m_forwardTo;
 };
 
-// Answers every box with OK, remembering its text and the pinned status text
-// at that moment; runs the event loop while "open", as a modal box does.
-class RecordingPrompt : public Prompt {
+// The scripted prompt (questions answered No unless told otherwise) that
+// also remembers the pinned status text while each plain box is open, and
+// keeps the event loop running meanwhile, as a modal box does: for a tenth
+// of a second and until `settled` holds (ten seconds at most), so further
+// completions arrive while it is open.
+class RecordingPrompt : public ScriptedPrompt {
 public:
-    explicit RecordingPrompt(RecordingStatus& status) : m_status(status) {}
+    explicit RecordingPrompt(RecordingStatus& status) : m_status(status) { answer = PromptAnswer::No; }
     PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons) override;
 
-    QStringList texts;
     QStringList pinnedWhileOpen;
-    // The answer to questions (boxes with more than an OK button).
-    PromptAnswer answer = PromptAnswer::No;
+    std::function<bool()> settled;
 
 private:
     RecordingStatus& m_status;
@@ -68,6 +74,9 @@ public:
     bool LiveSignal() const override { return liveSignal; }
     void ResetLiveDisplay() override { ++liveResets; }
     void ClearPendingFlags() override { ++pendingCleared; }
+
+    // Runs at the start of each disconnection, before the queue is flushed.
+    std::function<void()> onDisconnect;
 
     bool stopRequested = false;
     bool liveSignal = true;

@@ -11,9 +11,7 @@ using namespace zev::test;
 
 TEST(QueueSim, ForegroundCommandsOvertakePollsOnTheLine)
 {
-    // Every answer byte takes 2 ms, so the first poll is still on the line
-    // while the rest is queued.
-    SimProcess sim({"--byte-delay-us", "2000", "--answer", "BATTERY?=87", "--answer", "DL_MEMORY?=12"});
+    SimProcess sim({"--answer", "BATTERY?=87", "--answer", "DL_MEMORY?=12"});
     ASSERT_TRUE(sim.Start());
     SerialLink link;
     link.SetCloseDelay(0);
@@ -24,14 +22,19 @@ TEST(QueueSim, ForegroundCommandsOvertakePollsOnTheLine)
     ASSERT_EQ(link.Execute(remoteOn), NOT_CONFIRMED);
 
     RecordingTarget target; // outlives the harness, whose shutdown ends the sequence
-    QueueHarness h(link, link);
+    // The worker holds the first poll at a gate on its way to the line until
+    // the rest is queued.
+    FakeExecutor gate(&link);
+    QueueHarness h(gate, link);
     h.sequence.Begin(&target, 2);
+    gate.HoldNext();
     h.queue.Enqueue(nullptr, cmd::REMOTE_Q, QString(), true, true);
-    ASSERT_TRUE(h.ProcessUntil([&] { return h.queue.IsBusy() && h.queue.PendingCount() == 0; }));
+    ASSERT_TRUE(gate.WaitUntilHeld()) << "the poll never reached the worker";
     h.queue.Enqueue(nullptr, cmd::BATTERY_Q, QString(), true, true);
     h.queue.Enqueue(nullptr, cmd::DL_MEMORY_Q, QString(), true, true);
     h.queue.Enqueue(&target, cmd::MODE, "TIME", true, false);
     h.queue.Enqueue(&target, cmd::MODE_Q, QString(), true, false);
+    gate.Open();
 
     ASSERT_TRUE(h.ProcessUntil([&] { return h.events.count("completed") == 5; }, 10000))
         << h.events.join(", ").toStdString() << "\nreceived: " << sim.ReceivedCommands().join(", ").toStdString();

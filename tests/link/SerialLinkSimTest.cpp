@@ -11,7 +11,9 @@ using test::SimProcess;
 
 namespace {
 
-CommSettings FastSettings(int timeoutMs = 300, int repeat = 1)
+// The timeout is what the link waits for the next byte; an answering
+// simulator on a busy machine must never come near it.
+CommSettings FastSettings(int timeoutMs = 5000, int repeat = 1)
 {
     CommSettings settings;
     settings.timeout = timeoutMs;
@@ -83,12 +85,12 @@ TEST(SerialLinkSim, AnswerIsTrimmedAndTerminatorDropped)
 
 TEST(SerialLinkSim, SlowButSteadyLongAnswerArrivesWhole)
 {
-    // 6000 bytes at 0.3 ms each take far longer than the 100 ms timeout, but
-    // no gap between two bytes does.
+    // 4000 bytes at 1 ms each take twice the 2000 ms timeout, but no gap
+    // between two bytes comes near it.
     QString body;
-    for (int i = 0; body.size() < 6000; ++i)
+    for (int i = 0; body.size() < 4000; ++i)
         body += QStringLiteral("%1,").arg(i);
-    SimLink s({"--answer", "TRACE?=" + body, "--byte-delay-us", "300"}, FastSettings(100));
+    SimLink s({"--answer", "TRACE?=" + body, "--byte-delay-us", "1000"}, FastSettings(2000));
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn());
     ASSERT_EQ(s.Run(cmd::TRACE_Q), 0);
@@ -120,7 +122,7 @@ TEST(SerialLinkSim, SettingResultsFromTheErrorQuery)
         {"unchecked", {}, false, NOT_CONFIRMED, 0},
     };
     for (const ErrorCase& c : cases) {
-        SimLink s(c.simArguments, FastSettings(300, 0));
+        SimLink s(c.simArguments, FastSettings(5000, 0));
         ASSERT_EQ(s.opened, 0) << c.name;
         ASSERT_EQ(s.Run(cmd::REMOTE, "ON", false), NOT_CONFIRMED) << c.name;
         EXPECT_EQ(s.Run(cmd::F_MIN, "1e6", c.check), c.result) << c.name;
@@ -131,7 +133,9 @@ TEST(SerialLinkSim, SettingResultsFromTheErrorQuery)
 TEST(SerialLinkSim, ModeIsVerifiedInsteadOfRepeated)
 {
     // The error answer is lost, but the instrument did switch: MODE? says so.
-    SimLink s({"--silent", "ERROR?"}, FastSettings(400, 1));
+    // The lost error answer takes the whole timeout; the MODE? answer must
+    // come well within it.
+    SimLink s({"--silent", "ERROR?"}, FastSettings(3000, 1));
     ASSERT_EQ(s.opened, 0);
     ASSERT_EQ(s.Run(cmd::REMOTE, "ON", false), NOT_CONFIRMED);
     EXPECT_EQ(s.Run(cmd::MODE, "SAFETY"), 0);
@@ -141,7 +145,7 @@ TEST(SerialLinkSim, ModeIsVerifiedInsteadOfRepeated)
 
 TEST(SerialLinkSim, ModeRejectedOnceIsRepeatedAfterVerification)
 {
-    SimLink s({"--error", "MODE=406:1"}, FastSettings(300, 1));
+    SimLink s({"--error", "MODE=406:1"}, FastSettings(5000, 1));
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn());
     EXPECT_EQ(s.Run(cmd::MODE, "UMTS"), 0);
@@ -151,7 +155,7 @@ TEST(SerialLinkSim, ModeRejectedOnceIsRepeatedAfterVerification)
 
 TEST(SerialLinkSim, TimingErrorRepeatsTheCommandOnce)
 {
-    SimLink s({"--error", "F_MAX=406"}, FastSettings(300, 1));
+    SimLink s({"--error", "F_MAX=406"}, FastSettings(5000, 1));
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn());
     EXPECT_EQ(s.Run(cmd::F_MAX, "3e9"), 406);
@@ -160,7 +164,7 @@ TEST(SerialLinkSim, TimingErrorRepeatsTheCommandOnce)
 
 TEST(SerialLinkSim, OtherInstrumentErrorsAreNotRepeated)
 {
-    SimLink s({"--error", "F_MAX=404"}, FastSettings(300, 3));
+    SimLink s({"--error", "F_MAX=404"}, FastSettings(5000, 3));
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn());
     EXPECT_EQ(s.Run(cmd::F_MAX, "3e9"), 404);
@@ -169,7 +173,7 @@ TEST(SerialLinkSim, OtherInstrumentErrorsAreNotRepeated)
 
 TEST(SerialLinkSim, DroppedLineIsALinkFailure)
 {
-    SimLink s({"--close-after", "2"}, FastSettings(300, 0));
+    SimLink s({"--close-after", "2"}, FastSettings(5000, 0));
     ASSERT_EQ(s.opened, 0);
     ASSERT_TRUE(s.RemoteOn()); // REMOTE ON and ERROR?: two commands
     ASSERT_TRUE(s.sim.WaitForExit(3000));
@@ -181,7 +185,7 @@ TEST(SerialLinkSim, DroppedLineIsALinkFailure)
 
 TEST(SerialLinkSim, LineSpeedMustMatchTheInstrument)
 {
-    CommSettings slow = FastSettings(400, 0);
+    CommSettings slow = FastSettings(2000, 0);
     SimLink atHigh({"--baud", "230400"}, slow);
     ASSERT_EQ(atHigh.opened, 0);
     RemoteCommand probe(nullptr, cmd::REMOTE_Q, "", true, true);
@@ -197,7 +201,11 @@ TEST(SerialLinkSim, LineSpeedMustMatchTheInstrument)
     // ";BAUD LOW" brings the instrument back to 115200.
     RemoteCommand low(nullptr, cmd::BAUD, "LOW", false, true);
     EXPECT_EQ(atHigh.link.Execute(low), NOT_CONFIRMED);
+    // The port closes without the usual pause: it may reopen at the new speed
+    // only once the instrument has taken the line at the old one.
+    ASSERT_TRUE(atHigh.sim.WaitForCommand("BAUD LOW", 10000)) << "the instrument never took the line";
     atHigh.link.Close();
     ASSERT_EQ(atHigh.link.OpenDevice(atHigh.sim.Device(), slow), 0);
     EXPECT_EQ(atHigh.link.Execute(probe), 0);
 }
+

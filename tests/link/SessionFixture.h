@@ -6,6 +6,7 @@
 
 #include "link/InstrumentSession.h"
 
+#include <functional>
 #include <memory>
 
 namespace zev::test {
@@ -17,7 +18,7 @@ public:
     bool ShowCommunicationSettings() override
     {
         ++dialogs;
-        return dialogAnswer;
+        return onDialog ? onDialog(dialogs) : dialogAnswer;
     }
     void SetWaitCursor(bool) override {}
     void ShowLiveBars(bool show) override { liveBars = show; }
@@ -25,6 +26,9 @@ public:
     std::vector<ConnectionPane> panes;
     int dialogs = 0;
     bool dialogAnswer = false;
+    // Answers the dialog instead, given its number (1 for the first); may
+    // change the stored settings as the user would.
+    std::function<bool(int)> onDialog;
     bool liveBars = false;
 };
 

@@ -164,6 +164,35 @@ TEST(LiveChainSimStops, RemoteSwitchedOffAtTheDeviceClosesTheLink)
     EXPECT_FALSE(f.Model().ShowsLive());
 }
 
+// The line drops a few commands into the live session: one message, the
+// link closed, the live signal off and the live display cleared.
+TEST(LiveChainSimStops, LineDroppedMidSessionClosesTheLinkWithItsMessage)
+{
+    // How many commands connecting takes, a run without the drop tells.
+    int connectCommands = 0;
+    {
+        LiveFixture calibration(Fast({}));
+        ASSERT_TRUE(calibration.StartedSims());
+        ASSERT_TRUE(calibration.ConnectLive());
+        connectCommands = int(calibration.Sim().ReceivedCommands().size());
+    }
+    LiveFixture f(Fast({"--close-after", QString::number(connectCommands + 5)}));
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    ASSERT_TRUE(f.Tick());
+    ASSERT_GE(f.Sim().Count("SPEC?"), 1) << "no live cycle before the drop";
+    for (int i = 0; i < 10 && f.Session().Link().Link().State() == LinkState::Connected; ++i)
+        ASSERT_TRUE(f.Tick());
+
+    EXPECT_TRUE(f.Sim().WaitForExit(5000));
+    EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Disconnected);
+    EXPECT_EQ(f.prompt.texts, QStringList{"Unable to maintain connection."});
+    EXPECT_EQ(f.prompt.pinnedWhileOpen.size(), 1);
+    EXPECT_FALSE(f.prompt.pinnedWhileOpen.value(0).isEmpty()) << "the failing command was not shown";
+    EXPECT_FALSE(f.Conn().LiveSignal());
+    EXPECT_FALSE(f.Model().ShowsLive());
+}
+
 TEST(LiveChainSimStops, PrintingDropsLiveResponses)
 {
     LiveFixture f(Fast({}));

@@ -1,10 +1,10 @@
 // zevpc-cli live against the virtual instrument.
+#include "CliRun.h"
 #include "SimProcess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,26 +13,17 @@ using namespace zev::test;
 
 namespace {
 
+// The tool's output as lines.
 struct Result {
     int exitCode = -1;
     QStringList lines;
     QString err;
 };
 
-// Runs the tool with its settings in a private directory.
-Result Cli(const QStringList& arguments)
+Result RunLive(const QStringList& arguments)
 {
-    QTemporaryDir home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    env.insert(QStringLiteral("ZEVPC_NO_SYSTEM_PORTS"), QStringLiteral("1"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
+    const CliResult r = RunCli(arguments);
+    return {r.exitCode, r.Lines(), r.err};
 }
 
 } // namespace
@@ -41,7 +32,7 @@ TEST(LiveCli, PrintsTheTopPeaksOfEachSpectrumAsJsonAndReleasesTheInstrument)
 {
     SimProcess sim({"--sweep-ms", "100", "--answer", "F_MIN?=1e+08", "--answer", "F_MAX?=2e+08"});
     ASSERT_TRUE(sim.Start());
-    const Result r = Cli({"live", "--port", sim.Device(), "--count", "2", "--json"});
+    const Result r = RunLive({"live", "--port", sim.Device(), "--count", "2", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ASSERT_EQ(r.lines.size(), 2);
     for (const QString& line : r.lines) {
@@ -70,7 +61,7 @@ TEST(LiveCli, SwitchesToTheAskedModeAndPrintsItsValues)
         SCOPED_TRACE(c.mode);
         SimProcess sim({"--sweep-ms", "100"});
         ASSERT_TRUE(sim.Start());
-        const Result r = Cli({"live", "--port", sim.Device(), "--mode", c.mode, "--count", "1"});
+        const Result r = RunLive({"live", "--port", sim.Device(), "--mode", c.mode, "--count", "1"});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         ASSERT_EQ(r.lines.size(), 1);
         EXPECT_TRUE(r.lines[0].contains(c.expected)) << r.lines[0].toStdString();
@@ -82,11 +73,11 @@ TEST(LiveCli, RefusedModeAndBadArgumentsFail)
 {
     SimProcess sim({"--no-service-table"});
     ASSERT_TRUE(sim.Start());
-    const Result refused = Cli({"live", "--port", sim.Device(), "--mode", "SAFETY", "--count", "1"});
+    const Result refused = RunLive({"live", "--port", sim.Device(), "--mode", "SAFETY", "--count", "1"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("No service table is available on ZEV."));
     EXPECT_TRUE(refused.lines.isEmpty());
 
-    EXPECT_EQ(Cli({"live", "--mode", "RADIO"}).exitCode, 2);
-    EXPECT_EQ(Cli({"live", "--count", "0"}).exitCode, 2);
+    EXPECT_EQ(RunLive({"live", "--mode", "RADIO"}).exitCode, 2);
+    EXPECT_EQ(RunLive({"live", "--count", "0"}).exitCode, 2);
 }

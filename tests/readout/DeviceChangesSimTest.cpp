@@ -52,9 +52,9 @@ TEST_P(DeletionTest, ClearsTheSelectionThenReadsTheListAgain)
     for (int index : c.indexes)
         chosen.AddIndex(index);
     ReadoutRun run({"--datasets", "SPEC,TAB,LIST,VAL,UTAB"}, chosen);
-    run.questions.answer = c.answer;
+    run.f.prompt.answer = c.answer;
     ASSERT_TRUE(run.Run(DeviceDatasetTask::Deletion));
-    EXPECT_EQ(run.questions.questions, QStringList{kDeleteQuestion});
+    EXPECT_EQ(run.f.prompt.questions, QStringList{kDeleteQuestion});
 
     QStringList clears;
     int lists = 0;

@@ -1,4 +1,5 @@
 // zevpc-cli device list/readout/delete/comment against the virtual instrument.
+#include "CliRun.h"
 #include "SimProcess.h"
 
 #include "data/Database.h"
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,34 +16,15 @@ using namespace zev::test;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the tool with its settings in a private directory.
-Result Cli(const QTemporaryDir& home, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    env.insert(QStringLiteral("ZEVPC_NO_SYSTEM_PORTS"), QStringLiteral("1"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZEVPC_CLI_PATH), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 TEST(ReadoutCliTest, ReadsOutIntoANewDatabaseAndListsAsJson)
 {
     QTemporaryDir home;
+    Cli cli;
     SimProcess sim({"--datasets", "SPEC,LIST,UTAB"});
     ASSERT_TRUE(sim.Start());
     const QString index = home.filePath(QStringLiteral("new.zvd"));
-    const Result read = Cli(home, {"device", "readout", "--db", index, "--port", sim.Device(), "--index", "1:2", "3"});
+    const CliResult read = cli.Run({"device", "readout", "--db", index, "--port", sim.Device(), "--index", "1:2", "3"});
     ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
     Database db;
     db.OpenDatabase(index);
@@ -54,7 +35,7 @@ TEST(ReadoutCliTest, ReadsOutIntoANewDatabaseAndListsAsJson)
     EXPECT_EQ(nodes[1]->header->TypeKeyword(), QStringLiteral("UTAB"));
     EXPECT_EQ(nodes[1]->header->SubCount(), 3);
 
-    const Result list = Cli(home, {"device", "list", "--json", "--port", sim.Device()});
+    const CliResult list = cli.Run({"device", "list", "--json", "--port", sim.Device()});
     ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(list.out.toUtf8()).array();
     ASSERT_EQ(rows.size(), 3);
@@ -65,18 +46,19 @@ TEST(ReadoutCliTest, ReadsOutIntoANewDatabaseAndListsAsJson)
 TEST(ReadoutCliTest, DeleteWithoutYesIsCancelledAndClearsNothing)
 {
     QTemporaryDir home;
+    Cli cli;
     SimProcess sim({"--datasets", "SPEC,TAB"});
     ASSERT_TRUE(sim.Start());
-    const Result no = Cli(home, {"device", "delete", "--index", "2", "--port", sim.Device()});
+    const CliResult no = cli.Run({"device", "delete", "--index", "2", "--port", sim.Device()});
     EXPECT_EQ(no.exitCode, 3);
     EXPECT_TRUE(no.err.contains(QStringLiteral("Are you sure you want to delete the selected datasets?")));
     EXPECT_EQ(sim.Count(QStringLiteral("DL_CLR 2")), 0);
 
-    const Result yes = Cli(home, {"device", "delete", "--index", "2", "--yes", "--port", sim.Device()});
+    const CliResult yes = cli.Run({"device", "delete", "--index", "2", "--yes", "--port", sim.Device()});
     EXPECT_EQ(yes.exitCode, 0) << yes.err.toStdString();
     EXPECT_EQ(sim.Count(QStringLiteral("DL_CLR 2")), 1);
 
-    const Result comment = Cli(home, {"device", "comment", "--index", "1", "--text", "a;b", "--port", sim.Device()});
+    const CliResult comment = cli.Run({"device", "comment", "--index", "1", "--text", "a;b", "--port", sim.Device()});
     EXPECT_EQ(comment.exitCode, 2);
     // The refused comment never reached the instrument: two list reads of
     // the confirmed deletion and one of the refused one.

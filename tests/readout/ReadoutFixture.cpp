@@ -4,8 +4,9 @@ namespace zev::test {
 
 ReadoutRun::ReadoutRun(QStringList simArguments, IndexSelection chosen, bool onDisk)
     : f({std::move(simArguments)}), selection(std::move(chosen)),
-      readout(f.Session().Link(), f.State().Info(), questions, selection, &database)
+      readout(f.Session().Link(), f.State().Info(), f.prompt, selection, &database)
 {
+    f.prompt.answer = PromptAnswer::Yes;
     if (onDisk)
         database.CreateDatabase(IndexPath());
     f.UseManualPort();

@@ -10,28 +10,10 @@
 
 namespace zev::test {
 
-// The read-out's message boxes: questions are recorded and answered here,
-// other boxes go on to the session's recording prompt.
-class QuestionPrompt : public Prompt {
-public:
-    explicit QuestionPrompt(Prompt& boxes) : m_boxes(boxes) {}
-    PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons) override
-    {
-        if (buttons == PromptButtons::Ok)
-            return m_boxes.Ask(text, icon, buttons);
-        questions << text;
-        return answer;
-    }
-    QStringList questions;
-    PromptAnswer answer = PromptAnswer::Yes;
-
-private:
-    Prompt& m_boxes;
-};
-
 // A virtual instrument with stored datasets, a session connected to it for
 // one dataset task, a database on disk in a temporary directory and the
-// read-out object, answering its selection from `selection`.
+// read-out object, answering its selection from `selection`. The session's
+// prompt takes the read-out's boxes too and answers its questions Yes.
 struct ReadoutRun {
     // `onDisk` false: the database stays in temporary memory.
     explicit ReadoutRun(QStringList simArguments, IndexSelection chosen = IndexSelection::All(), bool onDisk = true);
@@ -45,7 +27,6 @@ struct ReadoutRun {
 
     QTemporaryDir dir;
     SessionFixture f;
-    QuestionPrompt questions{f.prompt};
     IndexSelection selection;
     Database database;
     DatasetReadout readout;

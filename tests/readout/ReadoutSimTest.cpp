@@ -280,6 +280,39 @@ TEST(ReadoutTest, FileErrorEndsTheReadoutAndKeepsWhatWasStored)
     ExpectContent(*reopened.ReadSubDataset(*nodes[0], 2), 1, 3, 3, "V1.5.7");
 }
 
+// The line drops right after the instrument has answered the first
+// sub-dataset of the second dataset: what was stored stays in the database
+// (the whole first dataset, the second one's first sub-dataset) and the link
+// is closed with its message.
+TEST(ReadoutTest, LineDroppedMidReadoutKeepsTheDatasetsStoredSoFar)
+{
+    // Where that answer comes in the conversation, a run without the drop tells.
+    int dropAfter = 0;
+    {
+        ReadoutRun calibration({"--datasets", "SPEC,TAB,VAL"});
+        ASSERT_TRUE(calibration.Run(DeviceDatasetTask::Readout));
+        dropAfter = int(calibration.f.Sim().ReceivedCommands().indexOf("DL_DATA? 2,1")) + 1;
+        ASSERT_GT(dropAfter, 0) << "the second dataset was never asked for";
+    }
+    ReadoutRun run({"--datasets", "SPEC,TAB,VAL", "--close-after", QString::number(dropAfter)});
+    ASSERT_TRUE(run.Run(DeviceDatasetTask::Readout));
+
+    EXPECT_EQ(run.readout.Outcome(), DeviceDatasetOutcome::Failed);
+    EXPECT_EQ(run.f.prompt.texts, QStringList{"Unable to maintain connection."});
+    EXPECT_EQ(run.f.Session().Link().Link().State(), LinkState::Disconnected);
+    EXPECT_EQ(run.DatasetCommands().filter("DL_DATA?").last(), QStringLiteral("DL_DATA? 2,1"));
+    Database reopened;
+    reopened.OpenDatabase(run.IndexPath());
+    const std::vector<DatasetNode*> nodes = reopened.AllDatasets();
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[0]->header->TypeKeyword(), QStringLiteral("SPEC"));
+    EXPECT_EQ(nodes[0]->header->SubCount(), 3);
+    ExpectContent(*reopened.ReadSubDataset(*nodes[0], 2), 1, 3, 3, "V1.5.7");
+    EXPECT_EQ(nodes[1]->header->TypeKeyword(), QStringLiteral("TAB"));
+    EXPECT_EQ(nodes[1]->header->SubCount(), 1);
+    EXPECT_NO_THROW(reopened.ReadSubDataset(*nodes[1], 0));
+}
+
 } // namespace
 
 TEST(ReadoutTest, AnInstrumentSerialNumberNeverLeavesTheDataDirectory)

@@ -74,6 +74,7 @@ TEST(PeakListTest, InterpolatesAParabolaOnTheLogarithmExactly)
 struct CurvatureCase {
     double curvature; // D of the logarithms
     bool interpolated;
+    double level;     // of the peak, in dB
 };
 
 void PrintTo(const CurvatureCase& c, std::ostream* os)
@@ -86,28 +87,21 @@ class CurvatureTest : public ::testing::TestWithParam<CurvatureCase> {};
 TEST_P(CurvatureTest, InterpolatesOnlyInsideTheLimits)
 {
     const CurvatureCase& c = GetParam();
-    // Levels around a peak at index 1 with the given curvature and a slope
-    // that puts the vertex off the point.
+    // Levels around a peak at index 1 with the given curvature: in the
+    // logarithms 1.5 D, 0 and 0.5 D. The parabola through them is
+    // D x^2 - 0.5 D x, whose vertex lies a quarter step to the right at
+    // -D/16, which is -D/16 / (ln(10)/10) dB.
     const double d = c.curvature / kNeperPerDb; // in dB
-    const double left = 1.5 * d;
-    const double right = 0.5 * d;
-    ASSERT_LT(right, 0.0);
-    const std::vector<SpectrumPeak> peaks = Peaks({float(left), 0.0f, float(right)});
+    const std::vector<SpectrumPeak> peaks = Peaks({float(1.5 * d), 0.0f, float(0.5 * d)});
     ASSERT_EQ(peaks.size(), 1u);
-    const double y0 = left * kNeperPerDb;
-    const double y2 = right * kNeperPerDb;
-    const double b = (y2 - y0) / 2.0;
-    const double dy = (y0 + y2) / 2.0;
-    const double offset = c.interpolated ? -b / (2.0 * dy) : 0.0;
-    EXPECT_NEAR(peaks[0].frequency, kFmin + (1.0 + offset) * kStep, 1.0);
-    const double level = c.interpolated ? (dy * offset * offset + b * offset) / kNeperPerDb : 0.0;
-    EXPECT_NEAR(peaks[0].level, level, 1e-5);
+    EXPECT_NEAR(peaks[0].frequency, kFmin + (c.interpolated ? 1.25 : 1.0) * kStep, 1.0);
+    EXPECT_NEAR(peaks[0].level, c.level, 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, CurvatureTest,
-                         ::testing::Values(CurvatureCase{-1.3860, true}, CurvatureCase{-1.3866, false},
-                                           CurvatureCase{-1.40, false}, CurvatureCase{-0.2, true},
-                                           CurvatureCase{-5.0, false}));
+                         ::testing::Values(CurvatureCase{-1.3860, true, 0.376208}, CurvatureCase{-1.3866, false, 0.0},
+                                           CurvatureCase{-1.40, false, 0.0}, CurvatureCase{-0.2, true, 0.054287},
+                                           CurvatureCase{-5.0, false, 0.0}));
 
 TEST(PeakListTest, OrdersByLevelAndOfEqualLevelsRanksTheLowerFrequencyHigher)
 {

@@ -8,7 +8,8 @@
 namespace zev::test {
 
 // A zev-sim started for one test, with its own command log. Ended when the
-// object goes.
+// object goes. Creating one restricts the port search of this process to the
+// virtual instruments (ZEVPC_NO_SYSTEM_PORTS).
 class SimProcess {
 public:
     explicit SimProcess(const QStringList& arguments = {});
@@ -21,6 +22,9 @@ public:
     // Command lines the instrument received so far, trimmed, oldest first.
     QStringList ReceivedCommands() const;
     int Count(const QString& commandLine) const;
+    // True once the instrument has received that command line; false when it
+    // has not within the time.
+    bool WaitForCommand(const QString& commandLine, int milliseconds) const;
 
     // True once the simulator has ended (for instance after --close-after).
     bool WaitForExit(int milliseconds);

@@ -326,3 +326,36 @@ TEST(ConfigTransferSim, SeparatorsInTextsStopThePushBeforeAnythingIsSent)
         EXPECT_FALSE(sent.contains("_DS ")) << sent.toStdString();
     }
 }
+
+struct RefusedObjectCase {
+    const char* name;
+    QStringList simArguments;
+    const char* message;
+    int serviceTablesKept;
+};
+
+class ConfigPullRefused : public ::testing::TestWithParam<RefusedObjectCase> {};
+
+// A service table's text does not arrive as an object: the pull stops there
+// with its message and the objects read before it stay in the document.
+TEST_P(ConfigPullRefused, StopsAndKeepsTheObjectsReadSoFar)
+{
+    const RefusedObjectCase c = GetParam();
+    TransferRun run(Sims{QStringList{"--antenna-slots", "2,5"} + c.simArguments});
+    ASSERT_TRUE(run.f.StartedSims());
+    EXPECT_FALSE(run.Run(false));
+
+    EXPECT_EQ(run.f.prompt.texts, QStringList{c.message});
+    EXPECT_FALSE(run.transfer.Completed());
+    EXPECT_EQ(run.document.ItemCount(ConfigTableType::Antennas), 2);
+    EXPECT_EQ(run.document.ItemCount(ConfigTableType::Cables), 1);
+    EXPECT_EQ(run.document.ItemCount(ConfigTableType::Standards), 1);
+    EXPECT_EQ(run.document.ItemCount(ConfigTableType::ServiceTables), c.serviceTablesKept);
+    EXPECT_EQ(run.f.Session().Link().Link().State(), LinkState::Disconnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, ConfigPullRefused,
+    ::testing::Values(RefusedObjectCase{"MalformedText", {"--garbage", "CT_SRV_DS?"},
+                                        "Unable to continue current task due to an internal error.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,8 @@
 #include "SimExtension.h"
 #include "SimStop.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -80,7 +82,8 @@ char VirtualBootloader::AwaitModeCharacter()
             continue;
         if (IsModeCharacter(byte)) {
             // Switched off, or told to stay silent: the byte is lost.
-            if (m_config.silentFromStart || m_sinceStart.elapsed() < m_config.switchOnDelayMs)
+            if (m_config.silentFromStart || m_sinceStart.elapsed() < m_config.switchOnDelayMs
+                || (!m_config.switchOnFile.isEmpty() && !QFileInfo::exists(m_config.switchOnFile)))
                 continue;
             if (!answered)
                 Log(QStringLiteral("MODE %1").arg(QLatin1Char(byte)));

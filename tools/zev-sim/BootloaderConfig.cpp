@@ -3,6 +3,7 @@
 namespace {
 
 constexpr QLatin1String kSwitchOnDelay("switch-on-delay-ms");
+constexpr QLatin1String kSwitchOnFile("switch-on-file");
 constexpr QLatin1String kReceivedFile("received-file");
 constexpr QLatin1String kModeAnswer("mode-answer");
 constexpr QLatin1String kLineRate("line-rate");
@@ -33,6 +34,7 @@ QList<QCommandLineOption> BootloaderOptions()
 {
     return {
         {kSwitchOnDelay, QStringLiteral("Bootloader: stay silent for MS after start, as if switched off."), QStringLiteral("MS")},
+        {kSwitchOnFile, QStringLiteral("Bootloader: stay silent until FILE exists, as if switched on then."), QStringLiteral("FILE")},
         {kReceivedFile, QStringLiteral("Bootloader: write the received data blocks to FILE."), QStringLiteral("FILE")},
         {kModeAnswer, QStringLiteral("Bootloader: answer the mode character for crc (\"C\") or checksum (NAK) blocks."), QStringLiteral("crc|checksum")},
         {kLineRate, QStringLiteral("Bootloader: limit both directions to BAUD (10 bits a byte)."), QStringLiteral("BAUD")},
@@ -48,6 +50,7 @@ QList<QCommandLineOption> BootloaderOptions()
 bool ReadBootloaderConfig(const SimOptions& options, BootloaderConfig& config, QString& error)
 {
     config.receivedFile = options.Value(kReceivedFile);
+    config.switchOnFile = options.Value(kSwitchOnFile);
     const QString modeAnswer = options.Value(kModeAnswer, QStringLiteral("crc"));
     if (modeAnswer != QLatin1String("crc") && modeAnswer != QLatin1String("checksum")) {
         error = QStringLiteral("--mode-answer expects crc or checksum");

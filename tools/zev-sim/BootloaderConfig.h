@@ -12,6 +12,7 @@
 // transfer from 1 on, so they keep counting where the 8-bit XMODEM number wraps.
 struct BootloaderConfig {
     int switchOnDelayMs = 0;     // the unit is off, and silent, until then
+    QString switchOnFile;        // the unit is off, and silent, until this file exists
     QString receivedFile;        // the data blocks received, optional
     bool crcMode = true;         // answer the mode character with "C", else NAK
     int lineRate = 0;            // bits per second both ways, 0 for no limit

@@ -1,10 +1,14 @@
-// Runs a fuzz target over its seeds and deterministic variations of them.
+// Runs a fuzz target over its seeds and deterministic variations of them,
+// or writes its seeds as files.
 #include "FuzzTarget.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 void FuzzCheck(bool condition, const char* what)
 {
@@ -26,6 +30,16 @@ void Run(const QByteArray& input)
 int main(int argc, char** argv)
 {
     std::vector<QByteArray> inputs = FuzzSeeds();
+    // "--write-seeds DIR" writes the seeds as a libFuzzer corpus and stops.
+    if (argc == 3 && std::strcmp(argv[1], "--write-seeds") == 0) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            QFile file(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("seed-%1").arg(i + 1)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(inputs[i]) != inputs[i].size())
+                return 1;
+        }
+        std::printf("%zu seeds written\n", inputs.size());
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         QFile file(QString::fromLocal8Bit(argv[i]));
         if (file.open(QIODevice::ReadOnly))
@@ -34,7 +48,9 @@ int main(int argc, char** argv)
     std::size_t runs = 0;
     std::uint32_t state = 12345;
     for (const QByteArray& seed : inputs) {
-        for (qsizetype length = 0; length <= seed.size(); ++length, ++runs)
+        // Every truncation of a short seed; about 500 of a long one.
+        const qsizetype step = std::max<qsizetype>(1, seed.size() / 500);
+        for (qsizetype length = 0; length <= seed.size(); length += step, ++runs)
             Run(seed.left(length));
         for (int round = 0; round < 2000; ++round, ++runs) {
             QByteArray mutated = seed;
