@@ -1,5 +1,6 @@
 // Opening an index of 10,000 datasets, against reading the same file's bytes.
 #include "../BestTime.h"
+#include "../SyntheticIndex.h"
 #include "data/Database.h"
 #include "data/DatasetText.h"
 #include "data/IndexFile.h"
@@ -21,24 +22,7 @@ int main()
 {
     QTemporaryDir dir;
     const QString index = dir.filePath(QStringLiteral("bench.zvd"));
-    {
-        zev::DatabaseTree tree;
-        for (int i = 0; i < kDatasets; ++i) {
-            auto node = std::make_unique<zev::DatasetNode>();
-            node->header = std::make_unique<zev::CDatasetHeader>();
-            const QString line = QStringLiteral("1,SPEC,MAN,%1.03.07,10:%2:%3,comment %4")
-                                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                     .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
-                                     .arg(i % 60, 2, 10, QLatin1Char('0'))
-                                     .arg(i);
-            zev::ParseHeaderLine(*node->header, line, true);
-            node->header->SetCopyNumber(0);
-            tree.FindOrAddDevice(QStringLiteral("DEV-%1").arg(i % 4)).datasets.push_back(std::move(node));
-        }
-        QFile file(index);
-        file.open(QIODevice::WriteOnly);
-        file.write(zev::WriteIndex(tree));
-    }
+    WriteSyntheticIndex(index, kDatasets);
     qint64 bytes = 0;
     const double readMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
         QFile file(index);

@@ -3,6 +3,7 @@
 // filled as a view fills it: the model is rebuilt and the cells of one
 // screenful are read. The goal is a ratio of at most 2.
 #include "../BestTime.h"
+#include "../SyntheticIndex.h"
 #include "core/Notifier.h"
 #include "core/Prompt.h"
 #include "data/Database.h"
@@ -33,26 +34,6 @@ public:
     QString SaveDatabaseAsPath() override { return {}; }
 };
 
-void WriteIndexOf(const QString& path)
-{
-    zev::DatabaseTree tree;
-    for (int i = 0; i < kDatasets; ++i) {
-        auto node = std::make_unique<zev::DatasetNode>();
-        node->header = std::make_unique<zev::CDatasetHeader>();
-        const QString line = QStringLiteral("1,SPEC,MAN,%1.03.07,10:%2:%3,comment %4")
-                                 .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                 .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
-                                 .arg(i % 60, 2, 10, QLatin1Char('0'))
-                                 .arg(i);
-        zev::ParseHeaderLine(*node->header, line, true);
-        node->header->SetCopyNumber(0);
-        tree.FindOrAddDevice(QStringLiteral("DEV-%1").arg(i % 4)).datasets.push_back(std::move(node));
-    }
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(zev::WriteIndex(tree));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,7 +41,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString index = dir.filePath(QStringLiteral("bench.zvd"));
-    WriteIndexOf(index);
+    WriteSyntheticIndex(index, kDatasets);
     QSettings store(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     zev::Notifier notifier;
     zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Ok);

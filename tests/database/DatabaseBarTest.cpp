@@ -4,7 +4,6 @@
 #include "DatasetFixtures.h"
 
 #include "core/Hints.h"
-#include "data/SpecData.h"
 #include "database/DatasetGridModel.h"
 #include "ui/database/DatabaseBar.h"
 #include "ui/database/SelectDevicesDialog.h"
@@ -27,12 +26,6 @@ using namespace zev::test;
 namespace fx = zev::fixture;
 
 namespace {
-
-std::vector<float> ShownLevels(const CDisplayModel& model)
-{
-    const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
-    return spec != nullptr ? spec->Values() : std::vector<float>{};
-}
 
 class DatabaseBarTest : public ::testing::Test {
 protected:

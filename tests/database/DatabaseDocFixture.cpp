@@ -6,6 +6,7 @@
 #include "data/DatasetHeader.h"
 #include "data/DatasetText.h"
 #include "data/ListData.h"
+#include "data/SpecData.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,12 @@ void DocFixture::MakeDatabaseOnDisk(const QString& path, const QStringList& seri
     for (const QString& serial : serials)
         AddDataset(db, serial, fx::Spec);
     db.SaveIndex();
+}
+
+std::vector<float> ShownLevels(const CDisplayModel& model)
+{
+    const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
+    return spec != nullptr ? spec->Values() : std::vector<float>{};
 }
 
 } // namespace zev::test

@@ -77,4 +77,7 @@ public:
     std::vector<std::pair<int, void*>> hints;
 };
 
+// The levels of the SPEC dataset the display model shows (empty for none).
+std::vector<float> ShownLevels(const CDisplayModel& model);
+
 } // namespace zev::test

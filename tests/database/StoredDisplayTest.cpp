@@ -4,7 +4,6 @@
 
 #include "core/Hints.h"
 #include "data/DisplaySettings.h"
-#include "data/SpecData.h"
 #include "database/DatasetGridModel.h"
 
 #include <QDir>
@@ -18,12 +17,6 @@ using namespace zev::test;
 namespace fx = zev::fixture;
 
 namespace {
-
-std::vector<float> ShownLevels(const CDisplayModel& model)
-{
-    const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
-    return spec != nullptr ? spec->Values() : std::vector<float>{};
-}
 
 class StoredDisplayTest : public ::testing::Test {
 protected:
