@@ -12,6 +12,9 @@ PACKAGES=(
   zlib1g-dev libminizip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth python3-openpyxl
+  # Desktop integration: icon pictures, the manual page, the checks of the
+  # installed desktop files and file types.
+  librsvg2-bin help2man desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
   # A second build reuses the compiled objects of the first.
   ccache
   # The fuzz runs: clang with its libFuzzer and sanitizer runtimes.

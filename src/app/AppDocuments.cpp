@@ -133,6 +133,7 @@ bool CZEVPCApp::OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& pa
         return false;
     }
     docTemplate.SetOpened(true);
+    RememberOpenDocuments();
     if (document != nullptr) {
         if (m_mode == ModeConfiguration) {
             Broadcast(HINT_DOCUMENT_OPENED, document->NotificationPointer());

@@ -249,6 +249,9 @@ void CMainFrame::BuildMenus()
             case MenuEntry::SubMenu:
                 fill(menu->addMenu(entry.text), entry.children);
                 break;
+            case MenuEntry::RecentFiles:
+                AddRecentFilesMenu(menu->addMenu(entry.text), entry.statusTip);
+                break;
             case MenuEntry::Command:
                 if (QAction* action = m_actions.value(entry.id)) {
                     // The same command may appear with another text elsewhere

@@ -79,6 +79,7 @@ private:
     void CreateActions();
     void RegisterFrameCommands();
     void BuildMenus();
+    void AddRecentFilesMenu(QMenu* menu, const QString& statusTip);
     void BuildToolBar();
     void ApplyAccelerators();
     void OnAction(int id);

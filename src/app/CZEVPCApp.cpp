@@ -271,8 +271,10 @@ void CZEVPCApp::ExitInstance()
         m_connection->Disconnect();
     }
     m_link->Queue().Stop();
-    if (m_started)
+    if (m_started) {
         m_settings.SetText(settings::UserInterfaceTheme, ThemeName(m_theme));
+        RememberOpenDocuments();
+    }
     m_settings.Sync();
 }
 

@@ -81,6 +81,10 @@ public:
     CZEVPCDocTemplate* FirstTemplateOfMode(int mode) const;
     bool OpenDocumentFile(const QString& path);
     bool OnFileNew();
+    // The files opened last in this working mode (File or Database menu).
+    QStringList RecentFilesOfMode() const;
+    // Opens a file of the recent list; one that no longer opens leaves it.
+    void OpenRecentFile(const QString& path);
     // Importing a ZIP file into the open database (registered by the database part).
     void SetZipImporter(std::function<void(const QString&)> importer) { m_zipImporter = std::move(importer); }
 
@@ -122,6 +126,8 @@ private:
     bool OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& path);
     bool AskPassword();
     void ReopenLastDocuments();
+    // Every document file of the window joins the recent list.
+    void RememberOpenDocuments();
     bool ReopenInto(int templateIndex, const char* lastKey, const char* machineKey);
     void LoadUserLanguage();
     void CreateLinkObjects();

@@ -47,6 +47,16 @@ MenuEntry Menu(const char* text, unsigned modes, std::vector<MenuEntry> children
     return entry;
 }
 
+MenuEntry RecentFilesMenu(unsigned modes)
+{
+    MenuEntry entry;
+    entry.kind = MenuEntry::RecentFiles;
+    entry.text = T("Recent &Files");
+    entry.statusTip = T("Open a file opened before");
+    entry.modes = modes;
+    return entry;
+}
+
 constexpr unsigned kConfig = InConfiguration;
 constexpr unsigned kRemote = InRemote;
 constexpr unsigned kWithMode = InConfiguration | InRemote;
@@ -91,6 +101,7 @@ std::vector<MenuEntry> ProgramMenu()
                  Item(FileOpen, "&Open...\tCtrl+O", "Open a configuration or library file"),
                  Item(FileSave, "&Save\tCtrl+S", "Save the configuration and the library"),
                  Item(ConfigurationSaveAs, "Save &As...", "Save a document under a new name"),
+                 RecentFilesMenu(kConfig),
                  Separator(),
                  Item(FilePrintPreview, "Print Pre&view", "Show the printed pages"),
                  Item(FilePrint, "&Print...\tCtrl+P", "Print a document"),
@@ -114,6 +125,7 @@ std::vector<MenuEntry> ProgramMenu()
                  Item(DatabaseOpen, "&Open...\tCtrl+O", "Open a database"),
                  Item(DatabaseSaveAs, "Save &As...", "Save the database under a new name"),
                  Item(DatabaseClose, "&Close\tCtrl+W", "Close the database"),
+                 RecentFilesMenu(kRemote),
                  Separator(),
                  Menu("&Import", kRemote,
                       {

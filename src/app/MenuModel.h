@@ -20,7 +20,9 @@ unsigned ModeBit(int mode);
 
 // One entry of the program's menu: a command, a separator or a sub-menu.
 struct MenuEntry {
-    enum Kind { Command, Separator, SubMenu };
+    // RecentFiles: a sub-menu filled with the working mode's recent files
+    // each time it opens.
+    enum Kind { Command, Separator, SubMenu, RecentFiles };
     Kind kind = Command;
     int id = 0;
     QString text;

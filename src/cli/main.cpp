@@ -12,6 +12,7 @@ void PrintHelp()
     QString text = QStringLiteral("Usage: zevpc-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const CliCommand& command : AllCommands())
         text += QStringLiteral("  %1\n      %2\n").arg(command.usage, command.summary);
+    text += QStringLiteral("\nOptions:\n  --help      Shows this text; after a command, that command's usage.\n  --version   Shows the version.\n");
     text += QStringLiteral("\nExit codes: 0 success, 1 failure, 2 bad command line, 3 cancelled.");
     PrintOut(text);
 }
@@ -42,6 +43,10 @@ int main(int argc, char* argv[])
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")) {
         PrintHelp();
         return arguments.isEmpty() ? ExitUsage : ExitOk;
+    }
+    if (arguments[0] == QLatin1String("--version")) {
+        PrintOut(QStringLiteral("zevpc-cli (ZEV-PC) %1").arg(QStringLiteral(ZEVPC_VERSION)));
+        return ExitOk;
     }
     int consumed = 0;
     const CliCommand* command = FindCommand(arguments, consumed);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a Linux desktop
+# reads from it: the programs, the menu entry, the AppStream description, the
+# file types with their icons and the manual page.
+# usage: install_check.sh BUILD_DIR
+set -uo pipefail
+BUILD=$1
+PREFIX=$(mktemp -d)
+trap 'rm -rf "$PREFIX"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$BUILD" --prefix "$PREFIX" > "$PREFIX/install.log" 2>&1 || { cat "$PREFIX/install.log"; fail "cmake --install"; exit 1; }
+SHARE=$PREFIX/share
+
+for f in bin/zevpc bin/zevpc-cli bin/zev-sim \
+         share/applications/zevpc.desktop share/metainfo/com.tavomi.zevpc.metainfo.xml \
+         share/mime/packages/zevpc.xml share/man/man1/zevpc-cli.1 share/zevpc/manual/index.html \
+         share/icons/hicolor/scalable/apps/zevpc.svg; do
+  [ -e "$PREFIX/$f" ] || fail "missing $f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  [ -s "$SHARE/icons/hicolor/${size}x${size}/apps/zevpc.png" ] || fail "missing program icon ${size}x${size}"
+done
+for type in database configuration library; do
+  [ -e "$SHARE/icons/hicolor/scalable/mimetypes/application-x-zevpc-$type.svg" ] || fail "missing $type file icon"
+  [ -s "$SHARE/icons/hicolor/48x48/mimetypes/application-x-zevpc-$type.png" ] || fail "missing $type file icon 48x48"
+done
+
+desktop-file-validate "$SHARE/applications/zevpc.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$SHARE/metainfo/com.tavomi.zevpc.metainfo.xml" || fail "appstreamcli validate"
+grep -qx 'Exec=zevpc %f' "$SHARE/applications/zevpc.desktop" || fail "the menu entry does not pass the file to zevpc"
+
+# The prefix's MIME database maps the three extensions to our types.
+update-mime-database "$SHARE/mime" > /dev/null 2>&1 || fail "update-mime-database"
+FILES=$PREFIX/files
+mkdir -p "$FILES"
+"$PREFIX/bin/zevpc-cli" db create "$FILES/survey.zvd" > /dev/null || fail "zevpc-cli db create"
+printf 'configuration\n' > "$FILES/unit.zvc"
+printf 'library\n' > "$FILES/standards.zvl"
+check_type() {
+  local got
+  got=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$SHARE:/usr/share" XDG_DATA_HOME="$PREFIX/no-user-data" \
+        xdg-mime query filetype "$1" 2>/dev/null)
+  [ "$got" = "$2" ] || fail "$(basename "$1") is '$got', expected '$2'"
+}
+check_type "$FILES/survey.zvd" application/x-zevpc-database
+check_type "$FILES/unit.zvc" application/x-zevpc-configuration
+check_type "$FILES/standards.zvl" application/x-zevpc-library
+
+grep -q "db export" "$SHARE/man/man1/zevpc-cli.1" || fail "the manual page does not list the commands"
+"$PREFIX/bin/zevpc-cli" --version | grep -q "ZEV-PC" || fail "zevpc-cli --version"
+
+[ $failures -eq 0 ] && echo "install check passed"
+exit $((failures > 0))
