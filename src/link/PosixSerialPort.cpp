@@ -26,9 +26,11 @@ speed_t SpeedConstant(int baud)
 
 // A serial device or pseudo-terminal reached through termios.
 //
-// Every read waits for a single byte with poll(), so the timeout is the
-// longest silence allowed between two bytes, not a limit on a whole answer:
-// a slow but steady response of any length arrives.
+// A read waits with poll() only when no byte is at hand, so the timeout is
+// the longest silence allowed between two bytes, not a limit on a whole
+// answer: a slow but steady response of any length arrives. Whatever the
+// driver already holds is taken in one read() and handed out byte by byte,
+// so a fast answer costs one system call per block instead of two per byte.
 class PosixSerialPort final : public SerialPort {
 public:
     ~PosixSerialPort() override { Close(); }
@@ -60,6 +62,7 @@ public:
         ::flock(m_fd, LOCK_UN);
         ::close(m_fd);
         m_fd = -1;
+        DropBuffered();
     }
 
     bool Configure(int baud) override
@@ -103,7 +106,12 @@ public:
     // back: writes here are synchronous, and on a pseudo-terminal under load
     // TCOFLUSH dropped a line the other end had not yet read (the ";REMOTE
     // OFF" of a disconnection, the ";REMOTE ON" before a set-up).
-    bool Purge() override { return m_fd >= 0 && ::tcflush(m_fd, TCIFLUSH) == 0; }
+    // Bytes taken from the driver but not yet handed out are unread input too.
+    bool Purge() override
+    {
+        DropBuffered();
+        return m_fd >= 0 && ::tcflush(m_fd, TCIFLUSH) == 0;
+    }
 
     qint64 Write(const QByteArray& bytes) override
     {
@@ -134,6 +142,10 @@ public:
     {
         if (m_fd < 0)
             return ReadStatus::Failed;
+        if (m_next < m_end) {
+            byte = m_buffer[m_next++];
+            return ReadStatus::Byte;
+        }
         for (;;) {
             pollfd pfd{m_fd, POLLIN, 0};
             const int ready = ::poll(&pfd, 1, timeoutMs);
@@ -143,9 +155,13 @@ public:
                 return ReadStatus::Failed;
             if (ready == 0)
                 return ReadStatus::Timeout;
-            const ssize_t n = ::read(m_fd, &byte, 1);
-            if (n == 1)
+            const ssize_t n = ::read(m_fd, m_buffer, sizeof m_buffer);
+            if (n > 0) {
+                byte = m_buffer[0];
+                m_next = 1;
+                m_end = int(n);
                 return ReadStatus::Byte;
+            }
             if (n < 0 && (errno == EAGAIN || errno == EINTR))
                 continue;
             // End of file or an error: the other side hung up.
@@ -166,8 +182,14 @@ private:
         return ::tcgetattr(m_fd, &check) == 0 && ::cfgetospeed(&check) == speed;
     }
 
+    void DropBuffered() { m_next = m_end = 0; }
+
     int m_fd = -1;
     int m_writeTimeoutMs = 5000;
+    // Received bytes m_buffer[m_next..m_end) not yet handed out.
+    char m_buffer[4096];
+    int m_next = 0;
+    int m_end = 0;
 };
 
 } // namespace
