@@ -5,6 +5,7 @@
 #include "config/ArchiveWriter.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
+#include "data/DatasetOffsets.h"
 
 #include <QFile>
 
@@ -25,6 +26,21 @@ QByteArray ReadWholeFile(const QString& path)
     return data;
 }
 
+// The bytes from `offset` on: `length` of them, or up to the end when it is
+// negative.
+QByteArray ReadFileRange(const QString& path, std::int64_t offset, std::int64_t length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CDatasetArchiveException(dbmsg::OpenDataset, path);
+    if (!file.seek(offset))
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    QByteArray data = length < 0 ? file.readAll() : file.read(length);
+    if (file.error() != QFileDevice::NoError)
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    return data;
+}
+
 } // namespace
 
 void AppendContentToFile(const QString& path, const CDatasetData& content)
@@ -40,7 +56,39 @@ void AppendContentToFile(const QString& path, const CDatasetData& content)
 
 std::unique_ptr<CDatasetData> ReadContentFromFile(const QString& path, int type, int index)
 {
-    return DatasetFileReader(path, type).Read(index);
+    if (index < 0)
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    // Contents carry no length: a start is known only once the content before
+    // it was read. Reading begins at the sub-dataset itself when its start is
+    // known, otherwise at the last start known, learning the ones on the way.
+    DatasetOffsetTable& table = DatasetOffsetTable::Shared();
+    const DatasetFileStamp stamp = StampOfDatasetFile(path);
+    std::vector<std::int64_t> starts = table.Starts(path, stamp);
+    if (starts.empty())
+        starts.push_back(0);
+    const int known = int(starts.size());
+    const int first = std::min(index, known - 1);
+    const std::int64_t from = starts[std::size_t(first)];
+    const std::int64_t length = index + 1 < known ? starts[std::size_t(index) + 1] - from : -1;
+    ArchiveReader archive(ReadFileRange(path, from, length));
+    try {
+        for (int current = first;; ++current) {
+            auto content = CreateData(type);
+            if (content == nullptr)
+                throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+            content->Serialize(archive);
+            if (current + 1 == int(starts.size()))
+                starts.push_back(from + archive.Position());
+            if (current == index) {
+                table.Learn(path, stamp, std::move(starts));
+                return content;
+            }
+        }
+    } catch (const ArchiveError&) {
+        // The starts read so far stay true for this state of the file.
+        table.Learn(path, stamp, std::move(starts));
+        throw CDatasetArchiveException(dbmsg::ReadDataset, path);
+    }
 }
 
 DatasetFileReader::DatasetFileReader(const QString& path, int type)
