@@ -153,12 +153,18 @@ void CFirmwarePage2::Browse()
         m_file->setText(QDir::toNativeSeparators(path));
 }
 
-// An unreadable licence file leaves the box empty without a message.
+// An unreadable licence file leaves the box empty without a message. The
+// build puts it beside the program; an installed program finds it with its
+// other shared files.
 void CFirmwarePage2::LoadLicense()
 {
-    const QString path = m_services.licensePath.isEmpty()
-                             ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("license.txt"))
-                             : m_services.licensePath;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    QString path = m_services.licensePath;
+    if (path.isEmpty()) {
+        path = programDir.filePath(QStringLiteral("license.txt"));
+        if (!QFileInfo::exists(path))
+            path = programDir.filePath(QStringLiteral("../share/zevpc/license.txt"));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
