@@ -12,6 +12,8 @@ PACKAGES=(
   zlib1g-dev libminizip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth python3-openpyxl
+  # The report tests read the written PDF back as text.
+  poppler-utils
   # A second build reuses the compiled objects of the first.
   ccache
   # The fuzz runs: clang with its libFuzzer and sanitizer runtimes.
