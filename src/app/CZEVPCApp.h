@@ -119,6 +119,7 @@ private:
     void RegisterCloseCommands();
     void RegisterViewCommands();
     void RegisterConnectionCommands();
+    void RegisterPrintCommands();
     bool OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& path);
     bool AskPassword();
     void ReopenLastDocuments();

@@ -99,7 +99,8 @@ void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
     const auto y = [&](double level) {
         return plot.bottom() - (level - m_bottom) / (m_top - m_bottom) * plot.height();
     };
-    const double thin = std::max(1.0, target.height() / 1000.0);
+    // Hairlines vanish on paper: at least 0.2 mm (report units are 0.1 mm).
+    const double thin = std::max(2.0, target.height() / 600.0);
 
     // Grid and tick labels.
     painter.setPen(QPen(QColor(200, 200, 200), thin, Qt::DotLine));

@@ -16,8 +16,8 @@ void AddLabelTable(CEasyReport& report, const std::vector<SpectrumLabel>& labels
 {
     if (labels.empty())
         return;
-    report.DefineColumns({{QString(), 14, 0}, {QString(), 16, 0}, {QString(), 14, 0}, {QString(), 16, 0},
-                          {QString(), 14, 0}, {QString(), 16, 0}},
+    report.DefineColumns({{QString(), 17, 0}, {QString(), 17, 0}, {QString(), 17, 0}, {QString(), 17, 0},
+                          {QString(), 17, 0}, {QString(), 17, 0}},
                          ReportFonts::Text, false);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int column = int(i % 3) * 2;
