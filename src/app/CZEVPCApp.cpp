@@ -70,6 +70,7 @@ void CZEVPCApp::RegisterCommands()
     RegisterCloseCommands();
     RegisterViewCommands();
     RegisterConnectionCommands();
+    RegisterPrintCommands();
 }
 
 void CZEVPCApp::LoadUserLanguage()

@@ -123,6 +123,7 @@ private:
     void RegisterCloseCommands();
     void RegisterViewCommands();
     void RegisterConnectionCommands();
+    void RegisterPrintCommands();
     bool OpenInTemplate(CZEVPCDocTemplate& docTemplate, const QString& path);
     bool AskPassword();
     void ReopenLastDocuments();

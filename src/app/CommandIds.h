@@ -12,6 +12,8 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
+// The report of the shown dataset as a PDF file (remote mode).
+inline constexpr int FileExportPdf = 32960;
 inline constexpr int EditClear = 57632;
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;

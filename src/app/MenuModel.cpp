@@ -145,6 +145,7 @@ std::vector<MenuEntry> ProgramMenu()
                  Separator(),
                  Item(FilePrintPreview, "Print Pre&view", "Show the printed pages"),
                  Item(FilePrint, "&Print...\tCtrl+P", "Print the shown dataset"),
+                 Item(FileExportPdf, "Export PD&F...", "Write the report of the shown dataset to a PDF file"),
              }),
         Menu("&View", InAllModes,
              {

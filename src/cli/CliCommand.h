@@ -23,6 +23,9 @@ struct CliCommand {
     QString summary;
     QString usage;
     std::function<int(const QStringList& arguments)> run;
+    // Draws with fonts (reports): runs under a GUI application on the
+    // offscreen platform instead of a core application.
+    bool paints = false;
 };
 
 // Every registered sub-command, ordered by its words.

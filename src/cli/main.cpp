@@ -2,6 +2,9 @@
 #include "CliCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 using namespace zev::cli;
 
@@ -32,11 +35,28 @@ const CliCommand* FindCommand(const QStringList& arguments, int& consumed)
     return best;
 }
 
+// Commands that draw need a GUI application; as the command line never shows
+// a window, it runs on the offscreen platform unless told otherwise.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
+{
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    int consumed = 0;
+    const CliCommand* command = FindCommand(words, consumed);
+    if (command == nullptr || !command->paints)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setOrganizationName(QStringLiteral("Tavomi Instruments GmbH"));
     QCoreApplication::setApplicationName(QStringLiteral("ZEVPC"));
     const QStringList arguments = app.arguments().mid(1);

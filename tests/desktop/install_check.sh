@@ -13,10 +13,10 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$BUILD" --prefix "$PREFIX" > "$PREFIX/install.log" 2>&1 || { cat "$PREFIX/install.log"; fail "cmake --install"; exit 1; }
 SHARE=$PREFIX/share
 
-[ -e "$PREFIX/bin/license.txt" ] && fail "a text file in bin/"
+for f in license.txt logo.svg; do [ -e "$PREFIX/bin/$f" ] && fail "$f in bin/"; done
 for f in bin/zevpc bin/zevpc-cli bin/zev-sim \
          share/applications/zevpc.desktop share/metainfo/com.tavomi.zevpc.metainfo.xml \
-         share/mime/packages/zevpc.xml share/man/man1/zevpc-cli.1 share/zevpc/manual/index.html share/zevpc/license.txt \
+         share/mime/packages/zevpc.xml share/man/man1/zevpc-cli.1 share/zevpc/manual/index.html share/zevpc/license.txt share/zevpc/logo.svg \
          share/icons/hicolor/scalable/apps/zevpc.svg; do
   [ -e "$PREFIX/$f" ] || fail "missing $f"
 done

@@ -8,6 +8,7 @@
 #include "remote/LevelAxis.h"
 #include "remote/RemoteOperation.h"
 #include "remote/SpectrumEvaluation.h"
+#include "remote/SpectrumLabels.h"
 #include "ui/remote/PageFactory.h"
 #include "ui/remote/PeakTablePage.h"
 #include "ui/remote/SpectrumChart.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <cmath>
 
 namespace zev {
 namespace {
@@ -199,46 +199,18 @@ void SpectrumPage::ApplyRange(Range range)
 
 void SpectrumPage::FillLabels()
 {
+    // The same labels the printed report shows.
     const CDisplayModel& model = Model();
-    const CSpecData* spec = SpectrumOf(model);
-    const SpectrumState& state = model.Spectrum();
-    const SpectrumGrid grid = GridOf(*spec);
-    const QString unit = DisplayUnit(model);
-    const NumberFormat format = DisplayNumberFormat(model, Remote() ? &Remote()->State() : nullptr);
-
-    const SpectrumMarker& marker = state.marker;
-    if (marker.set) {
-        const IndexRange visible = VisibleIndexRange(grid, ZoomRange(state, grid));
-        SetRow(RowFrequency, tr("Frequency:"),
-               FormatFrequency(marker.frequency, grid.Frequency(visible.first), grid.Frequency(visible.last)));
-        SetRow(RowMarker, marker.byPeak ? tr("Marker Peak:") : tr("Marker Value:"),
-               FormatValue(DisplayLevel(model, marker.level), unit, true, format));
-    } else {
-        SetRow(RowFrequency, tr("Frequency:"), QString());
-        SetRow(RowMarker, tr("Marker Value:"), QString());
-    }
-    const bool hasService = marker.set && !marker.service.isEmpty();
-    SetRow(RowService, tr("Service:"), marker.service);
-    m_captions[RowService]->setVisible(hasService);
-    m_values[RowService]->setVisible(hasService);
-
-    const FrequencyRange band = BandRange(state, grid);
-    const QString low = FormatFrequency(band.min, grid.fmin, grid.Last());
-    const QString high = FormatFrequency(band.max, grid.fmin, grid.Last());
-    if (IntegrationOn(model)) {
-        SetRow(RowBandMin, tr("FInt min:"), low);
-        SetRow(RowBandMax, tr("FInt max:"), high);
-        QString value = QStringLiteral("---");
-        // A band without power has no level in a logarithmic unit.
-        const bool silent = state.integrationSum <= 0.0 && unit.contains(QLatin1String("dB"));
-        if (state.integrationValid && !silent && std::isfinite(state.integrationLevel))
-            value = FormatValue(DisplayLevel(model, state.integrationLevel), unit, true, format);
-        SetRow(RowIntegration, tr("Int. Value:"), value);
-    } else {
-        SetRow(RowBandMin, tr("Zmin:"), low);
-        SetRow(RowBandMax, tr("Zmax:"), high);
-        SetRow(RowIntegration, QString(), QString());
-    }
+    const SpectrumLabels labels =
+        SpectrumLabelsOf(model, DisplayNumberFormat(model, Remote() ? &Remote()->State() : nullptr));
+    SetRow(RowFrequency, labels.frequency.caption, labels.frequency.value);
+    SetRow(RowMarker, labels.marker.caption, labels.marker.value);
+    SetRow(RowService, labels.service.caption, labels.service.value);
+    m_captions[RowService]->setVisible(labels.serviceShown);
+    m_values[RowService]->setVisible(labels.serviceShown);
+    SetRow(RowBandMin, labels.bandMin.caption, labels.bandMin.value);
+    SetRow(RowBandMax, labels.bandMax.caption, labels.bandMax.value);
+    SetRow(RowIntegration, labels.integration.caption, labels.integration.value);
 }
 
 void SpectrumPage::ClearLabels()

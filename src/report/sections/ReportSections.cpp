@@ -1,0 +1,94 @@
+#include "report/sections/ReportSection.h"
+
+#include "data/DatasetTypes.h"
+#include "data/HistoryData.h"
+#include "remote/DisplayModel.h"
+#include "report/CEasyReport.h"
+#include "report/sections/GeneralSection.h"
+#include "report/sections/PeakTableSection.h"
+#include "report/sections/SpectrumSection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace zev {
+
+void ReportSection::Add(CEasyReport& report, const ReportContext& context, int number) const
+{
+    report.AddSpace();
+    report.AddText(QStringLiteral("%1. %2").arg(number).arg(Title()), ReportFonts::Bold);
+    report.AddLine();
+    AddContent(report, context);
+}
+
+int GeneralSectionNumber(int datasetType, bool liveOrHistory)
+{
+    switch (datasetType) {
+    case TypeSpec:
+        return 3;
+    case TypeTab:
+        return 2;
+    case TypeUtab:
+        return liveOrHistory ? 4 : 3;
+    case TypeVal:
+        return liveOrHistory ? 3 : 2;
+    case TypeList:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+bool ShowsHistory(const CDisplayModel& model)
+{
+    if (model.ShowsLive())
+        return true;
+    const auto* content = dynamic_cast<const CHistoryData*>(model.Dataset());
+    return content && !content->History().empty();
+}
+
+std::vector<std::unique_ptr<ReportSection>> DisplaySectionsFor(const ReportContext& context)
+{
+    std::vector<std::unique_ptr<ReportSection>> sections;
+    switch (context.model.DatasetType()) {
+    case TypeSpec:
+        sections.push_back(std::make_unique<SpectrumSection>());
+        sections.push_back(std::make_unique<PeakTableSection>());
+        break;
+    // The safety ("1. Safety Evaluation"), UMTS ("1. Table", "2. Bar Graph",
+    // "3. History"), time ("1. Value", "2. History") and list ("1. List")
+    // sections join here as their displays are built.
+    default:
+        break;
+    }
+    return sections;
+}
+
+void AddDatasetReport(CEasyReport& report, const ReportContext& context)
+{
+    const CDisplayModel& model = context.model;
+    if (model.IsEmpty())
+        return;
+    int number = 0;
+    for (const auto& section : DisplaySectionsFor(context))
+        section->Add(report, context, ++number);
+    GeneralSection().Add(report, context, GeneralSectionNumber(model.DatasetType(), ShowsHistory(model)));
+}
+
+QString RemoteReportTitle()
+{
+    return QCoreApplication::translate("zev::Report", "ZEV-PC Remote & Data Analysis");
+}
+
+// Beside the program in the build; with the other shared files once installed.
+QString DefaultLogoPath()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("logo.svg"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return programDir.filePath(QStringLiteral("../share/zevpc/logo.svg"));
+}
+
+} // namespace zev

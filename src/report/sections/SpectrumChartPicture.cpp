@@ -1,0 +1,169 @@
+#include "report/sections/SpectrumChartPicture.h"
+
+#include "data/DisplaySettings.h"
+#include "data/SpecData.h"
+#include "remote/DisplayModel.h"
+#include "remote/LevelAxis.h"
+#include "remote/SpectrumEvaluation.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zev {
+
+QList<double> NiceTicks(double min, double max, int count)
+{
+    QList<double> ticks;
+    if (!(max > min) || count < 2)
+        return ticks;
+    const double raw = (max - min) / double(count - 1);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= raw)
+            break;
+    }
+    for (double tick = std::ceil(min / step - 1e-9) * step; tick <= max + step * 1e-9; tick += step)
+        ticks << (std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+    return ticks;
+}
+
+SpectrumChartPicture::SpectrumChartPicture(const CDisplayModel& model, const InstrumentState* state)
+{
+    const auto* spec = model.IsEmpty() ? nullptr : dynamic_cast<const CSpecData*>(model.Dataset());
+    if (!spec || spec->Values().empty())
+        return;
+    const SpectrumState& spectrum = model.Spectrum();
+    const SpectrumGrid grid = GridOf(*spec);
+    const QString unit = DisplayUnit(model);
+    const IndexRange visible = VisibleIndexRange(grid, ZoomRange(spectrum, grid));
+    // Reduced first: the cost of a report does not grow with the points.
+    ReducedTrace trace = ReduceTrace(spec->Values(), grid, visible, kColumns);
+    if (model.ShowsStored() && unit != spec->UnitKeyword()) {
+        for (double& level : trace.levels)
+            level = DisplayLevel(model, level);
+    }
+    m_frequencies = std::move(trace.frequencies);
+    m_levels = std::move(trace.levels);
+
+    RangeSource source = RangeSource::Visible;
+    if (spectrum.bandShown)
+        source = IntegrationOn(model) ? RangeSource::Band : RangeSource::LiveZoom;
+    const FrequencyRange range = HorizontalRange(model, source);
+    m_fmin = range.min;
+    m_fmax = range.max > range.min ? range.max : range.min + 1.0;
+
+    const LevelAxis axis = SpectrumLevelAxis(model);
+    m_bottom = axis.bottom;
+    m_top = axis.top > axis.bottom ? axis.top : axis.bottom + 1.0;
+    m_levelTitle = axis.title;
+
+    if (const FieldValue* width = model.Settings().Setting(setting::LineWidth))
+        m_lineWidth = std::clamp(width->ToText().toInt(), 1, 5);
+    if (const FieldValue* color = model.Settings().Setting(setting::SpectrumColor)) {
+        const QColor parsed(color->ToText());
+        if (parsed.isValid())
+            m_color = parsed;
+    }
+    m_thresholdShown = ThresholdOn(model);
+    m_threshold = DisplayLevel(model, ThresholdLevel(model));
+    const FrequencyRange band = BandRange(spectrum, grid);
+    m_bandShown = spectrum.bandShown;
+    m_bandMin = band.min;
+    m_bandMax = band.max;
+    const SpectrumMarker& marker = spectrum.marker;
+    m_markerShown = marker.set;
+    m_markerFrequency = marker.frequency;
+    m_markerLevel = DisplayLevel(model, marker.level);
+    m_markerText = FormatValue(m_markerLevel, unit, true, DisplayNumberFormat(model, state));
+}
+
+void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
+{
+    painter.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(8, int(target.height() / 30.0)));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("-000.0"));
+    const QRectF plot = target.adjusted(labelWidth + 2.5 * line, line, -line, -2.5 * line);
+    const auto x = [&](double hz) { return plot.left() + (hz - m_fmin) / (m_fmax - m_fmin) * plot.width(); };
+    const auto y = [&](double level) {
+        return plot.bottom() - (level - m_bottom) / (m_top - m_bottom) * plot.height();
+    };
+    // Hairlines vanish on paper: at least 0.2 mm (report units are 0.1 mm).
+    const double thin = std::max(2.0, target.height() / 600.0);
+
+    // Grid and tick labels.
+    painter.setPen(QPen(QColor(200, 200, 200), thin, Qt::DotLine));
+    const QList<double> levelTicks = NiceTicks(m_bottom, m_top, 8);
+    const QList<double> frequencyTicks = NiceTicks(m_fmin / 1e6, m_fmax / 1e6, 7);
+    for (double tick : levelTicks)
+        painter.drawLine(QPointF(plot.left(), y(tick)), QPointF(plot.right(), y(tick)));
+    for (double tick : frequencyTicks)
+        painter.drawLine(QPointF(x(tick * 1e6), plot.top()), QPointF(x(tick * 1e6), plot.bottom()));
+    painter.setPen(QPen(Qt::black, thin));
+    const double mhzStep = frequencyTicks.size() > 1 ? frequencyTicks[1] - frequencyTicks[0] : 1.0;
+    const int mhzDecimals = std::clamp(int(std::ceil(-std::log10(mhzStep))), 0, 6);
+    for (double tick : levelTicks)
+        painter.drawText(QRectF(target.left() + 1.5 * line, y(tick) - line / 2, labelWidth, line),
+                         int(Qt::AlignRight | Qt::AlignVCenter), QString::number(tick, 'f', 1));
+    for (double tick : frequencyTicks)
+        painter.drawText(QRectF(x(tick * 1e6) - 3 * labelWidth, plot.bottom() + line / 4, 6 * labelWidth, line),
+                         int(Qt::AlignHCenter | Qt::AlignTop), QString::number(tick, 'f', mhzDecimals));
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 1.3 * line, plot.width(), line), int(Qt::AlignHCenter),
+                     QStringLiteral("Frequency [MHz]"));
+    painter.save();
+    painter.translate(target.left(), plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), int(Qt::AlignHCenter | Qt::AlignTop),
+                     m_levelTitle);
+    painter.restore();
+
+    painter.setClipRect(plot);
+    if (m_bandShown) {
+        const QRectF band(QPointF(x(m_bandMin), plot.top()), QPointF(x(m_bandMax), plot.bottom()));
+        painter.fillRect(band.normalized(), QColor(255, 255, 0, 70));
+        painter.setPen(QPen(QColor(0, 128, 0), thin * 2));
+        painter.drawLine(QPointF(x(m_bandMin), plot.top()), QPointF(x(m_bandMin), plot.bottom()));
+        painter.drawLine(QPointF(x(m_bandMax), plot.top()), QPointF(x(m_bandMax), plot.bottom()));
+    }
+    if (!m_frequencies.isEmpty()) {
+        QPainterPath path(QPointF(x(m_frequencies[0]), y(m_levels[0])));
+        for (qsizetype i = 1; i < m_frequencies.size(); ++i)
+            path.lineTo(x(m_frequencies[i]), y(m_levels[i]));
+        painter.setPen(QPen(m_color, thin * m_lineWidth));
+        painter.drawPath(path);
+    }
+    if (m_thresholdShown) {
+        painter.setPen(QPen(Qt::red, thin * 2, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), y(m_threshold)), QPointF(plot.right(), y(m_threshold)));
+    }
+    if (m_markerShown) {
+        const QPointF point(x(m_markerFrequency), y(m_markerLevel));
+        painter.setPen(QPen(Qt::red, thin * 2));
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(point, line / 4, line / 4);
+        painter.setPen(Qt::black);
+        const double textWidth = metrics.horizontalAdvance(m_markerText) + line;
+        const bool leftSide = point.x() + textWidth > plot.right();
+        const QRectF text(leftSide ? point.x() - textWidth : point.x() + line / 2, point.y() - 1.3 * line, textWidth,
+                          line);
+        painter.drawText(text, int(Qt::AlignLeft | Qt::AlignVCenter), m_markerText);
+    }
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, thin));
+    painter.drawRect(plot);
+    painter.restore();
+}
+
+} // namespace zev
