@@ -255,6 +255,39 @@ TEST_F(DatabaseWindowSimTest, DeleteSelectionOfTheShownDatasetClearsTheDisplay)
     EXPECT_FALSE(Enabled(cmd_id::DeleteSelection));
 }
 
+// The Device menu's jobs on the instrument's own datasets, through the same
+// list dialog: the first dataset deleted, or given a new comment.
+TEST_F(DatabaseWindowSimTest, DeviceMenuDeletesAndRecommentsTheCheckedDatasets)
+{
+    shell.prompt.answers.push_back(PromptAnswer::Yes); // "delete the selected datasets?"
+    AnswerDatasetDialog(frame, {0});
+    ASSERT_TRUE(Enabled(cmd_id::DeleteDeviceDatasets));
+    frame->Action(cmd_id::DeleteDeviceDatasets)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(database->DeviceJobs().Job() != nullptr && !database->DeviceJobs().Job()->Running(),
+                             30000);
+    EXPECT_EQ(database->DeviceJobs().Job()->Outcome(), DeviceDatasetOutcome::Completed);
+    EXPECT_EQ(sim->Count(QStringLiteral("DL_CLR 1")), 1);
+    EXPECT_EQ(database->DeviceJobs().Job()->List().Count(), 4); // the list read again
+
+    auto* timer = new QTimer(frame);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        auto* dialog = qobject_cast<CDatasetDlg*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        timer->stop();
+        dialog->Grid()->item(1, 0)->setCheckState(Qt::Checked);
+        dialog->CommentEdit()->setText(QStringLiteral("roof north"));
+        dialog->accept();
+    });
+    timer->start(20);
+    frame->Action(cmd_id::ChangeDeviceComments)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!database->DeviceJobs().Job()->Running() && !timer->isActive(), 30000);
+    EXPECT_EQ(sim->Count(QStringLiteral("DL_COMMENT 2,roof north")), 1);
+    EXPECT_EQ(database->DeviceJobs().Job()->List().Entries()[1].header->Comment(), QStringLiteral("roof north"));
+    // Nothing of this touches the database on the PC.
+    EXPECT_EQ(database->Doc().Data().Tree().DatasetCount(), 0);
+}
+
 // A line of a real speed leaves time to stop in the middle of the read-out.
 class SlowLineSimTest : public DatabaseWindowSimTest {
 protected:
