@@ -2,6 +2,7 @@
 
 #include "CInitView.h"
 #include "CZEVPCApp.h"
+#include "app/database/DatabaseDocument.h"
 #include "CommandIds.h"
 #include "ControlBars.h"
 #include "HelpManual.h"
@@ -438,7 +439,7 @@ void CMainFrame::SetUpRemoteView(RemoteOperation& remote)
     // The remote mode shows live data and stored datasets in one view.
     if (View() == nullptr)
         SetView(new CDatabaseView(remote.Model(), m_app.GetNotifier(), &remote, this));
-    InstallBarPanels(*m_bars, BarPanelContext{remote}, qobject_cast<CDatabaseView*>(View()));
+    InstallBarPanels(*m_bars, BarPanelContext{remote, DatabaseDocumentOf(m_app)}, qobject_cast<CDatabaseView*>(View()));
 }
 
 void CMainFrame::BringToFront()

@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "CZEVPCApp.h"
 #include "DiagnosticsDialog.h"
+#include "app/database/DatabaseDocument.h"
 #include "core/Prompt.h"
 #include "link/Diagnostics.h"
 #include "link/InstrumentLink.h"
@@ -39,6 +40,8 @@ void InstallDeviceOperationStarter(CZEVPCApp& app)
     app.Connection().SetDeviceOperationStarter([&app](ConnectTask task) {
         if (task == ConnectTask::DeviceDiagnostics)
             StartDiagnosticsQuery(app);
+        else if (DatabaseDocument* database = DatabaseDocumentOf(app))
+            database->StartDeviceTask(int(task));
     });
 }
 

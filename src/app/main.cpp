@@ -1,6 +1,7 @@
 #include "CZEVPCApp.h"
 #include "ProcessStarter.h"
 #include "CMainFrame.h"
+#include "app/database/DatabaseDocument.h"
 #include "ShellDialogs.h"
 #include "core/AppSettings.h"
 #include "core/SettingsKeys.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     zev::WidgetShellDialogs dialogs;
     zev::DetachedProcessStarter starter;
     zev::CZEVPCApp app(settings, {&prompt, &dialogs, &starter, {}});
+    zev::RegisterDatabaseDocument(app);
     if (!app.InitInstance(QCoreApplication::arguments().mid(1))) {
         app.ExitInstance();
         return 0;

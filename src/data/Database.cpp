@@ -110,7 +110,7 @@ void Database::SaveIndex()
     m_modified = false;
 }
 
-void Database::SaveAs(const QString& path)
+void Database::SaveAs(const QString& path, SourceFiles source)
 {
     if (m_persistent && QFileInfo(path).absoluteFilePath() == QFileInfo(m_indexPath).absoluteFilePath()) {
         SaveIndex();
@@ -162,7 +162,7 @@ void Database::SaveAs(const QString& path)
     for (const Move& move : moves) {
         if (move.newPath.isEmpty())
             continue;
-        if (!IsFromZip())
+        if (!IsFromZip() && source == SourceFiles::Remove)
             QFile::remove(move.node->filePath);
         move.node->filePath = move.newPath;
         move.node->zipEntry.clear();

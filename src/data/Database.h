@@ -46,10 +46,13 @@ public:
     void OpenDatabase(const QString& path);
     // Writes the index of the tree over its file, atomically.
     void SaveIndex();
+    // What Save As does with the dataset files it copied.
+    enum class SourceFiles { Remove, Keep };
     // Moves the database to a new index path: the dataset files are copied to
     // the new data directory under their new names, the new index is written,
-    // and only then are the old files removed.
-    void SaveAs(const QString& path);
+    // and only then are the old files removed, unless they are to be kept (a
+    // read-only database stays whole).
+    void SaveAs(const QString& path, SourceFiles source = SourceFiles::Remove);
 
     // Adds a dataset under the device of that serial number (appended to its
     // list), assigns the copy number and writes the first sub-dataset.

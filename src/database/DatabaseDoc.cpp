@@ -157,7 +157,8 @@ bool CDatabaseDoc::SaveAs()
     if (path.isEmpty())
         return false;
     try {
-        m_database->SaveAs(path);
+        // A database the user may not change keeps its dataset files.
+        m_database->SaveAs(path, m_readOnly ? Database::SourceFiles::Keep : Database::SourceFiles::Remove);
     } catch (const CDatasetArchiveException& e) {
         m_prompt.ShowError(e.Text());
         return false;

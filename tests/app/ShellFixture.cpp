@@ -44,6 +44,8 @@ bool ShellInstance::Start(const QStringList& arguments)
 {
     m_settings->Sync();
     m_app = std::make_unique<CZEVPCApp>(*m_settings, CZEVPCApp::Services{&prompt, &dialogs, &starter, {}});
+    if (beforeStart)
+        beforeStart(*m_app);
     return m_app->InitInstance(arguments);
 }
 

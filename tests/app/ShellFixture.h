@@ -111,6 +111,9 @@ public:
     void UseRemoteModeOnExtraPort(bool automaticConnection, bool liveSignal);
 
     bool Start(const QStringList& arguments = {});
+    // Runs between the making of the application and its start-up
+    // (registering document parts, for instance).
+    std::function<void(CZEVPCApp&)> beforeStart;
     // Closes the main window and runs the exit sequence.
     void Exit();
     // A new settings object on the same files, as the next start would read them.

@@ -330,3 +330,28 @@ TEST(DatabaseDocTest, AnIndexWithoutWritePermissionIsReadOnly)
 }
 
 } // namespace
+
+TEST(DatabaseDocTest, SaveAsFromAReadOnlyDatabaseLeavesItsDatasetFiles)
+{
+    DocFixture f;
+    const QString path = f.Path(QStringLiteral("archive.zvd"));
+    f.MakeDatabaseOnDisk(path, {QStringLiteral("A-1"), QStringLiteral("B-2")});
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(f.doc.OpenPath(path));
+    ASSERT_TRUE(f.doc.IsReadOnly());
+    const QString copy = f.Path(QStringLiteral("working.zvd"));
+    f.files.saveAsPaths = {copy};
+
+    ASSERT_TRUE(f.doc.SaveAs());
+
+    // The read-only database still opens with both datasets readable.
+    EXPECT_EQ(DatFileCount(DataDirectoryOf(path)), 2);
+    CDatabaseDoc original(f.store, f.notifier, f.prompt, f.files);
+    ASSERT_TRUE(original.OpenPath(path));
+    for (DatasetNode* node : original.Data().AllDatasets())
+        EXPECT_NO_THROW(original.Data().ReadSubDataset(*node, 0));
+    // The copy is complete and writable.
+    EXPECT_EQ(DatFileCount(DataDirectoryOf(copy)), 2);
+    EXPECT_FALSE(f.doc.IsReadOnly());
+    EXPECT_TRUE(f.prompt.asked.isEmpty());
+}

@@ -9,11 +9,14 @@ class QDockWidget;
 namespace zev {
 
 class ControlBars;
+class DatabaseDocument;
 class RemoteOperation;
 
 // What the panels of the remote mode's bars are built from.
 struct BarPanelContext {
     RemoteOperation& remote;
+    // The open database (null without the database document).
+    DatabaseDocument* database = nullptr;
 };
 
 // The panel of one docking bar of the remote mode. The frame creates every

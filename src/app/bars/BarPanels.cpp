@@ -10,6 +10,7 @@
 namespace zev {
 
 std::unique_ptr<BarPanel> MakeModeOptionsPanel();
+std::unique_ptr<BarPanel> MakeDatabaseBarPanel();
 
 namespace {
 
@@ -17,6 +18,7 @@ using MakeBarPanel = std::unique_ptr<BarPanel> (*)();
 
 constexpr MakeBarPanel kBarPanels[] = {
     MakeModeOptionsPanel,
+    MakeDatabaseBarPanel,
 };
 
 } // namespace

@@ -118,6 +118,8 @@ void CDatabaseBarDlg::OnUpdate(int hint, void*)
     case HINT_DATASET_ADDED:
     case HINT_DISCONNECTED:
     case HINT_DATABASE_CHANGED:
+    case HINT_SELECT_DATASET:
+    case HINT_DESCRIPTION_SAVED:
     case HINT_SEQUENCE_END:
         Refresh();
         break;

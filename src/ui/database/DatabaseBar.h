@@ -26,7 +26,8 @@ public:
                     QWidget* parent = nullptr);
 
     // The broadcast notifications: the bar rebuilds on HINT_DATASET_ADDED,
-    // HINT_DISCONNECTED, HINT_DATABASE_CHANGED and HINT_SEQUENCE_END.
+    // HINT_DISCONNECTED, HINT_DATABASE_CHANGED, HINT_SELECT_DATASET,
+    // HINT_DESCRIPTION_SAVED and HINT_SEQUENCE_END.
     void OnUpdate(int hint, void* pointer);
     // Rewrites the rows and rebuilds the grid.
     void Refresh();

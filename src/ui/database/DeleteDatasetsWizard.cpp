@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zev {
@@ -53,6 +54,10 @@ public:
     {
         wizard.m_list = new QListWidget(this);
         wizard.m_list->setAccessibleName(tr("Datasets"));
+        // Wide enough for a whole entry: serial number, summary and a short comment.
+        wizard.m_list->setMinimumWidth(
+            fontMetrics().horizontalAdvance(QStringLiteral("0000000000   UTAB, C_FIRST, 00.00.0000 00:00:00   Site 00"))
+            + 4 * fontMetrics().averageCharWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         auto* selectAll = new QPushButton(tr("Select &All"), this);
         auto* clearAll = new QPushButton(tr("All &Selected"), this);
         auto* invert = new QPushButton(tr("&Invert Selection"), this);

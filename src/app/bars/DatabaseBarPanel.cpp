@@ -1,0 +1,50 @@
+// The "Database" bar: the open database's rows and the grid of its datasets,
+// whose selected row is shown in the remote view.
+#include "BarPanel.h"
+
+#include "CommandIds.h"
+#include "app/database/DatabaseDocument.h"
+#include "database/StoredDatasetDisplay.h"
+#include "ui/database/DatabaseBar.h"
+
+#include <QDockWidget>
+
+namespace zev {
+namespace {
+
+class DatabaseBarPanel : public BarPanel {
+public:
+    int BarId() const override { return cmd_id::BarDatabase; }
+    CDatabaseView::BarSlot Slot() const override { return CDatabaseView::DatabaseBar; }
+
+    bool Build(const BarPanelContext& context, QDockWidget& dock) override
+    {
+        if (context.database == nullptr || qobject_cast<CDatabaseBarDlg*>(dock.widget()) != nullptr)
+            return false;
+        StoredDatasetDisplay* display = context.database->Display();
+        if (display == nullptr)
+            return false;
+        DatabaseDocument* database = context.database;
+        m_bar = new CDatabaseBarDlg(database->Doc(), *display, [database] { return database->Idle(); }, &dock);
+        dock.setWidget(m_bar);
+        return true;
+    }
+
+    CDatabaseView::BarReceiver TakeOverNotifications() override
+    {
+        CDatabaseBarDlg* bar = m_bar;
+        return [bar](int hint, void* pointer) { bar->OnUpdate(hint, pointer); };
+    }
+
+private:
+    CDatabaseBarDlg* m_bar = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<BarPanel> MakeDatabaseBarPanel()
+{
+    return std::make_unique<DatabaseBarPanel>();
+}
+
+} // namespace zev
