@@ -7,6 +7,7 @@
 #include "core/RecentFileList.h"
 #include "core/WorkingMode.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 namespace zev {
@@ -18,9 +19,9 @@ QStringList CZEVPCApp::RecentFilesOfMode() const
 
 void CZEVPCApp::OpenRecentFile(const QString& path)
 {
-    // A file that moved or broke gives its message and leaves the list, as
-    // there is nothing left to open from it.
-    if (!OpenDocumentFile(path) && WorkingModeForPath(path) == m_mode)
+    // A file that is gone gives its message and leaves the list, as there is
+    // nothing left to open from it; one the user chose not to open stays.
+    if (!OpenDocumentFile(path) && !QFileInfo::exists(path))
         RecentFileList(m_settings.Store()).Remove(path);
 }
 

@@ -68,9 +68,12 @@ public:
     // Others that changed the tree (read-out, imports) announce it here.
     void TreeChanged();
 
-private:
-    // Asked before New and Open: false when the command is abandoned.
+    // Asked whenever the datasets of a temporary database would be lost (New,
+    // Open, a file opened from outside, the end of the program): false when
+    // the user keeps them.
     bool KeepTemporaryDatabase();
+
+private:
     // The new-database dialog's checks and the database it yields; nullptr
     // when cancelled.
     std::unique_ptr<Database> CreateNewDatabase();

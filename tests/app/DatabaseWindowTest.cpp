@@ -15,6 +15,7 @@
 #include "data/DatasetData.h"
 #include "data/DatasetHeader.h"
 #include "data/DatasetText.h"
+#include "data/exchange/DatasetImport.h"
 #include "data/SpecData.h"
 #include "data/readout/DeviceDatasetList.h"
 #include "database/DatabaseBarRows.h"
@@ -350,6 +351,42 @@ TEST(DatabaseWindowTest, OpensTheDatabaseGivenOnTheCommandLineAndReopensItNextTi
     EXPECT_FALSE(nextFrame.Action(cmd_id::DatabaseDeleteDatasets)->isEnabled());
     EXPECT_TRUE(nextFrame.Action(cmd_id::DatabaseSaveAs)->isEnabled());
     next.Exit();
+}
+
+const QString kKeepTemporary = QStringLiteral(
+    "Your current database is in temporary memory only.\nWould you like to save it first?    ");
+
+// Datasets that so far exist only in the temporary database are never
+// dropped without the question: not by a file opened from outside, not by
+// the end of the program.
+TEST(DatabaseWindowTest, TemporaryDatasetsAreKeptUnlessTheUserLetsThemGo)
+{
+    ShellInstance shell;
+    RealDatabaseDocument document(shell);
+    shell.UseRemoteModeOnExtraPort(false, false);
+    const QString source = MakeDatabase(shell.TempPath(QStringLiteral("source.zvd")));
+    const QString other = MakeDatabase(shell.TempPath(QStringLiteral("other.zvd")));
+    ASSERT_TRUE(shell.Start());
+    DatabaseDocument* database = DatabaseDocumentOf(shell.App());
+    ASSERT_TRUE(ImportFromDatabase(database->Doc().Data(), source).success);
+    database->Doc().TreeChanged();
+    ASSERT_EQ(database->Doc().Data().Tree().DatasetCount(), 2);
+
+    shell.prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(shell.App().OpenDocumentFile(other));
+    EXPECT_EQ(shell.prompt.questions, QStringList{kKeepTemporary});
+    EXPECT_TRUE(database->PathName().isEmpty());
+    EXPECT_EQ(database->Doc().Data().Tree().DatasetCount(), 2);
+
+    shell.prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(shell.App().CanCloseFrame());
+    EXPECT_EQ(shell.prompt.questions.size(), 2);
+    EXPECT_EQ(database->Doc().Data().Tree().DatasetCount(), 2);
+
+    shell.prompt.answers = {PromptAnswer::No};
+    EXPECT_TRUE(shell.App().OpenDocumentFile(other));
+    EXPECT_EQ(database->PathName(), other);
+    shell.Exit();
 }
 
 TEST(DatabaseWindowTest, CloseReturnsToTheTemporaryDatabaseAndForgetsTheFile)

@@ -57,9 +57,12 @@ bool DatabaseDocument::OnNewDocument()
     return true;
 }
 
+// A file opened from outside (command line, file manager, recent files)
+// replaces the database like Open does, so temporary datasets get the same
+// question first.
 bool DatabaseDocument::OnOpenDocument(const QString& path)
 {
-    return m_doc->OpenPath(path);
+    return m_doc->KeepTemporaryDatabase() && m_doc->OpenPath(path);
 }
 
 QString DatabaseDocument::PathName() const
@@ -68,8 +71,11 @@ QString DatabaseDocument::PathName() const
     return data.IsPersistent() ? data.IndexPath() : QString();
 }
 
+// Ending the program would discard a temporary database's datasets as well.
 bool DatabaseDocument::SaveModified()
 {
+    if (!m_doc->KeepTemporaryDatabase())
+        return false;
     m_doc->RememberLastOpened();
     return true;
 }
