@@ -56,6 +56,19 @@ void RegisterSetupStoreCommands(SimInstrument& sim)
         return SimReply{};
     });
 
+    sim.Register("DATE", [&sim](const SimRequest& r) {
+        if (!QDate::fromString(r.parameters, QStringLiteral("dd.MM.yy")).isValid())
+            return Error(kInvalidParameter);
+        sim.store.insert(QStringLiteral("DATE"), r.parameters);
+        return SimReply{};
+    });
+    sim.Register("TIME", [&sim](const SimRequest& r) {
+        if (!QTime::fromString(r.parameters, QStringLiteral("HH:mm:ss")).isValid())
+            return Error(kInvalidParameter);
+        sim.store.insert(QStringLiteral("TIME"), r.parameters);
+        return SimReply{};
+    });
+
     // The memory takes this many records, then refuses with the fault code.
     const int capacity = options.Value("store-capacity", "1000").toInt();
     const int fault = options.Value("store-fault", "414").toInt();
