@@ -10,6 +10,10 @@
 namespace zev {
 
 std::unique_ptr<BarPanel> MakeModeOptionsPanel();
+std::unique_ptr<BarPanel> MakeGeneralPanel();
+std::unique_ptr<BarPanel> MakeConfigurationPanel();
+std::unique_ptr<BarPanel> MakeSetupPanel();
+std::unique_ptr<BarPanel> MakeStoringPanel();
 
 namespace {
 
@@ -17,6 +21,10 @@ using MakeBarPanel = std::unique_ptr<BarPanel> (*)();
 
 constexpr MakeBarPanel kBarPanels[] = {
     MakeModeOptionsPanel,
+    MakeGeneralPanel,
+    MakeConfigurationPanel,
+    MakeSetupPanel,
+    MakeStoringPanel,
 };
 
 } // namespace
