@@ -49,7 +49,7 @@ int FlagIndex(const QString& answer, const QStringList& keywords)
 } // namespace
 
 StoringSession::StoringSession(RemoteOperation& remote, QSettings& store, QObject* parent)
-    : QObject(parent), m_remote(remote), m_store(store),
+    : QObject(parent), m_remote(remote), m_connection(remote.Conn()), m_link(remote.Link()), m_store(store),
       m_options(StoringOptions::Read(store, QDateTime::currentDateTime())),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
@@ -61,15 +61,20 @@ StoringSession::StoringSession(RemoteOperation& remote, QSettings& store, QObjec
     });
     m_remote.SetRecordingCheck([this] { return Running(); });
     m_remote.Conn().AddTickListener(this);
+    // Its members (the live chain among them) are gone once this arrives.
+    connect(&m_remote, &QObject::destroyed, this, [this] { m_remoteGone = true; });
 }
 
 StoringSession::~StoringSession()
 {
-    m_remote.Conn().RemoveTickListener(this);
-    m_remote.SetRecordingCheck({});
+    // The connection and the link belong to the session, which outlives the
+    // remote operation.
+    m_connection.RemoveTickListener(this);
+    if (!m_remoteGone)
+        m_remote.SetRecordingCheck({});
     // The sequence must not end into an object that is gone.
-    if (m_remote.Link().Sequence().Target() == this)
-        m_remote.Link().Sequence().HandOver(nullptr, 0);
+    if (m_link.Sequence().Target() == this)
+        m_link.Sequence().HandOver(nullptr, 0);
 }
 
 QString StoringSession::HoldRefusalText()

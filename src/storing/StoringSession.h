@@ -17,6 +17,7 @@ namespace zev {
 
 class CDatasetData;
 class Database;
+class InstrumentLink;
 class RemoteOperation;
 class RunDataset;
 struct DatasetNode;
@@ -33,6 +34,7 @@ class StoringSession : public QObject, public CommandTarget, public TickListener
 public:
     enum class Phase { Idle, Armed, Running };
 
+    // May be a child of the remote operation: it then goes with it.
     StoringSession(RemoteOperation& remote, QSettings& store, QObject* parent = nullptr);
     ~StoringSession() override;
 
@@ -101,6 +103,10 @@ private:
     QString StoreModeKeyword() const;
 
     RemoteOperation& m_remote;
+    // The remote operation has begun to go (this session is its child).
+    bool m_remoteGone = false;
+    Connection& m_connection;
+    InstrumentLink& m_link;
     QSettings& m_store;
     StoringOptions m_options;
     std::function<Database*()> m_database;

@@ -1,11 +1,11 @@
 #include "SharedStoring.h"
 
 #include "data/Database.h"
+#include "remote/RemoteOperation.h"
 #include "storing/StoringSession.h"
 
+#include <QPointer>
 #include <QSettings>
-
-#include <memory>
 
 namespace zev {
 
@@ -15,9 +15,10 @@ StoringSession& SharedStoringSession(RemoteOperation& remote)
     // Records go to a database in temporary memory until the database
     // document hands its own over (SetDatabase).
     static Database scratch;
-    static std::unique_ptr<StoringSession> session;
-    if (!session) {
-        session = std::make_unique<StoringSession>(remote, store);
+    // A child of the remote operation, so it goes with it.
+    static QPointer<StoringSession> session;
+    if (session.isNull()) {
+        session = new StoringSession(remote, store, &remote);
         session->SetDatabase([] { return &scratch; });
     }
     return *session;
