@@ -156,11 +156,16 @@ private:
             {"Service Table", "No Service Table", Selection::ServiceTable},
             {"Cell Name Table", "No Cell Name Table", Selection::CellNameTable},
         };
+        // One column of values, so the page fits the bar's usual width: the
+        // Show buttons go under their drop-downs.
+        m_showService = new QPushButton(tr("Show Service Table"), page);
+        m_showCells = new QPushButton(tr("Show Cell Name Table"), page);
         int r = 0;
         for (const ListRow& row : rows) {
             grid->addWidget(new QLabel(tr(row.label), page), r, 0);
             auto* box = new QComboBox(page);
-            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setMinimumContentsLength(8);
             m_lists[int(row.selection)] = box;
             m_noneTexts[int(row.selection)] = row.none ? tr(row.none) : QString();
             grid->addWidget(box, r, 1);
@@ -169,11 +174,12 @@ private:
                 configuration::Select(m_remote, selection, box->itemData(i).toInt());
             });
             ++r;
+            if (row.selection == Selection::ServiceTable)
+                grid->addWidget(m_showService, r++, 1);
+            else if (row.selection == Selection::CellNameTable)
+                grid->addWidget(m_showCells, r++, 1);
         }
-        m_showService = new QPushButton(tr("Show Service Table"), page);
-        m_showCells = new QPushButton(tr("Show Cell Name Table"), page);
-        grid->addWidget(m_showService, 3, 2);
-        grid->addWidget(m_showCells, 4, 2);
+        grid->setColumnStretch(1, 1);
         connect(m_showService, &QPushButton::clicked, this, [this] {
             configuration::ShowServiceTable(m_remote, [this](const ConfigItem& t) { ShowTableDialog(this, t, true); });
         });
@@ -183,11 +189,9 @@ private:
         grid->addWidget(new QLabel(tr("Clock"), page), r, 0);
         m_date = new QPushButton(page);
         m_time = new QPushButton(page);
-        auto* clock = new QHBoxLayout;
-        clock->addWidget(m_date);
-        clock->addWidget(m_time);
-        grid->addLayout(clock, r, 1, 1, 2);
-        grid->setRowStretch(r + 1, 1);
+        grid->addWidget(m_date, r, 1);
+        grid->addWidget(m_time, r + 1, 1);
+        grid->setRowStretch(r + 2, 1);
         connect(m_date, &QPushButton::clicked, this, [this] { EditDate(); });
         connect(m_time, &QPushButton::clicked, this, [this] { EditTime(); });
         return page;
