@@ -53,4 +53,13 @@ inline constexpr const char* DateFormat = "Date Format";
 inline constexpr const char* TimeFormat = "Time Format";
 inline constexpr const char* MultipleFiles = "Multiple Files";
 
+// "Storing Options"
+inline constexpr const char* StoringType = "Storing Type";
+inline constexpr const char* AsOftenAsPossible = "As Often As Possible";
+inline constexpr const char* Resolution = "Resolution";
+inline constexpr const char* StartDate = "Start Date";
+inline constexpr const char* Duration = "Duration";
+inline constexpr const char* ConditionalMode = "Conditional Mode";
+inline constexpr const char* NumberOfDatasets = "Number Of Datasets";
+
 } // namespace zev::settings

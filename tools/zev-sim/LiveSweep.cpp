@@ -88,6 +88,7 @@ struct LiveContext {
     SimInstrument& sim;
     SweepClock clock;
     QHash<int, bool> codeSelected; // UMTS scrambling code -> selected
+    int valAnswers = 0;            // "VAL?" answers so far (for --value-schedule)
 };
 
 double StoreNumber(const SimInstrument& sim, const char* name, double fallback)
@@ -181,8 +182,13 @@ QString TabAnswer(LiveContext& live)
 QString ValAnswer(LiveContext& live)
 {
     const long long sweep = live.clock.Counter();
-    // A slowly varying level with some noise, centred on 0.3 V/m.
-    const double field = 0.3 * (1.0 + 0.2 * std::sin(double(sweep) / 5.0) + 0.03 * Jitter(sweep, 1));
+    // A slowly varying level with some noise, centred on 0.3 V/m, unless a
+    // schedule gives the level of each answer.
+    double field = 0.3 * (1.0 + 0.2 * std::sin(double(sweep) / 5.0) + 0.03 * Jitter(sweep, 1));
+    const QStringList schedule = live.sim.Options().Value(QStringLiteral("value-schedule")).split(',', Qt::SkipEmptyParts);
+    if (!schedule.isEmpty())
+        field = schedule.value(std::min<qsizetype>(live.valAnswers, schedule.size() - 1)).toDouble();
+    ++live.valAnswers;
     const QString value = Number(SimLevelInUnit(field, Unit(live.sim)));
     if (LiveVersion(live.sim.Options().firmware) >= 2)
         return QStringList{QStringLiteral("1"), AverageFlag(live), OverdriveFlag(live), value, QStringLiteral("OK")}.join(',');

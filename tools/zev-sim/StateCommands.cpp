@@ -70,11 +70,12 @@ void RegisterStateCommands(SimInstrument& sim)
                                          "B1.2,RF2.0.1,0,7.4,36.5,31.2,0"));
         });
     }
-    sim.Register("DATE?", [](const SimRequest&) {
-        return Answer(QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    // The clock runs with the PC's until "DATE" or "TIME" sets it.
+    sim.Register("DATE?", [&sim](const SimRequest&) {
+        return Answer(sim.store.value(QStringLiteral("DATE"), QDate::currentDate().toString(QStringLiteral("dd.MM.yy"))));
     });
-    sim.Register("TIME?", [](const SimRequest&) {
-        return Answer(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    sim.Register("TIME?", [&sim](const SimRequest&) {
+        return Answer(sim.store.value(QStringLiteral("TIME"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     });
     sim.Register("SU_LIST?", [&sim](const SimRequest&) {
         std::shared_ptr<SimConfigStore> store = SharedConfigStore();

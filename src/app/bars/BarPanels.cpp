@@ -11,6 +11,10 @@ namespace zev {
 
 std::unique_ptr<BarPanel> MakeModeOptionsPanel();
 std::unique_ptr<BarPanel> MakeDatabaseBarPanel();
+std::unique_ptr<BarPanel> MakeGeneralPanel();
+std::unique_ptr<BarPanel> MakeConfigurationPanel();
+std::unique_ptr<BarPanel> MakeSetupPanel();
+std::unique_ptr<BarPanel> MakeStoringPanel();
 
 namespace {
 
@@ -19,6 +23,10 @@ using MakeBarPanel = std::unique_ptr<BarPanel> (*)();
 constexpr MakeBarPanel kBarPanels[] = {
     MakeModeOptionsPanel,
     MakeDatabaseBarPanel,
+    MakeGeneralPanel,
+    MakeConfigurationPanel,
+    MakeSetupPanel,
+    MakeStoringPanel,
 };
 
 } // namespace
