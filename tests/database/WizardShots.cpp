@@ -13,6 +13,8 @@
 #include "ui/database/ZipExportWizard.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -41,7 +43,8 @@ void Shot(QWidget& wizard, const QString& name)
 
 void WaitFor(CGenericWizardDlg& wizard, int index)
 {
-    QTest::qWaitFor([&] { return wizard.CurrentIndex() == index || !wizard.isVisible(); }, 30000);
+    if (!QTest::qWaitFor([&] { return wizard.CurrentIndex() == index || !wizard.isVisible(); }, 30000))
+        std::printf("page %d did not come\n", index);
 }
 
 // A prompt that answers Yes and pictures the box it would show.
@@ -84,12 +87,13 @@ int main(int argc, char** argv)
         w.show();
         Shot(w, "export-1-file-type");
         w.NextButton()->click();
+        w.DevicePage()->DeviceBox()->setCurrentIndex(1);
         Shot(w, "export-2-device");
         w.NextButton()->click();
         Shot(w, "export-3-single-or-complete");
         w.NextButton()->click();
         w.DatasetsPage()->DatasetList()->item(0)->setCheckState(Qt::Checked);
-        w.DatasetsPage()->DatasetList()->item(1)->setCheckState(Qt::Checked);
+        w.DatasetsPage()->DatasetList()->item(2)->setCheckState(Qt::Checked);
         Shot(w, "export-4-datasets");
         w.NextButton()->click();
         w.TextFormatPage()->OutputBox()->setCurrentIndex(1);

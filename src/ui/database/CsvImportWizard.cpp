@@ -35,6 +35,7 @@ CsvImportWizard::CsvImportWizard(CDatabaseDoc& document, Prompt& prompt, QWidget
     AddPage(m_formatPage);
     AddPage(m_progressPage);
     AddPage(finish);
+    SizeExchangeWizard(*this);
     SetCurrentIndex(FilePageIndex);
 }
 

@@ -21,6 +21,11 @@
 
 namespace zev {
 
+void SizeExchangeWizard(CGenericWizardDlg& wizard)
+{
+    wizard.setMinimumSize(620, 420);
+}
+
 // ---- ExchangePage -------------------------------------------------------------
 
 bool ExchangePage::OnWizardNext()
@@ -138,6 +143,7 @@ DeviceSelectionPage::DeviceSelectionPage(const QString& title, const QString& su
     m_devices->setMinimumContentsLength(20);
     caption->setBuddy(m_devices);
     auto* layout = new QFormLayout(this);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addRow(caption, m_devices);
 }
 

@@ -22,6 +22,10 @@ class DatasetChoice;
 class ExchangeFormatForm;
 class Prompt;
 
+// The size of the import and export wizards: room for the longest choice
+// texts and for dataset lines with their comments.
+void SizeExchangeWizard(CGenericWizardDlg& wizard);
+
 // A page of the import and export wizards. A page that says it is skipped
 // (the dataset pages for the complete database, the format page of the
 // other file type) is passed over in both directions.

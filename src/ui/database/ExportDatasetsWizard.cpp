@@ -81,6 +81,7 @@ ExportDatasetsWizard::ExportDatasetsWizard(CDatabaseDoc& document, Prompt& promp
     AddPage(m_filePage);
     AddPage(m_progressPage);
     AddPage(finish);
+    SizeExchangeWizard(*this);
     SetCurrentIndex(FileTypePageIndex);
 }
 

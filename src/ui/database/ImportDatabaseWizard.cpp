@@ -56,6 +56,7 @@ ImportDatabaseWizard::ImportDatabaseWizard(Source source, CDatabaseDoc& document
     AddPage(confirm);
     AddPage(m_progressPage);
     AddPage(finish);
+    SizeExchangeWizard(*this);
     SetCurrentIndex(FilePageIndex);
 }
 

@@ -48,6 +48,7 @@ ZipExportWizard::ZipExportWizard(CDatabaseDoc& document, Prompt& prompt, QWidget
     AddPage(confirm);
     AddPage(m_progressPage);
     AddPage(finish);
+    SizeExchangeWizard(*this);
     SetCurrentIndex(TypePageIndex);
 }
 
