@@ -18,6 +18,8 @@ class TransferJob;
 // decimal point, date/time format), the import on a worker with progress
 // and Cancel, and the finish page. Files are read in order; datasets read
 // before a cancel or a failure stay, and the document announces the change.
+// While the worker adds to the tree the window does not walk it: the grid is
+// rebuilt on that notice, sent once the worker has ended.
 class CsvImportWizard : public CGenericWizardDlg {
     Q_OBJECT
 public:

@@ -22,7 +22,9 @@ class TransferTypePage;
 // on a worker), its device, single datasets or the complete database, the
 // datasets, the confirmation, the copy on a worker with progress and Cancel,
 // and the finish page. Datasets copied before a cancel or a failure stay;
-// the document announces the changed tree in every case.
+// the document announces the changed tree in every case. While the worker
+// adds to the tree the window does not walk it: the grid is rebuilt on that
+// notice, sent once the worker has ended.
 class ImportDatabaseWizard : public CGenericWizardDlg {
     Q_OBJECT
 public:
