@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -83,8 +85,11 @@ public:
     // dataset file copied (or extracted) to its new name.
     void CopyDatasetsTo(Database& target);
 
-    // Writes the selected datasets as a ZIP with its own index.
-    void WriteZip(const QString& path);
+    // Writes the selected datasets as a ZIP with its own index. `keepGoing`,
+    // when given, is asked before each dataset file is added (with the
+    // number added so far and the total); when it says no, the ZIP is
+    // dropped, the file at path stays as it was and WriteZip returns false.
+    bool WriteZip(const QString& path, const std::function<bool(int done, int total)>& keepGoing = {});
     // Reads the index of a ZIP written by WriteZip into a new database whose
     // datasets stay in the ZIP until read or copied.
     static std::unique_ptr<Database> ReadZip(const QString& path);

@@ -88,7 +88,7 @@ void Database::CopyDatasetsTo(Database& target)
     }
 }
 
-void Database::WriteZip(const QString& path)
+bool Database::WriteZip(const QString& path, const std::function<bool(int done, int total)>& keepGoing)
 {
     // Entry names are the dataset file names; a temporary database has none,
     // so its datasets are named as a database titled after the ZIP would.
@@ -119,8 +119,17 @@ void Database::WriteZip(const QString& path)
         {
             QFile::remove(temporary); // the ZIP library creates the file itself
             ZipWriter zip(temporary);
-            for (const auto& [file, entry] : index.files)
+            const int total = int(index.files.size());
+            int done = 0;
+            for (const auto& [file, entry] : index.files) {
+                if (keepGoing && !keepGoing(done, total)) {
+                    zip.Close();
+                    QFile::remove(temporary);
+                    return false;
+                }
                 zip.AddFile(file, entry);
+                ++done;
+            }
             zip.AddBytes(index.bytes, kZipIndexEntry);
             zip.Close();
         }
@@ -130,6 +139,7 @@ void Database::WriteZip(const QString& path)
         throw;
     }
     QFile::remove(temporary);
+    return true;
 }
 
 std::unique_ptr<Database> Database::ReadZip(const QString& path)

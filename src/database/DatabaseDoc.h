@@ -33,6 +33,8 @@ public:
     Database& Data() { return *m_database; }
     const Database& Data() const { return *m_database; }
     bool IsReadOnly() const { return m_readOnly; }
+    // The settings store the document's dialogs read and write.
+    QSettings& Store() const { return m_store; }
     // The devices whose datasets the database bar lists.
     DeviceSelection& Devices() { return m_devices; }
     const DeviceSelection& Devices() const { return m_devices; }

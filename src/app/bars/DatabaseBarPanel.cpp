@@ -1,6 +1,7 @@
 // The "Database" bar: the open database's rows and the grid of its datasets,
 // whose selected row is shown in the remote view.
 #include "BarPanel.h"
+#include "SharedStoring.h"
 
 #include "CommandIds.h"
 #include "app/database/DatabaseDocument.h"
@@ -25,6 +26,8 @@ public:
         if (display == nullptr)
             return false;
         DatabaseDocument* database = context.database;
+        // Recordings go into the open database, whichever it is at the time.
+        SharedStoringSession(context.remote).SetDatabase([database] { return &database->Doc().Data(); });
         m_bar = new CDatabaseBarDlg(database->Doc(), *display, [database] { return database->Idle(); }, &dock);
         dock.setWidget(m_bar);
         return true;

@@ -1,4 +1,5 @@
 #include "app/database/DatabaseDocument.h"
+#include "app/database/DatabaseTransferCommands.h"
 
 #include "CMainFrame.h"
 #include "CZEVPCApp.h"
@@ -168,6 +169,9 @@ void DatabaseDocument::AddDatabaseCommands()
     Add(id(C::ImportFromDevice), [this] { m_jobs->ImportFromDevice(); });
     // The instrument's own datasets (Device menu).
     m_jobs->AddDeviceCommands(m_commands);
+    // Imports and exports open their wizards over the main window, which
+    // exists by the time the shell first asks for these commands.
+    AddDatabaseTransferCommands(m_commands, *m_doc, m_app.MainFrame(), [this] { return CommandState(); });
 }
 
 void RegisterDatabaseDocument(CZEVPCApp& app)

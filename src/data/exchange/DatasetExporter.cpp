@@ -141,7 +141,10 @@ bool DatasetExporter::ExportText(const QString& path)
             if (!header.IsSubSelected(i))
                 continue;
             if (Cancelled()) {
-                file->commit();
+                // Whole blocks written so far stay; a file that got none yet
+                // (the next of separate files) is left as it was.
+                if (file->pos() > 0)
+                    file->commit();
                 return Fail(QString());
             }
             QString text;
