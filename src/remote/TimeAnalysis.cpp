@@ -77,6 +77,8 @@ int ObservationMinutes(const CDisplayModel& model)
 {
     if (model.IsEmpty())
         return 1;
+    if (model.ObservationChoice() > 0)
+        return model.ObservationChoice();
     const double seconds = FieldNumber(model.Dataset()->Parameter(label::ObservationTime), 60.0);
     return std::max(1, int(std::lround(seconds / 60.0)));
 }
