@@ -43,6 +43,8 @@ std::unique_ptr<CDatasetData> Stored(const QString& type)
         for (int t = 0; t < 300; ++t)
             utab->History().push_back({float(t), float(-45.0 + 3.0 * std::sin(t / 20.0)), 1, 1, 0});
         utab->Parameter(label::Fcent)->SetFromText(QStringLiteral("2112800000"));
+        utab->Parameter(label::YScaleRef)->SetFromText(QStringLiteral("-20"));
+        utab->Parameter(label::YScaleRange)->SetFromText(QStringLiteral("60"));
         return utab;
     }
     if (type == QLatin1String("val")) {
@@ -51,6 +53,8 @@ std::unique_ptr<CDatasetData> Stored(const QString& type)
             val->History().push_back({float(t), float(110.0 + 4.0 * std::sin(t / 15.0)), 1, 1, 2});
         val->Parameter(label::ObservationTime)->SetFromText(QStringLiteral("300"));
         val->Parameter(label::Time)->SetFromText(QStringLiteral("14:05:12"));
+        val->Parameter(label::YScaleRef)->SetFromText(QStringLiteral("130"));
+        val->Parameter(label::YScaleRange)->SetFromText(QStringLiteral("40"));
         return val;
     }
     if (type == QLatin1String("list")) {
@@ -66,7 +70,10 @@ std::unique_ptr<CDatasetData> Stored(const QString& type)
     std::vector<float> levels;
     for (int i = 0; i < 400; ++i)
         levels.push_back(float(-80.0 + 30.0 * std::exp(-std::pow((i - 120) / 6.0, 2)) + 20.0 * std::exp(-std::pow((i - 300) / 4.0, 2))));
-    return MakeSpectrum(levels, 8e8, 5e5);
+    auto spec = MakeSpectrum(levels, 8e8, 5e5);
+    spec->Parameter(label::YScaleRef)->SetFromText(QStringLiteral("-20"));
+    spec->Parameter(label::YScaleRange)->SetFromText(QStringLiteral("80"));
+    return spec;
 }
 
 } // namespace

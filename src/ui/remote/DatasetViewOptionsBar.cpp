@@ -65,6 +65,7 @@ void CDatasetViewOptionsBarDlg::Rebuild()
     ++m_rebuilds;
     m_rows = ViewOptionRowsFor(m_model, m_pageCode ? m_pageCode() : 0);
     m_grid->clearContents();
+    m_grid->clearSpans();
     m_grid->setRowCount(int(m_rows.size()));
     for (int row = 0; row < int(m_rows.size()); ++row) {
         const ViewOptionRow& option = m_rows[std::size_t(row)];
@@ -77,7 +78,6 @@ void CDatasetViewOptionsBarDlg::Rebuild()
             m_grid->setSpan(row, 0, 1, 2);
             continue;
         }
-        m_grid->setSpan(row, 0, 1, 1);
         if (option.kind == ViewOptionKind::Button) {
             auto* button = new QPushButton(option.label, m_grid);
             connect(button, &QPushButton::clicked, this, [this, row] { Press(row); });
