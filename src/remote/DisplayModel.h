@@ -60,6 +60,11 @@ public:
     void ClearYScale();
     bool YScaleChosen() const { return m_yScaleChosen; }
 
+    // The observation length the history graphs span, chosen in the view
+    // options (minutes); 0 while the dataset's "Observation Time" applies.
+    int ObservationChoice() const { return m_observationChoice; }
+    void SetObservationChoice(int minutes) { m_observationChoice = minutes; }
+
     int SelectedPage() const { return m_selectedPage; }
     void SetSelectedPage(int index) { m_selectedPage = index; }
 
@@ -101,6 +106,7 @@ private:
     double m_yScaleRange = 0.0;
     quint64 m_liveUpdates = 0;
     int m_selectedPage = 0;
+    int m_observationChoice = 0;
 };
 
 } // namespace zev

@@ -40,8 +40,14 @@ bool LiveHistory::Append(const CDatasetData& dataset, qint64 msecsSinceEpoch)
     } else {
         return false;
     }
-    if (m_entries.empty())
+    if (m_entries.empty() && !m_started) {
         m_firstMsecs = msecsSinceEpoch;
+        m_started = true;
+    }
+    // The list spans at most twelve hours: from then on every append drops
+    // the oldest entry first. Times keep counting from the first entry.
+    if (!m_entries.empty() && msecsSinceEpoch - m_firstMsecs >= kWindowMsecs)
+        m_entries.erase(m_entries.begin());
     entry.time = float(double(msecsSinceEpoch - m_firstMsecs) / 1000.0);
     entry.averageFlag = dataset.AverageFlag();
     entry.overdriveFlag = HistoryOverdrive(dataset.OverdriveFlag());
@@ -53,6 +59,7 @@ void LiveHistory::Clear()
 {
     m_entries.clear();
     m_firstMsecs = 0;
+    m_started = false;
 }
 
 } // namespace zev

@@ -26,9 +26,14 @@ public:
     // Whether datasets of this numeric type keep a live history.
     static bool KeepsHistory(int type);
 
+    // The span of the list: 12 hours after the first entry, the oldest entry
+    // gives way to each new one.
+    static constexpr qint64 kWindowMsecs = 43200LL * 1000;
+
 private:
     std::vector<HistoryRecord> m_entries;
     qint64 m_firstMsecs = 0;
+    bool m_started = false;
 };
 
 } // namespace zev

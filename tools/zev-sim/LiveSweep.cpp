@@ -157,13 +157,25 @@ QString TabAnswer(LiveContext& live)
     const bool v2 = LiveVersion(live.sim.Options().firmware) >= 2;
     double powerSum = 0.0;
     QStringList groups;
+    // With --tab-split-bands every service is measured in two bands of the
+    // same name (lower and upper half), as tables with split services give.
+    const bool split = live.sim.Options().IsSet("tab-split-bands");
+    int rows = 0;
     for (size_t i = 0; i < services.size(); ++i) {
         const double field = 0.05 * double(i + 1) * (1.0 + 0.05 * Jitter(sweep, static_cast<long long>(i)));
-        powerSum += field * field;
-        groups << Number(SimLevelInUnit(field, unit));
-        if (v2)
-            groups << QStringLiteral("OK");
-        groups << services[i].name << Number(services[i].low) << Number(services[i].high);
+        const double middle = (services[i].low + services[i].high) / 2.0;
+        const int parts = split ? 2 : 1;
+        for (int part = 0; part < parts; ++part) {
+            const double bandField = split ? field * (part == 0 ? 0.6 : 0.8) : field;
+            const double low = split && part == 1 ? middle : services[i].low;
+            const double high = split && part == 0 ? middle : services[i].high;
+            powerSum += bandField * bandField;
+            groups << Number(SimLevelInUnit(bandField, unit));
+            if (v2)
+                groups << QStringLiteral("OK");
+            groups << services[i].name << Number(low) << Number(high);
+            ++rows;
+        }
     }
     const double others = 0.01 * (1.0 + 0.1 * Jitter(sweep, 999));
     powerSum += others * others;
@@ -175,7 +187,7 @@ QString TabAnswer(LiveContext& live)
     } else {
         fields << Number(SimLevelInUnit(total, unit)) << Number(SimLevelInUnit(others, unit));
     }
-    fields << QString::number(services.size());
+    fields << QString::number(rows);
     return (fields + groups).join(',');
 }
 
@@ -222,6 +234,13 @@ QString UtabAnswer(LiveContext& live)
     for (auto it = names.begin(); it != names.end(); ++it) {
         if (!codes.contains(it.key()))
             codes << it.key();
+    }
+    // --utab-codes N finds N codes (none for 0), spread over 0..511.
+    if (live.sim.Options().IsSet("utab-codes")) {
+        const int count = std::clamp(live.sim.Options().Value("utab-codes").toInt(), 0, 512);
+        codes.clear();
+        for (int i = 0; i < count; ++i)
+            codes << (i * 37 + 17) % 512;
     }
     std::sort(codes.begin(), codes.end());
     const long long sweep = live.clock.Counter();
@@ -300,6 +319,8 @@ const SimExtensionRegistrar registrar({
         QCommandLineOption(QStringLiteral("sweep-ms"), QStringLiteral("Sweep time in milliseconds (default 400)."), QStringLiteral("MS")),
         QCommandLineOption(QStringLiteral("sweep-fixed"), QStringLiteral("Keep the sweep counter at N."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("overdrive"), QStringLiteral("Report overdrive in the live data.")),
+        QCommandLineOption(QStringLiteral("tab-split-bands"), QStringLiteral("Measure every service of the live safety table in two bands of the same name.")),
+        QCommandLineOption(QStringLiteral("utab-codes"), QStringLiteral("Number of scrambling codes the live UMTS table finds (default: 3 and the named cells)."), QStringLiteral("N")),
     },
     RegisterLiveSweep,
     QString(),

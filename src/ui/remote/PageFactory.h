@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remote/PageSet.h"
 #include "ui/remote/DisplayPage.h"
 
 #include <QString>
@@ -13,16 +14,6 @@ class CDisplayModel;
 
 // Creates the page of a page code.
 using PageCreator = std::function<DisplayPage*(const PageContext& context, int pageCode, QWidget* parent)>;
-
-// One tab of a page set: its title and page code.
-struct PageTab {
-    QString title;
-    int pageCode;
-};
-
-// The tabs for what the model shows: by dataset type, VAL and UTAB with their
-// history pages when live or stored with a history. Empty when nothing is shown.
-std::vector<PageTab> PageSetFor(const CDisplayModel& model);
 
 // Maps page codes to the displays that draw them. Codes without a display get
 // a placeholder page that names the dataset type and sums it up in one line.

@@ -1,0 +1,185 @@
+#include "remote/TimeAnalysis.h"
+
+#include "config/FieldValue.h"
+#include "data/DatasetLabels.h"
+#include "data/UtabData.h"
+#include "data/ValData.h"
+#include "remote/DisplayModel.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zev {
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("zev", text);
+}
+
+// Above this many seconds the time axis and the zoom limits count minutes.
+constexpr double kMinutesFrom = 180.0;
+
+} // namespace
+
+std::optional<double> DutyCycle(std::span<const HistoryRecord> history, const QString& unit)
+{
+    if (history.empty())
+        return std::nullopt;
+    const LinearScale scale(unit);
+    double sum = 0.0;
+    double highest = 0.0;
+    for (const HistoryRecord& entry : history) {
+        const double linear = scale.ToLinear(entry.value);
+        sum += linear;
+        highest = std::max(highest, linear);
+    }
+    if (highest <= 0.0)
+        return std::nullopt;
+    return sum / double(history.size()) / highest;
+}
+
+bool ShowsDutyCycle(const CValData& val, std::span<const HistoryRecord> history)
+{
+    const QString detector = FieldText(val.Parameter(label::Detector));
+    const QString result = FieldText(val.Parameter(label::ResultType));
+    return detector == QLatin1String("RMS") && (result == QLatin1String("ACT") || result == QLatin1String("AVG"))
+        && !history.empty();
+}
+
+TimeValueTexts TimeValuePage(const CValData& val, std::span<const HistoryRecord> history, const ValueStyle& style)
+{
+    TimeValueTexts texts;
+    texts.time = FieldText(val.Parameter(label::Time));
+    texts.value = Tr("Value: %1").arg(style.Text(val.Value(), val.ValueNoiseFlag()));
+    if (ShowsDutyCycle(val, history)) {
+        if (const auto duty = DutyCycle(history, val.UnitKeyword())) {
+            texts.dutyCycle = QString::asprintf("%.4f", *duty);
+            texts.dutyCycleNote = Tr("(Pavg/Pmax)");
+        }
+    }
+    return texts;
+}
+
+std::span<const HistoryRecord> ShownHistory(const CDisplayModel& model)
+{
+    if (model.ShowsStored()) {
+        if (const auto* content = dynamic_cast<const CHistoryData*>(model.Dataset()))
+            return content->History();
+        return {};
+    }
+    return model.History().Entries();
+}
+
+int ObservationMinutes(const CDisplayModel& model)
+{
+    if (model.IsEmpty())
+        return 1;
+    if (model.ObservationChoice() > 0)
+        return model.ObservationChoice();
+    const double seconds = FieldNumber(model.Dataset()->Parameter(label::ObservationTime), 60.0);
+    return std::max(1, int(std::lround(seconds / 60.0)));
+}
+
+int TimeAxisDivisions(int minutes)
+{
+    switch (minutes) {
+    case 5:
+    case 10:
+    case 50:
+        return 5;
+    case 20:
+        return 4;
+    default:
+        // 1, 2, 3, 6, 30, 60 and any length outside the list.
+        return 6;
+    }
+}
+
+TimeAxis MakeTimeAxis(double minimum, double maximum, int divisions)
+{
+    TimeAxis axis;
+    axis.minutes = std::fabs(minimum) > kMinutesFrom;
+    axis.title = Tr("Time [%1]").arg(axis.minutes ? QStringLiteral("min") : QStringLiteral("s"));
+    divisions = std::max(1, divisions);
+    const double step = (maximum - minimum) / divisions;
+    for (int k = 0; k <= divisions; ++k) {
+        const double tick = minimum + k * step;
+        axis.ticks << tick;
+        axis.labels << QString::asprintf("%.*f", 2, axis.minutes ? tick / 60.0 : tick);
+    }
+    return axis;
+}
+
+QString ZoomLimitText(double seconds, double lowerLimit)
+{
+    const bool minutes = std::fabs(lowerLimit) > kMinutesFrom;
+    return QString::asprintf("%.*f %s", 2, minutes ? seconds / 60.0 : seconds, minutes ? "min" : "s");
+}
+
+HistoryCurve HistoryWindow(std::span<const HistoryRecord> history, double seconds, const ValueStyle& style,
+                           int columns)
+{
+    HistoryCurve curve;
+    if (history.empty())
+        return curve;
+    const double newest = history.back().time;
+    const double start = newest - seconds;
+    const auto first = std::lower_bound(history.begin(), history.end(), start,
+                                        [](const HistoryRecord& entry, double time) { return entry.time < time; });
+    const std::size_t count = std::size_t(history.end() - first);
+    if (columns <= 0 || count <= std::size_t(columns) * 2) {
+        curve.times.reserve(qsizetype(count));
+        curve.levels.reserve(qsizetype(count));
+        for (auto it = first; it != history.end(); ++it) {
+            curve.times << double(it->time) - newest;
+            curve.levels << style.Level(it->value);
+        }
+        return curve;
+    }
+    // Per pixel column the lowest and highest entry, in their time order.
+    const double width = seconds / columns;
+    auto it = first;
+    while (it != history.end()) {
+        const int column = std::min(columns - 1, int((double(it->time) - start) / width));
+        auto low = it;
+        auto high = it;
+        auto next = it;
+        while (next != history.end() && std::min(columns - 1, int((double(next->time) - start) / width)) == column) {
+            if (next->value < low->value)
+                low = next;
+            if (next->value > high->value)
+                high = next;
+            ++next;
+        }
+        const auto a = low < high ? low : high;
+        const auto b = low < high ? high : low;
+        curve.times << double(a->time) - newest;
+        curve.levels << style.Level(a->value);
+        if (b != a) {
+            curve.times << double(b->time) - newest;
+            curve.levels << style.Level(b->value);
+        }
+        it = next;
+    }
+    return curve;
+}
+
+std::optional<HistoryRecord> HistoryEntryAt(std::span<const HistoryRecord> history, double axisTime)
+{
+    if (history.empty())
+        return std::nullopt;
+    const double time = history.back().time + axisTime;
+    const auto after = std::lower_bound(history.begin(), history.end(), time,
+                                        [](const HistoryRecord& entry, double t) { return entry.time < t; });
+    if (after == history.begin())
+        return *after;
+    if (after == history.end())
+        return history.back();
+    const auto before = after - 1;
+    return time - before->time <= after->time - time ? *before : *after;
+}
+
+} // namespace zev
