@@ -18,10 +18,14 @@
 #include "ui/config/CConfigView.h"
 #include "ui/config/ConfigPane.h"
 #include "ui/config/ImportDialog.h"
+#include "ui/config/TransferDialogs.h"
+#include "config/transfer/ConfigTransfer.h"
+#include "link/InstrumentState.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 namespace zev {
 namespace {
@@ -168,12 +172,12 @@ private:
     {
         using namespace cmd_id;
         Add(NewItem, [](CConfigView& v) { v.NewItem(); }, [](CConfigView& v) { return v.CanNewItem(); });
-        for (int id : {EditSelectAll, kSelectAll})
+        for (int id : {EditSelectAll, ConfigSelectAll})
             Add(id, [](CConfigView& v) { v.SelectAll(); }, [](CConfigView& v) { return v.CanSelectAll(); });
-        for (int id : {EditClear, kDeleteSelection})
+        for (int id : {EditClear, ConfigDeleteSelection})
             Add(id, [](CConfigView& v) { v.DeleteSelection(); }, [](CConfigView& v) { return v.CanDeleteSelection(); });
-        Add(kMoveUp, [](CConfigView& v) { v.Move(true); }, [](CConfigView& v) { return v.CanMove(true); });
-        Add(kMoveDown, [](CConfigView& v) { v.Move(false); }, [](CConfigView& v) { return v.CanMove(false); });
+        Add(MoveUp, [](CConfigView& v) { v.Move(true); }, [](CConfigView& v) { return v.CanMove(true); });
+        Add(MoveDown, [](CConfigView& v) { v.Move(false); }, [](CConfigView& v) { return v.CanMove(false); });
         Add(CopyToLibrary, [](CConfigView& v) { v.CopyToLibrary(); }, [](CConfigView& v) { return v.CanCopyToLibrary(); });
         Add(CopyToConfiguration, [](CConfigView& v) { v.CopyToConfiguration(); },
             [](CConfigView& v) { return v.CanCopyToConfiguration(); });
@@ -223,6 +227,10 @@ private:
             if (library)
                 SaveAsAsked(1);
         }, [](CConfigView&) { return true; });
+        Add(TransferFromDevice, [this](CConfigView&) { StartTransfer(false); },
+            [this](CConfigView&) { return !m_transfer || !m_transfer->Running(); });
+        Add(TransferToDevice, [this](CConfigView&) { StartTransfer(true); },
+            [this](CConfigView&) { return !m_transfer || !m_transfer->Running(); });
         Add(ServiceMode, [this](CConfigView& v) {
             if (AskServicePassword(m_app.Settings(), &v)) {
                 m_config.EnterServiceMode();
@@ -231,17 +239,45 @@ private:
         }, [](CConfigView&) { return true; });
     }
 
+    void StartTransfer(bool toDevice)
+    {
+        if (!m_view || m_app.State() == nullptr)
+            return;
+        CConfigView* view = m_view;
+        m_chooser = std::make_unique<DialogSetupChooser>([view](QDialog& dialog) { return view->Hooks().Run(dialog); },
+                                                         view);
+        m_transfer = std::make_unique<ConfigTransfer>(
+            m_config, m_app.Link(), m_app.State()->Info(), m_app.GetPrompt(), *m_chooser,
+            [view](const std::vector<MinSizeRow>& rows) {
+                ConfigStatusDialog dialog(rows, view);
+                view->Hooks().Run(dialog);
+            });
+        const bool started = toDevice ? m_transfer->TransferToDevice(&m_app.Connection())
+                                      : m_transfer->TransferFromDevice(&m_app.Connection());
+        if (!started)
+            return;
+        // The document fills on the window thread as the responses arrive;
+        // the view shows it while the transfer runs and once more at its end.
+        if (!m_refresh) {
+            m_refresh = new QTimer(view);
+            m_refresh->setInterval(300);
+            QObject::connect(m_refresh, &QTimer::timeout, view, [this] {
+                Refresh();
+                if (!m_transfer || !m_transfer->Running())
+                    m_refresh->stop();
+            });
+        }
+        m_refresh->start();
+    }
+
     CZEVPCApp& m_app;
+    std::unique_ptr<DialogSetupChooser> m_chooser;
+    std::unique_ptr<ConfigTransfer> m_transfer;
+    QPointer<QTimer> m_refresh;
     CConfigDoc m_config;
     CLibraryDoc m_library;
     QPointer<CConfigView> m_view;
     CommandMap m_commands;
-
-public:
-    static constexpr int kSelectAll = 32858;
-    static constexpr int kMoveUp = 32859;
-    static constexpr int kMoveDown = 32860;
-    static constexpr int kDeleteSelection = 32861;
 };
 
 class ConfigBackend : public DocumentBackend {

@@ -98,9 +98,12 @@ ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionForma
     m_caption->setStyleSheet(QStringLiteral("font-weight: bold; padding: 3px;"));
     m_tabs = new QTabBar;
     m_tabs->setExpanding(false);
+    // Six tabs side by side in a pane of half the window.
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     for (const char* title : kTabTitles)
         m_tabs->addTab(Tr(title));
     m_objects = new ConfigObjectList;
+    m_objects->setMinimumWidth(150);
     m_properties = new QTableWidget(0, 2);
     m_properties->setHorizontalHeaderLabels({Tr("Property"), Tr("Value")});
     m_properties->horizontalHeader()->setStretchLastSection(true);
