@@ -1,4 +1,5 @@
 #include "CZEVPCApp.h"
+#include "ConfigDocuments.h"
 
 #include "CMainFrame.h"
 #include "DeviceOperations.h"
@@ -88,6 +89,7 @@ void CZEVPCApp::LoadUserLanguage()
 
 void CZEVPCApp::RegisterTemplates()
 {
+    RegisterConfigDocuments(*this);
     m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
         ModeConfiguration, 1,
         QStringLiteral("ZEV-PC\n\n\nConfiguration Files (*.zvc)\n.zvc\nZEVPC.Configuration\nZEV Configuration File")));

@@ -115,6 +115,8 @@ std::vector<MenuEntry> ProgramMenu()
                  Item(EditSelectAll, "Select &All\tCtrl+A", "Select all items of the list"),
                  Separator(),
                  Item(NewItem, "&New Item", "Add an item with default values"),
+                 Item(MoveUp, "Move &Up", "Move the selection one row up"),
+                 Item(MoveDown, "Move Do&wn", "Move the selection one row down"),
                  Item(CopyToLibrary, "Copy To &Library", "Copy the selection into the library"),
                  Item(CopyToConfiguration, "Copy To Con&figuration", "Copy the selection into the configuration"),
                  Item(ImportStandards, "&Import Standards...", "Import standards from a text file"),

@@ -65,6 +65,14 @@ ConfigItem& CAbstractConfigDoc::AddItem(std::unique_ptr<ConfigItem> item)
     return *table.back();
 }
 
+void CAbstractConfigDoc::InsertItems(ConfigTableType type, int position, std::vector<std::unique_ptr<ConfigItem>> items)
+{
+    Table& table = m_tables[std::size_t(type)];
+    position = std::clamp(position, 0, int(table.size()));
+    table.insert(table.begin() + position, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    m_modified = true;
+}
+
 ConfigItem& CAbstractConfigDoc::ReplaceItem(int index, std::unique_ptr<ConfigItem> item)
 {
     Table& table = m_tables[std::size_t(item->TableType())];

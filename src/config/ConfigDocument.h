@@ -65,6 +65,9 @@ public:
     // Replaces an object; the old one is deleted at once.
     ConfigItem& ReplaceItem(int index, std::unique_ptr<ConfigItem> item);
     void RemoveItem(ConfigTableType type, int index);
+    // Inserts objects that already follow the table's rules (a reordered
+    // block of the same table) at `position`, names unchanged.
+    void InsertItems(ConfigTableType type, int position, std::vector<std::unique_ptr<ConfigItem>> items);
     void ClearTable(ConfigTableType type);
     // Applies the name rules to `item` as if it entered `type`'s table.
     void ApplyNameRules(ConfigItem& item) const;
