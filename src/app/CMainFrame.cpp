@@ -439,7 +439,8 @@ void CMainFrame::SetUpRemoteView(RemoteOperation& remote)
     // The remote mode shows live data and stored datasets in one view.
     if (View() == nullptr)
         SetView(new CDatabaseView(remote.Model(), m_app.GetNotifier(), &remote, this));
-    InstallBarPanels(*m_bars, BarPanelContext{remote, DatabaseDocumentOf(m_app)}, qobject_cast<CDatabaseView*>(View()));
+    auto* view = qobject_cast<CDatabaseView*>(View());
+    InstallBarPanels(*m_bars, BarPanelContext{remote, DatabaseDocumentOf(m_app), view}, view);
 }
 
 void CMainFrame::BringToFront()

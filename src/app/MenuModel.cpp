@@ -51,7 +51,7 @@ MenuEntry RecentFilesMenu(unsigned modes)
 {
     MenuEntry entry;
     entry.kind = MenuEntry::RecentFiles;
-    entry.text = T("Recent &Files");
+    entry.text = T("&Recent Files");
     entry.statusTip = T("Open a file opened before");
     entry.modes = modes;
     return entry;

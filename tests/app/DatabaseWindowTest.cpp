@@ -26,6 +26,7 @@
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
 #include "ui/database/DatabaseBar.h"
+#include "ui/remote/DatasetViewOptionsBar.h"
 #include "ui/remote/CDatabaseView.h"
 #include "ui/remote/SpectrumChart.h"
 #include "ui/remote/SpectrumPage.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -387,6 +389,55 @@ TEST(DatabaseWindowTest, TemporaryDatasetsAreKeptUnlessTheUserLetsThemGo)
     EXPECT_TRUE(shell.App().OpenDocumentFile(other));
     EXPECT_EQ(database->PathName(), other);
     shell.Exit();
+}
+
+// The bars that follow the shown stored dataset: its view options, and the
+// general bar saving its description into the database.
+TEST(DatabaseWindowTest, AShownStoredDatasetHasItsOptionsAndTakesADescription)
+{
+    ShellInstance shell;
+    RealDatabaseDocument document(shell);
+    shell.UseRemoteModeOnExtraPort(false, false);
+    const QString path = MakeDatabase(shell.TempPath(QStringLiteral("survey.zvd")));
+    ASSERT_TRUE(shell.Start({path}));
+    CMainFrame& frame = *shell.App().MainFrame();
+    CDatabaseBarDlg* bar = BarOf(frame);
+    ASSERT_NE(bar, nullptr);
+    const int row = RowOfType(*bar->GridModel(), QStringLiteral("SPEC"));
+    ASSERT_GE(row, 0);
+    bar->Grid()->selectRow(row);
+    ASSERT_EQ(shell.App().Remote()->Model().DisplayState(), 1);
+
+    auto* options = qobject_cast<CDatasetViewOptionsBarDlg*>(frame.Bars().Bar(cmd_id::BarDatasetViewOptions)->widget());
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->Rows().empty());
+
+    QDockWidget* general = frame.Bars().Bar(cmd_id::BarGeneral);
+    auto* text = general->findChild<QPlainTextEdit*>();
+    QPushButton* save = nullptr;
+    for (QPushButton* button : general->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Save Description"))
+            save = button;
+    }
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    text->setPlainText(QStringLiteral("  Roof, north side \n"));
+    save->click();
+
+    EXPECT_EQ(DatabaseDocumentOf(shell.App())->Display()->ShownNode()->header->Comment(),
+              QStringLiteral("Roof, north side"));
+    EXPECT_EQ(bar->GridModel()->index(row, DatasetGridModel::Comment).data().toString(),
+              QStringLiteral("Roof, north side"));
+    shell.Exit();
+
+    // Stored with the dataset: the next start shows it.
+    ShellInstance next(shell.UserSettingsPath());
+    RealDatabaseDocument again(next);
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(BarOf(*next.App().MainFrame())->GridModel()->index(row, DatasetGridModel::Comment).data().toString(),
+              QStringLiteral("Roof, north side"));
+    next.Exit();
 }
 
 TEST(DatabaseWindowTest, CloseReturnsToTheTemporaryDatabaseAndForgetsTheFile)

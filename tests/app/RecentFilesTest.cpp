@@ -29,7 +29,7 @@ QMenu* SubMenu(const QList<QAction*>& actions, const QString& text)
 QList<QAction*> RecentEntries(CZEVPCApp& app)
 {
     QMenu* database = SubMenu(app.MainFrame()->menuBar()->actions(), QStringLiteral("Data&base"));
-    QMenu* recent = database != nullptr ? SubMenu(database->actions(), QStringLiteral("Recent &Files")) : nullptr;
+    QMenu* recent = database != nullptr ? SubMenu(database->actions(), QStringLiteral("&Recent Files")) : nullptr;
     if (recent == nullptr)
         return {};
     emit recent->aboutToShow();

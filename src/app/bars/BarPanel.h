@@ -17,6 +17,8 @@ struct BarPanelContext {
     RemoteOperation& remote;
     // The open database (null without the database document).
     DatabaseDocument* database = nullptr;
+    // The remote view whose pages some bars follow (null before it exists).
+    CDatabaseView* view = nullptr;
 };
 
 // The panel of one docking bar of the remote mode. The frame creates every

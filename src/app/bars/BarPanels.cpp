@@ -15,6 +15,7 @@ std::unique_ptr<BarPanel> MakeGeneralPanel();
 std::unique_ptr<BarPanel> MakeConfigurationPanel();
 std::unique_ptr<BarPanel> MakeSetupPanel();
 std::unique_ptr<BarPanel> MakeStoringPanel();
+std::unique_ptr<BarPanel> MakeDatasetViewOptionsPanel();
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr MakeBarPanel kBarPanels[] = {
     MakeConfigurationPanel,
     MakeSetupPanel,
     MakeStoringPanel,
+    MakeDatasetViewOptionsPanel,
 };
 
 } // namespace

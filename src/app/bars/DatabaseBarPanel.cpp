@@ -5,7 +5,9 @@
 
 #include "CommandIds.h"
 #include "app/database/DatabaseDocument.h"
+#include "database/DatabaseDoc.h"
 #include "database/StoredDatasetDisplay.h"
+#include "storing/StoringSession.h"
 #include "ui/database/DatabaseBar.h"
 
 #include <QDockWidget>

@@ -4,6 +4,11 @@
 #include "SharedStoring.h"
 
 #include "CommandIds.h"
+#include "app/database/DatabaseDocument.h"
+#include "core/Prompt.h"
+#include "link/InstrumentLink.h"
+#include "database/DatabaseDoc.h"
+#include "database/StoredDatasetDisplay.h"
 #include "core/Hints.h"
 #include "data/DatasetData.h"
 #include "link/InstrumentState.h"
@@ -25,7 +30,8 @@ namespace {
 
 class GeneralBar : public QWidget {
 public:
-    GeneralBar(RemoteOperation& remote, QWidget* parent) : QWidget(parent), m_remote(remote)
+    GeneralBar(RemoteOperation& remote, DatabaseDocument* database, QWidget* parent)
+        : QWidget(parent), m_remote(remote), m_database(database)
     {
         m_label = new QLabel(tr("Description:"), this);
         m_text = new QPlainTextEdit(this);
@@ -64,10 +70,10 @@ public:
             return;
         Fill(general::HeaderRows(*model.Dataset()));
         const bool live = model.ShowsLive();
-        // Stored datasets reach this bar through the database document.
-        const bool enabled = general::DescriptionEnabled(live ? general::Shown::Live : general::Shown::Stored, false,
-                                                         !m_remote.CanStartSequence(), false,
-                                                         SharedStoringSession(m_remote).CanSaveSingleRecord());
+        const bool readOnly = m_database != nullptr && m_database->Doc().IsReadOnly();
+        const bool enabled = general::DescriptionEnabled(live ? general::Shown::Live : general::Shown::Stored,
+                                                         ShownNode() != nullptr, SequenceRunning(),
+                                                         readOnly, SharedStoringSession(m_remote).CanSaveSingleRecord());
         SetControlsEnabled(enabled);
         if (!live)
             m_text->setPlainText(model.Dataset()->Comment());
@@ -91,10 +97,28 @@ private:
 
     void Save()
     {
-        if (!m_remote.CanStartSequence() && m_remote.State().holdState != 1)
+        if (m_remote.Model().ShowsLive()) {
+            if (m_remote.CanStartSequence() || m_remote.State().holdState == 1)
+                SharedStoringSession(m_remote).SaveSingleRecord();
             return;
-        if (m_remote.Model().ShowsLive())
-            SharedStoringSession(m_remote).SaveSingleRecord();
+        }
+        // A stored dataset needs no instrument, only no sequence on the way.
+        DatasetNode* node = ShownNode();
+        if (node == nullptr || SequenceRunning())
+            return;
+        const QString error =
+            general::SaveDescription(m_database->Doc().Data(), *node, m_text->toPlainText(), m_remote.Notify());
+        if (!error.isEmpty())
+            m_remote.Ask().ShowError(error);
+    }
+
+    bool SequenceRunning() const { return m_remote.Link().Sequence().Target() != nullptr; }
+
+    // The stored dataset shown now, through the open database.
+    DatasetNode* ShownNode() const
+    {
+        StoredDatasetDisplay* display = m_database != nullptr ? m_database->Display() : nullptr;
+        return display != nullptr ? display->ShownNode() : nullptr;
     }
 
     void SetControlsEnabled(bool enabled)
@@ -105,6 +129,7 @@ private:
     }
 
     RemoteOperation& m_remote;
+    DatabaseDocument* m_database;
     QLabel* m_label = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QPushButton* m_save = nullptr;
@@ -121,7 +146,7 @@ public:
     {
         if (dynamic_cast<GeneralBar*>(dock.widget()) != nullptr)
             return false;
-        m_bar = new GeneralBar(context.remote, &dock);
+        m_bar = new GeneralBar(context.remote, context.database, &dock);
         dock.setWidget(m_bar);
         return true;
     }

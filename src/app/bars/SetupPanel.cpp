@@ -7,7 +7,10 @@
 #include "link/InstrumentLink.h"
 #include "link/InstrumentState.h"
 #include "remote/RemoteOperation.h"
+#include "remote/ModeOptionContext.h"
+#include "remote/MrSearch.h"
 #include "storing/SetupCommands.h"
+#include "ui/remote/MrSearchDialog.h"
 
 #include <QDockWidget>
 #include <QGridLayout>
@@ -48,7 +51,7 @@ public:
         connect(m_recall, &QPushButton::clicked, this, [this] {
             const std::vector<int> chosen = Chosen();
             if (chosen.size() == 1)
-                SetupCommands::Recall(m_remote, chosen[0]);
+                SetupCommands::Recall(m_remote, chosen[0], [this] { StartMrSearch(); });
         });
         connect(m_delete, &QPushButton::clicked, this, [this] { SetupCommands::Delete(m_remote, Chosen()); });
         connect(m_grid, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
@@ -69,6 +72,19 @@ public:
         default:
             break;
         }
+    }
+
+    // A recalled setup that asks for it starts the measurement-range search,
+    // with its dialog, as the Mode Options bar's "MR Search" does.
+    void StartMrSearch()
+    {
+        auto* search = new MrSearch(MakeModeOptionContext(m_remote), this);
+        connect(search, &MrSearch::finished, search, &QObject::deleteLater);
+        if (!search->Start()) {
+            delete search;
+            return;
+        }
+        new MrSearchDialog(search, this); // shows itself once the instrument searches
     }
 
 private:

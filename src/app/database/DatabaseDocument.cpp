@@ -177,6 +177,11 @@ void DatabaseDocument::AddDatabaseCommands()
 void RegisterDatabaseDocument(CZEVPCApp& app)
 {
     RegisterDocumentBackend(QStringLiteral(".zvd"), [&app] { return std::make_unique<DatabaseDocument>(app); });
+    // ZIP files reach the remote mode's database as an import.
+    app.SetZipImporter([&app](const QString& zip) {
+        if (DatabaseDocument* database = DatabaseDocumentOf(app))
+            ImportZipFile(database->Doc(), app.MainFrame(), zip);
+    });
 }
 
 DatabaseDocument* DatabaseDocumentOf(const CZEVPCApp& app)

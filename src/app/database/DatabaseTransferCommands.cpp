@@ -5,10 +5,12 @@
 #include "database/ImportRules.h"
 #include "ui/MessageBoxPrompt.h"
 #include "ui/database/CsvImportWizard.h"
+#include "ui/database/ExchangePages.h"
 #include "ui/database/ExportDatasetsWizard.h"
 #include "ui/database/ImportDatabaseWizard.h"
 #include "ui/database/ZipExportWizard.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
@@ -74,6 +76,17 @@ void AddDatabaseTransferCommands(CommandMap& map, CDatabaseDoc& doc, QWidget* pa
         enabled(cmd_id::ExportDatasets));
     map.Add(
         cmd_id::ExportToZip, [&doc, owner] { RunWizard<ZipExportWizard>(owner, doc); }, enabled(cmd_id::ExportToZip));
+}
+
+void ImportZipFile(CDatabaseDoc& doc, QWidget* parent, const QString& zipPath)
+{
+    if (!ImportAllowed(doc, parent))
+        return;
+    MessageBoxPrompt prompt(parent);
+    ImportDatabaseWizard wizard(ImportDatabaseWizard::Source::Zip, doc, prompt, parent);
+    prompt.SetParent(&wizard);
+    wizard.FilePage()->NameEdit()->setText(zipPath);
+    wizard.exec();
 }
 
 } // namespace zev

@@ -18,4 +18,8 @@ class CDatabaseDoc;
 void AddDatabaseTransferCommands(CommandMap& map, CDatabaseDoc& doc, QWidget* parent,
                                  std::function<DatabaseCommandState()> state);
 
+// A ZIP file opened from outside the program (command line, file manager):
+// the "From ZIP File..." wizard with that file already chosen.
+void ImportZipFile(CDatabaseDoc& doc, QWidget* parent, const QString& zipPath);
+
 } // namespace zev
