@@ -2,9 +2,10 @@
 
 #include "ui/remote/CDatabaseView.h"
 
-#include <memory>
+#include <QDockWidget>
+#include <QPointer>
 
-class QDockWidget;
+#include <memory>
 
 namespace zev {
 
@@ -37,6 +38,35 @@ public:
     // From now on the built panel hears notifications only through the
     // returned receiver, which the view calls in the bars' order.
     virtual CDatabaseView::BarReceiver TakeOverNotifications() = 0;
+};
+
+// The panel of a bar whose widget needs only the remote operation and hears
+// notifications through its OnNotify(hint) while it exists.
+template <typename Bar, int Id, CDatabaseView::BarSlot BarSlotValue>
+class RemoteBarPanel : public BarPanel {
+public:
+    int BarId() const override { return Id; }
+    CDatabaseView::BarSlot Slot() const override { return BarSlotValue; }
+
+    bool Build(const BarPanelContext& context, QDockWidget& dock) override
+    {
+        if (dynamic_cast<Bar*>(dock.widget()) != nullptr)
+            return false;
+        m_bar = new Bar(context.remote, &dock);
+        dock.setWidget(m_bar);
+        return true;
+    }
+
+    CDatabaseView::BarReceiver TakeOverNotifications() override
+    {
+        return [alive = QPointer<QWidget>(m_bar), bar = m_bar](int hint, void*) {
+            if (alive)
+                bar->OnNotify(hint);
+        };
+    }
+
+private:
+    Bar* m_bar = nullptr;
 };
 
 // Builds the panel of every bar in the table (BarPanels.cpp) that does not

@@ -323,37 +323,11 @@ private:
     QTreeWidget* m_modeGrids[configuration::kPageCount] = {};
 };
 
-class ConfigurationPanel : public BarPanel {
-public:
-    int BarId() const override { return cmd_id::BarConfiguration; }
-    CDatabaseView::BarSlot Slot() const override { return CDatabaseView::ConfigurationBar; }
-
-    bool Build(const BarPanelContext& context, QDockWidget& dock) override
-    {
-        if (dynamic_cast<ConfigurationBar*>(dock.widget()) != nullptr)
-            return false;
-        m_bar = new ConfigurationBar(context.remote, &dock);
-        dock.setWidget(m_bar);
-        return true;
-    }
-
-    CDatabaseView::BarReceiver TakeOverNotifications() override
-    {
-        return [bar = QPointer<QWidget>(m_bar), raw = m_bar](int hint, void*) {
-            if (bar)
-                raw->OnNotify(hint);
-        };
-    }
-
-private:
-    ConfigurationBar* m_bar = nullptr;
-};
-
 } // namespace
 
 std::unique_ptr<BarPanel> MakeConfigurationPanel()
 {
-    return std::make_unique<ConfigurationPanel>();
+    return std::make_unique<RemoteBarPanel<ConfigurationBar, cmd_id::BarConfiguration, CDatabaseView::ConfigurationBar>>();
 }
 
 } // namespace zev

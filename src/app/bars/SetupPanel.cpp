@@ -127,37 +127,11 @@ private:
     QPushButton* m_delete = nullptr;
 };
 
-class SetupPanel : public BarPanel {
-public:
-    int BarId() const override { return cmd_id::BarSetup; }
-    CDatabaseView::BarSlot Slot() const override { return CDatabaseView::SetupBar; }
-
-    bool Build(const BarPanelContext& context, QDockWidget& dock) override
-    {
-        if (dynamic_cast<SetupBar*>(dock.widget()) != nullptr)
-            return false;
-        m_bar = new SetupBar(context.remote, &dock);
-        dock.setWidget(m_bar);
-        return true;
-    }
-
-    CDatabaseView::BarReceiver TakeOverNotifications() override
-    {
-        return [bar = QPointer<QWidget>(m_bar), raw = m_bar](int hint, void*) {
-            if (bar)
-                raw->OnNotify(hint);
-        };
-    }
-
-private:
-    SetupBar* m_bar = nullptr;
-};
-
 } // namespace
 
 std::unique_ptr<BarPanel> MakeSetupPanel()
 {
-    return std::make_unique<SetupPanel>();
+    return std::make_unique<RemoteBarPanel<SetupBar, cmd_id::BarSetup, CDatabaseView::SetupBar>>();
 }
 
 } // namespace zev

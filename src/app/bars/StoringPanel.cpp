@@ -225,37 +225,11 @@ private:
     QLabel* m_countdown = nullptr;
 };
 
-class StoringPanel : public BarPanel {
-public:
-    int BarId() const override { return cmd_id::BarStoring; }
-    CDatabaseView::BarSlot Slot() const override { return CDatabaseView::StoringBar; }
-
-    bool Build(const BarPanelContext& context, QDockWidget& dock) override
-    {
-        if (dynamic_cast<StoringBar*>(dock.widget()) != nullptr)
-            return false;
-        m_bar = new StoringBar(context.remote, &dock);
-        dock.setWidget(m_bar);
-        return true;
-    }
-
-    CDatabaseView::BarReceiver TakeOverNotifications() override
-    {
-        return [bar = QPointer<QWidget>(m_bar), raw = m_bar](int hint, void*) {
-            if (bar)
-                raw->OnNotify(hint);
-        };
-    }
-
-private:
-    StoringBar* m_bar = nullptr;
-};
-
 } // namespace
 
 std::unique_ptr<BarPanel> MakeStoringPanel()
 {
-    return std::make_unique<StoringPanel>();
+    return std::make_unique<RemoteBarPanel<StoringBar, cmd_id::BarStoring, CDatabaseView::StoringBar>>();
 }
 
 } // namespace zev
