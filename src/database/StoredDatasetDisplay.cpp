@@ -6,6 +6,8 @@
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
+#include "data/DatasetHeader.h"
+#include "data/DisplaySettings.h"
 #include "link/Protocol.h"
 #include "remote/DisplayModel.h"
 
@@ -54,6 +56,26 @@ bool StoredDatasetDisplay::Show(Database& database, DatasetNode& node, int sub)
         m_notifier.Broadcast(HINT_VIEW_OPTIONS_RESET);
     m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
     return true;
+}
+
+QString StoredDatasetDisplay::SaveSettings(Database& database, const CDisplaySettings& settings)
+{
+    DatasetNode* node = ShownNode();
+    if (node == nullptr || node->header->Settings().IsEqual(settings))
+        return QString();
+    const CDisplaySettings previous = node->header->Settings();
+    node->header->Settings() = settings;
+    try {
+        if (database.IsPersistent())
+            database.SaveIndex();
+    } catch (const CDatasetArchiveException& e) {
+        node->header->Settings() = previous;
+        return e.Text();
+    } catch (const std::exception&) {
+        node->header->Settings() = previous;
+        return InternalErrorText();
+    }
+    return QString();
 }
 
 void StoredDatasetDisplay::ClearSelection()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace zev {
 
 class CDisplayModel;
+class CDisplaySettings;
 class Database;
 class Notifier;
 class Prompt;
@@ -33,6 +36,12 @@ public:
     // The shown dataset went away (deleted, or its database closed): the
     // display is cleared without touching the node.
     void Forget();
+
+    // Keeps the display settings chosen for the shown stored dataset with
+    // it: they go into its header and the database index is saved. Gives
+    // the error text when saving failed (the header keeps its settings
+    // then); nothing happens while no stored dataset is shown.
+    QString SaveSettings(Database& database, const CDisplaySettings& settings);
 
     // The dataset node shown while the display state is 1, else nullptr.
     DatasetNode* ShownNode() const;

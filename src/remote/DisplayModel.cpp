@@ -3,6 +3,7 @@
 #include "config/FieldValue.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetTypes.h"
+#include "data/HistoryData.h"
 #include "data/SpecData.h"
 #include "remote/SpectrumEvaluation.h"
 
@@ -114,6 +115,13 @@ void CDisplayModel::SetStoredDataset(std::unique_ptr<CDatasetData> dataset, cons
     m_state = StateStored;
     m_dataset = std::move(dataset);
     m_storedSettings = settings;
+    m_historyZoom = HistoryZoom{};
+    // A stored time or UMTS dataset brings its history: the history graphs
+    // draw it, and live updates that follow append to it.
+    if (LiveHistory::KeepsHistory(m_dataset->TypeMask())) {
+        if (const auto* content = dynamic_cast<const CHistoryData*>(m_dataset.get()))
+            m_history.Replace(content->History());
+    }
     m_spectrum.ResetZoomAndMarker();
     m_spectrum.peaks.clear();
     ClearYScale();
@@ -133,6 +141,7 @@ void CDisplayModel::Clear()
 void CDisplayModel::ClearHistory()
 {
     m_history.Clear();
+    m_historyZoom = HistoryZoom{};
     m_startCounter = 0;
 }
 

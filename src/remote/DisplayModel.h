@@ -10,6 +10,13 @@
 
 namespace zev {
 
+// A part of the history graphs' time axis chosen in the view options.
+struct HistoryZoom {
+    bool set = false;
+    double min = 0.0;
+    double max = 0.0;
+};
+
 // The one object that holds what the remote-mode view displays: nothing, a
 // stored dataset or the live dataset, with its display settings, the live
 // history, the start counter and the spectrum marker and zoom. The view and
@@ -65,6 +72,10 @@ public:
     int ObservationChoice() const { return m_observationChoice; }
     void SetObservationChoice(int minutes) { m_observationChoice = minutes; }
 
+    // The graphical zoom of the history graphs (axis seconds, newest at 0).
+    HistoryZoom& HistoryZoomRange() { return m_historyZoom; }
+    const HistoryZoom& HistoryZoomRange() const { return m_historyZoom; }
+
     int SelectedPage() const { return m_selectedPage; }
     void SetSelectedPage(int index) { m_selectedPage = index; }
 
@@ -107,6 +118,7 @@ private:
     quint64 m_liveUpdates = 0;
     int m_selectedPage = 0;
     int m_observationChoice = 0;
+    HistoryZoom m_historyZoom;
 };
 
 } // namespace zev

@@ -1,8 +1,13 @@
 #include "remote/LevelAxis.h"
 
+#include "config/FieldValue.h"
+#include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
+#include "remote/DisplayRows.h"
 #include "remote/SpectrumEvaluation.h"
 #include "remote/ValueFormat.h"
+
+#include <algorithm>
 
 namespace zev {
 
@@ -16,6 +21,33 @@ LevelAxis SpectrumLevelAxis(const CDisplayModel& model)
         axis.top = axis.bottom + 1.0;
     axis.title = QStringLiteral("%1 [%2]").arg(QuantityOfUnit(unit), UnitDisplayText(unit));
     return axis;
+}
+
+LevelZoom LevelZoomOf(const CDisplayModel& model)
+{
+    LevelZoom zoom;
+    zoom.full = SpectrumLevelAxis(model);
+    zoom.shown = zoom.full;
+    double low = FieldNumber(model.Settings().Setting(setting::YMinimum));
+    double high = FieldNumber(model.Settings().Setting(setting::YMaximum));
+    if (low > high)
+        std::swap(low, high);
+    low = std::max(low, zoom.full.bottom);
+    high = std::min(high, zoom.full.top);
+    if (high > low) {
+        zoom.zoomed = true;
+        zoom.shown.bottom = low;
+        zoom.shown.top = high;
+    }
+    return zoom;
+}
+
+void ClearLevelZoom(CDisplayModel& model)
+{
+    for (const int label : {setting::YMinimum, setting::YMaximum}) {
+        if (FieldValue* value = model.Settings().Setting(label))
+            value->SetFromText(QStringLiteral("0"));
+    }
 }
 
 } // namespace zev

@@ -21,4 +21,16 @@ struct LevelAxis {
 // collapses to a single level.
 LevelAxis SpectrumLevelAxis(const CDisplayModel& model);
 
+// The level axis a graph shows: the full axis above, or the part the
+// graphical zoom ("Y-Minimum", "Y-Maximum" in the display unit) chose
+// within it. Equal limits (as both start) mean no zoom.
+struct LevelZoom {
+    LevelAxis full;
+    LevelAxis shown;
+    bool zoomed = false;
+};
+LevelZoom LevelZoomOf(const CDisplayModel& model);
+// Drops the graphical zoom of the levels ("100%").
+void ClearLevelZoom(CDisplayModel& model);
+
 } // namespace zev

@@ -44,6 +44,10 @@ bool LiveHistory::Append(const CDatasetData& dataset, qint64 msecsSinceEpoch)
         m_firstMsecs = msecsSinceEpoch;
         m_started = true;
     }
+    if (m_continueStored) {
+        m_continueStored = false;
+        m_firstMsecs = msecsSinceEpoch - qint64(double(m_entries.back().time) * 1000.0) - kUpdateMsecs;
+    }
     // The list spans at most twelve hours: from then on every append drops
     // the oldest entry first. Times keep counting from the first entry.
     if (!m_entries.empty() && msecsSinceEpoch - m_firstMsecs >= kWindowMsecs)
@@ -60,6 +64,15 @@ void LiveHistory::Clear()
     m_entries.clear();
     m_firstMsecs = 0;
     m_started = false;
+    m_continueStored = false;
+}
+
+void LiveHistory::Replace(const std::vector<HistoryRecord>& entries)
+{
+    Clear();
+    m_entries = entries;
+    m_started = !m_entries.empty();
+    m_continueStored = m_started;
 }
 
 } // namespace zev

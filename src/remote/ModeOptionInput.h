@@ -23,6 +23,8 @@ struct ValueLimits {
     bool highOpen = false;
     QString lowBy{};
     QString highBy{};
+
+    bool operator==(const ValueLimits&) const = default;
 };
 
 // The unit box of the "Edit Time" dialog.

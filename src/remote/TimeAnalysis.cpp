@@ -65,11 +65,8 @@ TimeValueTexts TimeValuePage(const CValData& val, std::span<const HistoryRecord>
 
 std::span<const HistoryRecord> ShownHistory(const CDisplayModel& model)
 {
-    if (model.ShowsStored()) {
-        if (const auto* content = dynamic_cast<const CHistoryData*>(model.Dataset()))
-            return content->History();
+    if (model.IsEmpty())
         return {};
-    }
     return model.History().Entries();
 }
 
@@ -81,6 +78,25 @@ int ObservationMinutes(const CDisplayModel& model)
         return model.ObservationChoice();
     const double seconds = FieldNumber(model.Dataset()->Parameter(label::ObservationTime), 60.0);
     return std::max(1, int(std::lround(seconds / 60.0)));
+}
+
+TimeWindow TimeWindowOf(const CDisplayModel& model)
+{
+    TimeWindow window;
+    window.length = ObservationMinutes(model) * 60.0;
+    window.min = -window.length;
+    window.max = 0.0;
+    const HistoryZoom& zoom = model.HistoryZoomRange();
+    if (zoom.set) {
+        const double low = std::clamp(std::min(zoom.min, zoom.max), -window.length, 0.0);
+        const double high = std::clamp(std::max(zoom.min, zoom.max), -window.length, 0.0);
+        if (high > low) {
+            window.min = low;
+            window.max = high;
+            window.zoomed = true;
+        }
+    }
+    return window;
 }
 
 int TimeAxisDivisions(int minutes)
@@ -122,32 +138,44 @@ QString ZoomLimitText(double seconds, double lowerLimit)
 HistoryCurve HistoryWindow(std::span<const HistoryRecord> history, double seconds, const ValueStyle& style,
                            int columns)
 {
+    return HistoryWindow(history, -seconds, 0.0, style, columns);
+}
+
+HistoryCurve HistoryWindow(std::span<const HistoryRecord> history, double from, double to, const ValueStyle& style,
+                           int columns)
+{
     HistoryCurve curve;
-    if (history.empty())
+    if (history.empty() || !(to > from))
         return curve;
     const double newest = history.back().time;
-    const double start = newest - seconds;
-    const auto first = std::lower_bound(history.begin(), history.end(), start,
-                                        [](const HistoryRecord& entry, double time) { return entry.time < time; });
-    const std::size_t count = std::size_t(history.end() - first);
+    const double start = newest + from;
+    const double end = newest + to;
+    const auto byTime = [](const HistoryRecord& entry, double time) { return entry.time < time; };
+    const auto first = std::lower_bound(history.begin(), history.end(), start, byTime);
+    const auto last = std::upper_bound(history.begin(), history.end(), end,
+                                       [](double time, const HistoryRecord& entry) { return time < entry.time; });
+    const std::size_t count = std::size_t(std::max<std::ptrdiff_t>(0, last - first));
     if (columns <= 0 || count <= std::size_t(columns) * 2) {
         curve.times.reserve(qsizetype(count));
         curve.levels.reserve(qsizetype(count));
-        for (auto it = first; it != history.end(); ++it) {
+        for (auto it = first; it < last; ++it) {
             curve.times << double(it->time) - newest;
             curve.levels << style.Level(it->value);
         }
         return curve;
     }
     // Per pixel column the lowest and highest entry, in their time order.
-    const double width = seconds / columns;
+    const double width = (end - start) / columns;
+    const auto columnOf = [&](const HistoryRecord& entry) {
+        return std::clamp(int((double(entry.time) - start) / width), 0, columns - 1);
+    };
     auto it = first;
-    while (it != history.end()) {
-        const int column = std::min(columns - 1, int((double(it->time) - start) / width));
+    while (it < last) {
+        const int column = columnOf(*it);
         auto low = it;
         auto high = it;
         auto next = it;
-        while (next != history.end() && std::min(columns - 1, int((double(next->time) - start) / width)) == column) {
+        while (next < last && columnOf(*next) == column) {
             if (next->value < low->value)
                 low = next;
             if (next->value > high->value)

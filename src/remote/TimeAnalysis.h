@@ -29,13 +29,24 @@ struct TimeValueTexts {
 };
 TimeValueTexts TimeValuePage(const CValData& val, std::span<const HistoryRecord> history, const ValueStyle& style);
 
-// The history the graphs show: a stored VAL or UTAB dataset's own history,
-// else the live one.
+// The history the graphs show: the live history, which a stored VAL or UTAB
+// dataset replaced with its own when it was selected.
 std::span<const HistoryRecord> ShownHistory(const CDisplayModel& model);
 
 // The observation length in minutes the history graphs span: the dataset's
 // "Observation Time" (seconds), 1 minute when it has none.
 int ObservationMinutes(const CDisplayModel& model);
+// The part of the time axis the history graphs show, in axis seconds
+// (newest entry at 0): the observation length, or the graphical zoom
+// ("Minimum Time", "Maximum Time") within it.
+struct TimeWindow {
+    double length = 60.0; // the observation length in seconds
+    double min = -60.0;
+    double max = 0.0;
+    bool zoomed = false;
+};
+TimeWindow TimeWindowOf(const CDisplayModel& model);
+
 // Time-axis divisions for an observation length in minutes (6 for lengths
 // outside the table).
 int TimeAxisDivisions(int minutes);
@@ -64,6 +75,9 @@ struct HistoryCurve {
 // length of the history.
 HistoryCurve HistoryWindow(std::span<const HistoryRecord> history, double seconds, const ValueStyle& style,
                            int columns = 0);
+// The entries from axis time `from` to `to` (seconds, newest at 0).
+HistoryCurve HistoryWindow(std::span<const HistoryRecord> history, double from, double to, const ValueStyle& style,
+                           int columns);
 // The entry nearest to a time on the graph's axis (seconds, newest at 0).
 std::optional<HistoryRecord> HistoryEntryAt(std::span<const HistoryRecord> history, double axisTime);
 

@@ -7,8 +7,13 @@
 #include "link/ParameterTable.h"
 #include "remote/DisplayModel.h"
 #include "remote/DisplayRows.h"
+#include "remote/LevelAxis.h"
+#include "data/SpecData.h"
+#include "remote/TimeAnalysis.h"
 #include "remote/SpectrumEvaluation.h"
 #include "remote/ValueFormat.h"
+
+#include <cmath>
 
 namespace zev {
 namespace {
@@ -85,12 +90,6 @@ std::vector<int> ApplyViewOption(CDisplayModel& model, ViewOption option, const 
         return Store(model, setting::TotalAnalogColor, text) ? changed : std::vector<int>{};
     case ViewOption::LineColor:
         return Store(model, setting::SpectrumColor, text) ? changed : std::vector<int>{};
-    case ViewOption::ExtrPolFactor: {
-        const double factor = LeadingNumber(text, &ok);
-        if (!ok || factor <= 0.0)
-            return {};
-        return Store(model, setting::ExtrPolFactor, QString::number(factor, 'g', 9)) ? changed : std::vector<int>{};
-    }
     case ViewOption::Integration: {
         if (!Store(model, setting::Integration, text))
             return {};
@@ -98,40 +97,11 @@ std::vector<int> ApplyViewOption(CDisplayModel& model, ViewOption option, const 
         return {text == QLatin1String("ON") ? HINT_SHOW_BAND : HINT_REMOVE_BAND, HINT_DISPLAY_CHANGED};
     }
     case ViewOption::FIntMin:
-    case ViewOption::FIntMax: {
-        const double hertz = LeadingNumber(text, &ok) * 1e6;
-        if (!ok)
-            return {};
-        SpectrumState& state = model.Spectrum();
-        const FrequencyRange band = state.bandSet ? FrequencyRange{state.bandMin, state.bandMax} : FrequencyRange{};
-        state.bandSet = true;
-        state.bandMin = option == ViewOption::FIntMin ? hertz : band.min;
-        state.bandMax = option == ViewOption::FIntMax ? hertz : band.max;
-        UpdateBandIntegration(model);
-        return {IntegrationOn(model) ? HINT_SHOW_BAND : HINT_REMOVE_BAND, HINT_DISPLAY_CHANGED};
-    }
+    case ViewOption::FIntMax:
     case ViewOption::Fmin:
     case ViewOption::Fmax: {
-        const double hertz = LeadingNumber(text, &ok) * 1e6;
-        if (!ok)
-            return {};
-        SpectrumState& state = model.Spectrum();
-        if (!state.zoomSet) {
-            state.zoomMin = state.zoomMax = hertz;
-        }
-        state.zoomSet = true;
-        (option == ViewOption::Fmin ? state.zoomMin : state.zoomMax) = hertz;
-        return {HINT_DISPLAY_CHANGED, HINT_BAND_RANGE};
-    }
-    case ViewOption::YMinimum:
-    case ViewOption::YMaximum: {
-        LeadingNumber(text, &ok);
-        if (!ok)
-            return {};
-        return Store(model, option == ViewOption::YMinimum ? setting::YMinimum : setting::YMaximum,
-                     text.section(QLatin1Char(' '), 0, 0))
-            ? std::vector<int>{HINT_DISPLAY_CHANGED, HINT_BAND_RANGE}
-            : std::vector<int>{};
+        const double megahertz = LeadingNumber(text, &ok);
+        return ok ? ApplyViewOptionNumber(model, option, megahertz * 1e6) : std::vector<int>{};
     }
     case ViewOption::YScaleRange: {
         const double range = LeadingNumber(text, &ok);
@@ -140,28 +110,90 @@ std::vector<int> ApplyViewOption(CDisplayModel& model, ViewOption option, const 
         model.SetYScale(model.YScaleRef(), range);
         return changed;
     }
-    case ViewOption::YScaleRef: {
-        const double shown = LeadingNumber(text, &ok);
-        if (!ok)
-            return {};
-        model.SetYScale(DatasetLevel(model, shown), model.YScaleRange());
-        return changed;
-    }
     case ViewOption::ObservationLength: {
         const int minutes = int(LeadingNumber(text, &ok));
         if (!ok || minutes <= 0)
             return {};
         model.SetObservationChoice(minutes);
+        // The zoom was a part of the old length.
+        model.HistoryZoomRange() = HistoryZoom{};
         return changed;
     }
-    case ViewOption::ThresholdValue: {
-        const double shown = LeadingNumber(text, &ok);
-        if (!ok)
+    case ViewOption::MinimumTime:
+    case ViewOption::MaximumTime: {
+        // Minutes when the text says so, as the cell shows them.
+        const double number = LeadingNumber(text, &ok);
+        const bool minutes = text.section(QLatin1Char(' '), 1, 1) == QLatin1String("min");
+        return ok ? ApplyViewOptionNumber(model, option, minutes ? number * 60.0 : number) : std::vector<int>{};
+    }
+    default: {
+        const double number = LeadingNumber(text, &ok);
+        return ok ? ApplyViewOptionNumber(model, option, number) : std::vector<int>{};
+    }
+    }
+}
+
+std::vector<int> ApplyViewOptionNumber(CDisplayModel& model, ViewOption option, double number)
+{
+    if (model.IsEmpty() || !std::isfinite(number))
+        return {};
+    const std::vector<int> changed{HINT_DISPLAY_CHANGED};
+    const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
+    switch (option) {
+    case ViewOption::ExtrPolFactor:
+        if (number <= 0.0)
             return {};
-        model.Spectrum().thresholdSet = true;
-        model.Spectrum().threshold = DatasetLevel(model, shown);
-        return changed;
+        return Store(model, setting::ExtrPolFactor, QString::number(number, 'g', 9)) ? changed : std::vector<int>{};
+    case ViewOption::FIntMin:
+    case ViewOption::FIntMax: {
+        if (!spec)
+            return {};
+        SpectrumState& state = model.Spectrum();
+        // The other limit stays where it is shown, its default while unset.
+        const FrequencyRange band = BandRange(state, GridOf(*spec));
+        state.bandSet = true;
+        state.bandMin = option == ViewOption::FIntMin ? number : band.min;
+        state.bandMax = option == ViewOption::FIntMax ? number : band.max;
+        UpdateBandIntegration(model);
+        return {IntegrationOn(model) ? HINT_SHOW_BAND : HINT_REMOVE_BAND, HINT_DISPLAY_CHANGED};
     }
+    case ViewOption::Fmin:
+    case ViewOption::Fmax: {
+        if (!spec)
+            return {};
+        // As a zoom drawn in the chart: the chart keeps it and the band
+        // follows, so hint 40 shows it.
+        const FrequencyRange range = ZoomRange(model.Spectrum(), GridOf(*spec));
+        ApplyGraphicalZoom(model, option == ViewOption::Fmin ? number : range.min,
+                           option == ViewOption::Fmax ? number : range.max);
+        return {HINT_DISPLAY_CHANGED, HINT_BAND_RANGE};
+    }
+    case ViewOption::YMinimum:
+    case ViewOption::YMaximum: {
+        // The other limit stays where the axis shows it.
+        const LevelZoom zoom = LevelZoomOf(model);
+        const double low = option == ViewOption::YMinimum ? number : zoom.shown.bottom;
+        const double high = option == ViewOption::YMaximum ? number : zoom.shown.top;
+        const bool stored = Store(model, setting::YMinimum, QString::number(low, 'g', 9))
+            && Store(model, setting::YMaximum, QString::number(high, 'g', 9));
+        return stored ? std::vector<int>{HINT_DISPLAY_CHANGED, HINT_BAND_RANGE} : std::vector<int>{};
+    }
+    case ViewOption::MinimumTime:
+    case ViewOption::MaximumTime: {
+        const TimeWindow window = TimeWindowOf(model);
+        HistoryZoom& zoom = model.HistoryZoomRange();
+        zoom.set = true;
+        zoom.min = option == ViewOption::MinimumTime ? number : window.min;
+        zoom.max = option == ViewOption::MaximumTime ? number : window.max;
+        return {HINT_DISPLAY_CHANGED, HINT_BAND_RANGE};
+    }
+    case ViewOption::YScaleRef:
+        model.SetYScale(DatasetLevel(model, number), model.YScaleRange());
+        return changed;
+    case ViewOption::ThresholdValue:
+        model.Spectrum().thresholdSet = true;
+        model.Spectrum().threshold = DatasetLevel(model, number);
+        return changed;
     default:
         return {};
     }
@@ -170,7 +202,7 @@ std::vector<int> ApplyViewOption(CDisplayModel& model, ViewOption option, const 
 std::vector<int> PressViewOptionButton(CDisplayModel& model, ViewOption option, const InstrumentState* state,
                                        ViewOptionsRebuild& rebuild)
 {
-    const bool zoomed = model.Spectrum().zoomSet;
+    const bool zoomed = model.Spectrum().zoomSet || LevelZoomOf(model).zoomed || model.HistoryZoomRange().set;
     switch (option) {
     case ViewOption::HighestPeak:
         return {HINT_MARKER_HIGHEST_PEAK};
@@ -183,7 +215,12 @@ std::vector<int> PressViewOptionButton(CDisplayModel& model, ViewOption option, 
     case ViewOption::NextLowerPeak:
         return {HINT_MARKER_NEXT_LOWER_PEAK};
     case ViewOption::FullSpan:
-        return {HINT_FULL_SPAN};
+        // The spectrum page drops its zoom on the notification; the levels
+        // and the history graphs' time axis go back to full here.
+        ClearLevelZoom(model);
+        model.HistoryZoomRange() = HistoryZoom{};
+        rebuild.MarkStale();
+        return {HINT_FULL_SPAN, HINT_DISPLAY_CHANGED};
     case ViewOption::YScaleAuto: {
         const double range = state ? FieldNumber(state->Parameter(labels::MeasRange), model.YScaleRef())
                                    : model.YScaleRef();

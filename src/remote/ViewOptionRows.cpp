@@ -3,8 +3,11 @@
 #include "core/Hints.h"
 #include "data/DatasetTypes.h"
 #include "data/DisplaySettings.h"
+#include "link/InstrumentState.h"
 #include "remote/DisplayModel.h"
+#include "data/SpecData.h"
 #include "remote/DisplayRows.h"
+#include "remote/LevelAxis.h"
 #include "remote/PageCodes.h"
 #include "remote/SpectrumEvaluation.h"
 #include "remote/TimeAnalysis.h"
@@ -19,6 +22,12 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("zev", text);
 }
+
+// Limits the instrument state gives for live levels.
+constexpr int kMeasRangeLimits = 381;
+constexpr int kThresholdLimits = 597;
+// The extrapolation factor multiplies a power: any positive number up to this.
+constexpr double kMaxExtrapolationFactor = 1000.0;
 
 const QStringList kUnits = QStringLiteral("dBm,dBV,dBmV,dBuV,dBV/m,dBmV/m,dBuV/m,dBA/m,V/m,A/m,W/m^2,W/cm^2,%,A")
                                .split(QLatin1Char(','));
@@ -79,45 +88,105 @@ bool HasHistoryGraph(int pageCode)
         || pageCode == PAGE_TIME_MIXED;
 }
 
+ViewOptionRow Row(ViewOptionKind kind, ViewOption option, const char* text, const QString& value = QString(),
+                  const QStringList& choices = {})
+{
+    ViewOptionRow row;
+    row.kind = kind;
+    row.option = option;
+    row.label = Tr(text);
+    row.value = value;
+    row.choices = choices;
+    return row;
+}
+
 ViewOptionRow Title(const char* text)
 {
-    return {ViewOptionKind::Title, ViewOption::None, Tr(text), QString(), {}};
+    return Row(ViewOptionKind::Title, ViewOption::None, text);
 }
 
 ViewOptionRow Button(ViewOption option, const char* text)
 {
-    return {ViewOptionKind::Button, option, Tr(text), QString(), {}};
+    return Row(ViewOptionKind::Button, option, text);
 }
 
 ViewOptionRow Switch(ViewOption option, const char* text, bool on)
 {
-    return {ViewOptionKind::Switch, option, Tr(text), on ? QStringLiteral("ON") : QStringLiteral("OFF"),
-            {QStringLiteral("ON"), QStringLiteral("OFF")}};
+    return Row(ViewOptionKind::Switch, option, text, on ? QStringLiteral("ON") : QStringLiteral("OFF"),
+               {QStringLiteral("ON"), QStringLiteral("OFF")});
 }
 
 ViewOptionRow List(ViewOption option, const char* text, const QString& value, const QStringList& choices)
 {
-    return {ViewOptionKind::List, option, Tr(text), value, choices};
+    return Row(ViewOptionKind::List, option, text, value, choices);
 }
 
-ViewOptionRow Value(ViewOption option, const char* text, const QString& value)
+// A value cell edited in the dialog of `kind` within `limits`.
+ViewOptionRow Value(ViewOption option, const char* text, const QString& value, ValueEditKind kind, double number,
+                    const ValueLimits& limits, const QString& unit = QString())
 {
-    return {ViewOptionKind::Value, option, Tr(text), value, {}};
+    ViewOptionRow row = Row(ViewOptionKind::Value, option, text, value);
+    row.editKind = kind;
+    row.number = number;
+    row.limits = limits;
+    row.unit = unit;
+    return row;
+}
+
+ValueLimits Closed(double low, double high)
+{
+    ValueLimits limits;
+    limits.known = true;
+    limits.low = std::min(low, high);
+    limits.high = std::max(low, high);
+    return limits;
+}
+
+// The limits of a live level from the instrument state; none for stored
+// datasets, whose levels the instrument never sees.
+ValueLimits StateLimits(const CDisplayModel& model, const InstrumentState* state, int label)
+{
+    if (!state || !model.ShowsLive())
+        return {};
+    const LimitSlot* slot = state->Limit(label);
+    if (!slot || !slot->low || !slot->high)
+        return {};
+    return Closed(FieldNumber(slot->low.get()), FieldNumber(slot->high.get()));
+}
+
+// The frequencies the spectrum spans: what zoom and band limits may take.
+ValueLimits SpectrumLimits(const CDisplayModel& model)
+{
+    const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
+    if (!spec)
+        return {};
+    const FrequencyRange span = GridOf(*spec).Span();
+    return Closed(span.min, span.max);
+}
+
+// A frequency cell: MHz with three decimals.
+ViewOptionRow FrequencyCell(ViewOption option, const char* text, double hertz, const ValueLimits& limits)
+{
+    return Value(option, text, QString::asprintf("%.3f MHz", hertz / 1e6), ValueEditKind::Frequency, hertz, limits);
+}
+
+// A level cell: shown and edited in the display unit.
+ViewOptionRow LevelCell(ViewOption option, const char* text, const CDisplayModel& model, double displayed,
+                        const ValueLimits& limits)
+{
+    const QString unit = DisplayUnit(model);
+    return Value(option, text, FormatValue(displayed, unit, true), ValueEditKind::Value, displayed, limits,
+                 UnitDisplayText(unit));
 }
 
 ViewOptionRow Color(ViewOption option, const char* text, const QString& value)
 {
-    return {ViewOptionKind::Color, option, Tr(text), value, {}};
+    return Row(ViewOptionKind::Color, option, text, value);
 }
 
 QString Setting(const CDisplayModel& model, int label)
 {
     return DisplaySettingText(model, label);
-}
-
-QString LevelText(const CDisplayModel& model, double level)
-{
-    return FormatValue(DisplayLevel(model, level), DisplayUnit(model), true);
 }
 
 void AddUnitSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model)
@@ -131,7 +200,8 @@ void AddUnitSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model
                         {QStringLiteral("NORMAL"), QStringLiteral("EXPONENTIAL")}));
 }
 
-void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model, int pageCode)
+void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model, int pageCode,
+                       const InstrumentState* state)
 {
     rows.push_back(Title("Display"));
     if (pageCode == PAGE_SPECTRUM || IsTimePage(pageCode)) {
@@ -139,7 +209,8 @@ void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& mo
                             QString::asprintf("%.0f dB", model.YScaleRange()),
                             {QStringLiteral("20 dB"), QStringLiteral("40 dB"), QStringLiteral("60 dB"),
                              QStringLiteral("80 dB"), QStringLiteral("100 dB")}));
-        rows.push_back(Value(ViewOption::YScaleRef, "Y-Scale Ref", LevelText(model, model.YScaleRef())));
+        rows.push_back(LevelCell(ViewOption::YScaleRef, "Y-Scale Ref", model, DisplayLevel(model, model.YScaleRef()),
+                                 StateLimits(model, state, kMeasRangeLimits)));
         rows.push_back(Button(ViewOption::YScaleAuto, "Y-Scale Auto"));
     }
     if (IsTimePage(pageCode) || HasHistoryGraph(pageCode)) {
@@ -165,18 +236,24 @@ void AddMarkerSection(std::vector<ViewOptionRow>& rows)
 void AddZoomSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model, int pageCode)
 {
     rows.push_back(Title("Graphical Zoom"));
-    rows.push_back(Value(ViewOption::YMinimum, "Y-Minimum", Setting(model, setting::YMinimum)));
-    rows.push_back(Value(ViewOption::YMaximum, "Y-Maximum", Setting(model, setting::YMaximum)));
+    // The levels may be zoomed within the level axis of the page.
+    const LevelZoom levels = LevelZoomOf(model);
+    const ValueLimits levelLimits = Closed(levels.full.bottom, levels.full.top);
+    rows.push_back(LevelCell(ViewOption::YMinimum, "Y-Minimum", model, levels.shown.bottom, levelLimits));
+    rows.push_back(LevelCell(ViewOption::YMaximum, "Y-Maximum", model, levels.shown.top, levelLimits));
     if (pageCode == PAGE_SPECTRUM) {
-        const FrequencyRange range = model.Spectrum().zoomSet
-            ? FrequencyRange{model.Spectrum().zoomMin, model.Spectrum().zoomMax}
-            : FrequencyRange{};
-        rows.push_back(Value(ViewOption::Fmin, "Fmin", QString::asprintf("%.3f MHz", range.min / 1e6)));
-        rows.push_back(Value(ViewOption::Fmax, "Fmax", QString::asprintf("%.3f MHz", range.max / 1e6)));
+        const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
+        const FrequencyRange range = spec ? ZoomRange(model.Spectrum(), GridOf(*spec)) : FrequencyRange{};
+        const ValueLimits limits = SpectrumLimits(model);
+        rows.push_back(FrequencyCell(ViewOption::Fmin, "Fmin", range.min, limits));
+        rows.push_back(FrequencyCell(ViewOption::Fmax, "Fmax", range.max, limits));
     } else {
-        const double length = ObservationMinutes(model) * 60.0;
-        rows.push_back(Value(ViewOption::MinimumTime, "Minimum Time", ZoomLimitText(-length, -length)));
-        rows.push_back(Value(ViewOption::MaximumTime, "Maximum Time", ZoomLimitText(0.0, -length)));
+        const TimeWindow window = TimeWindowOf(model);
+        const ValueLimits limits = Closed(-window.length, 0.0);
+        rows.push_back(Value(ViewOption::MinimumTime, "Minimum Time", ZoomLimitText(window.min, window.min),
+                             ValueEditKind::Time, window.min, limits));
+        rows.push_back(Value(ViewOption::MaximumTime, "Maximum Time", ZoomLimitText(window.max, window.min),
+                             ValueEditKind::Time, window.max, limits));
     }
     rows.push_back(Button(ViewOption::FullSpan, "100%"));
 }
@@ -194,7 +271,7 @@ QStringList UnitsOfSameQuantity(const QString& unitKeyword)
     return units.isEmpty() ? QStringList{unitKeyword} : units;
 }
 
-std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pageCode)
+std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pageCode, const InstrumentState* state)
 {
     std::vector<ViewOptionRow> rows;
     if (model.IsEmpty() || TypeOfPage(pageCode) == 0 || TypeOfPage(pageCode) != model.DatasetType())
@@ -204,24 +281,26 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
         AddUnitSection(rows, model);
     // The scales and the observation length follow the instrument: live only.
     if (!stored && (pageCode == PAGE_SPECTRUM || IsTimePage(pageCode) || HasHistoryGraph(pageCode)))
-        AddDisplaySection(rows, model, pageCode);
+        AddDisplaySection(rows, model, pageCode, state);
     if (HasMarker(pageCode))
         AddMarkerSection(rows);
     if (pageCode == PAGE_SPECTRUM) {
         rows.push_back(Title("Evaluation"));
         rows.push_back(Switch(ViewOption::Integration, "Integration", IntegrationOn(model)));
-        const FrequencyRange band = model.Spectrum().bandSet
-            ? FrequencyRange{model.Spectrum().bandMin, model.Spectrum().bandMax}
-            : FrequencyRange{};
-        rows.push_back(Value(ViewOption::FIntMin, "FInt min", QString::asprintf("%.3f MHz", band.min / 1e6)));
-        rows.push_back(Value(ViewOption::FIntMax, "FInt max", QString::asprintf("%.3f MHz", band.max / 1e6)));
+        const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
+        const FrequencyRange band = spec ? BandRange(model.Spectrum(), GridOf(*spec)) : FrequencyRange{};
+        const ValueLimits limits = SpectrumLimits(model);
+        rows.push_back(FrequencyCell(ViewOption::FIntMin, "FInt min", band.min, limits));
+        rows.push_back(FrequencyCell(ViewOption::FIntMax, "FInt max", band.max, limits));
     }
     if (pageCode == PAGE_PEAK_TABLE) {
         rows.push_back(Title("Evaluation"));
         rows.push_back(List(ViewOption::Peaks, "Set No. of Peaks", Setting(model, setting::Peaks),
                             QStringLiteral("50,30,20,10,5,3,2,1").split(QLatin1Char(','))));
         rows.push_back(Switch(ViewOption::Threshold, "Threshold", ThresholdOn(model)));
-        rows.push_back(Value(ViewOption::ThresholdValue, "Set Threshold", LevelText(model, ThresholdLevel(model))));
+        rows.push_back(LevelCell(ViewOption::ThresholdValue, "Set Threshold", model,
+                                 DisplayLevel(model, ThresholdLevel(model)),
+                                 StateLimits(model, state, kThresholdLimits)));
     }
     if (pageCode == PAGE_SAFETY) {
         rows.push_back(Title("Display"));
@@ -238,8 +317,11 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
                             {QStringLiteral("CODE"), QStringLiteral("VALUE"), QStringLiteral("MAX VALUE"),
                              QStringLiteral("CELL NAME")}));
         rows.push_back(Switch(ViewOption::ExtrPol, "Extr. Pol", Setting(model, setting::ExtrPol) == QLatin1String("ON")));
-        rows.push_back(Value(ViewOption::ExtrPolFactor, "Extr. Pol Factor",
-                             QString::asprintf("%.3f", FieldNumber(model.Settings().Setting(setting::ExtrPolFactor), 1.0))));
+        const double factor = FieldNumber(model.Settings().Setting(setting::ExtrPolFactor), 1.0);
+        ValueLimits factorLimits = Closed(0.0, kMaxExtrapolationFactor);
+        factorLimits.lowOpen = true;
+        rows.push_back(Value(ViewOption::ExtrPolFactor, "Extr. Pol Factor", QString::asprintf("%.3f", factor),
+                             ValueEditKind::Value, factor, factorLimits));
         rows.push_back(List(ViewOption::MarkerPosition, "Marker Position", Setting(model, setting::MarkerPosition),
                             {QStringLiteral("ACT"), QStringLiteral("MAX")}));
         rows.push_back(Color(ViewOption::ScrCodeColor, "Scr. Code Color", Setting(model, setting::ScrCodeColor)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/ModeOptionRows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,7 @@
 namespace zev {
 
 class CDisplayModel;
+class InstrumentState;
 
 // The cells of the "Dataset View Options" bar.
 enum class ViewOptionKind {
@@ -65,12 +68,22 @@ struct ViewOptionRow {
     QString value;       // the current text of the value cell
     QStringList choices; // List and Switch
 
+    // Value cells: the edit dialog, the current value in the dialog's unit
+    // (hertz, seconds, a level in the display unit or a plain number), the
+    // unit a level dialog shows and the range the dialog accepts.
+    ValueEditKind editKind = ValueEditKind::Value;
+    double number = 0.0;
+    QString unit;
+    ValueLimits limits;
+
     bool operator==(const ViewOptionRow&) const = default;
 };
 
 // The bar's rows for the selected page of what the model shows, section by
 // section; empty when nothing is shown or the page does not fit the type.
-std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pageCode);
+// `state` gives the limits of live levels (measurement range, threshold).
+std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pageCode,
+                                             const InstrumentState* state = nullptr);
 
 // The units of the same quantity as `unitKeyword`, in the instrument's order.
 QStringList UnitsOfSameQuantity(const QString& unitKeyword);

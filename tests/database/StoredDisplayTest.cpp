@@ -79,6 +79,34 @@ TEST_F(StoredDisplayTest, AStoredDatasetOfTheLiveTypeKeepsTheOptionsPage)
     EXPECT_EQ(f.model.DisplayState(), CDisplayModel::StateStored);
 }
 
+TEST_F(StoredDisplayTest, SettingsChosenForTheShownDatasetAreSavedWithIt)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    ASSERT_TRUE(f.model.Settings().Setting(setting::Integration)->SetFromText(QStringLiteral("ON")));
+    ASSERT_TRUE(f.model.Settings().Setting(setting::Unit)->SetFromText(QStringLiteral("dBuV")));
+
+    EXPECT_EQ(f.display.SaveSettings(f.doc.Data(), f.model.Settings()), QString());
+    EXPECT_EQ(spec->header->Settings().Setting(setting::Integration)->ToText(), QStringLiteral("ON"));
+
+    Database reopened;
+    reopened.OpenDatabase(f.doc.Data().IndexPath());
+    DatasetNode* saved = nullptr;
+    for (DatasetNode* node : reopened.AllDatasets()) {
+        if (node->header->Comment() == spec->header->Comment())
+            saved = node;
+    }
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->header->Settings().Setting(setting::Integration)->ToText(), QStringLiteral("ON"));
+    EXPECT_EQ(saved->header->Settings().Setting(setting::Unit)->ToText(), QStringLiteral("dBuV"));
+    // The other datasets keep theirs.
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *val, 0));
+    EXPECT_EQ(f.model.Settings().Setting(setting::Integration)->ToText(), QStringLiteral("OFF"));
+
+    // Nothing shown: nothing to save.
+    f.display.ClearSelection();
+    EXPECT_EQ(f.display.SaveSettings(f.doc.Data(), CDisplaySettings()), QString());
+}
+
 TEST_F(StoredDisplayTest, NoSelectedRowClearsTheStoredDataset)
 {
     ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));

@@ -3,6 +3,10 @@
 #include "BarPanel.h"
 
 #include "CommandIds.h"
+#include "core/Prompt.h"
+#include "app/database/DatabaseDocument.h"
+#include "database/DatabaseDoc.h"
+#include "database/StoredDatasetDisplay.h"
 #include "remote/RemoteOperation.h"
 #include "ui/remote/DatasetViewOptionsBar.h"
 
@@ -26,6 +30,16 @@ public:
         RemoteOperation& remote = context.remote;
         m_bar = new CDatasetViewOptionsBarDlg(remote.Model(), remote.Notify(), &remote,
                                               [view] { return view ? view->CurrentPageCode() : 0; }, &dock);
+        // Choices for a stored dataset are saved with it in the open database.
+        DatabaseDocument* database = context.database;
+        m_bar->SetStoredSettingsSaver([&remote, database] {
+            StoredDatasetDisplay* display = database != nullptr ? database->Display() : nullptr;
+            if (display == nullptr)
+                return;
+            const QString error = display->SaveSettings(database->Doc().Data(), remote.Model().Settings());
+            if (!error.isEmpty())
+                remote.Ask().ShowError(error);
+        });
         QObject::connect(view->Tabs(), &QTabWidget::currentChanged, m_bar, &CDatasetViewOptionsBarDlg::Rebuild);
         dock.setWidget(m_bar);
         return true;

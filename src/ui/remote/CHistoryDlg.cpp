@@ -2,12 +2,16 @@
 
 #include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
+#include "remote/GraphMarker.h"
 #include "remote/LevelAxis.h"
 #include "remote/RemoteOperation.h"
 #include "remote/TimeAnalysis.h"
 #include "ui/remote/HistoryChart.h"
 
 #include <QHBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -75,8 +79,33 @@ void CHistoryDlg::ShowCursorAt(double axisTime)
     m_value->setText(style.Text(entry->value, entry->noiseFlag));
 }
 
+void CHistoryDlg::MoveGraphMarker(MarkerCommand command)
+{
+    const std::span<const HistoryRecord> history = ShownHistory(Model());
+    if (history.empty() || m_curve.times.isEmpty())
+        return;
+    const double newest = history.back().time;
+    std::optional<std::size_t> current;
+    if (m_markerEntryTime) {
+        const double axisTime = *m_markerEntryTime - newest;
+        const auto nearest = std::min_element(m_curve.times.cbegin(), m_curve.times.cend(), [axisTime](double a, double b) {
+            return std::fabs(a - axisTime) < std::fabs(b - axisTime);
+        });
+        current = std::size_t(nearest - m_curve.times.cbegin());
+    }
+    const std::optional<std::size_t> chosen = ChooseMarkerPoint(m_curve, current, command);
+    if (!chosen)
+        return;
+    const double axisTime = m_curve.times[qsizetype(*chosen)];
+    m_markerEntryTime = newest + axisTime;
+    m_chart->SetMarker(true, axisTime, m_curve.levels[qsizetype(*chosen)]);
+    ShowCursorAt(axisTime);
+}
+
 void CHistoryDlg::ClearGraph()
 {
+    m_markerEntryTime.reset();
+    m_curve = HistoryCurve{};
     m_chart->ClearContent();
     m_time->clear();
     m_value->clear();
@@ -92,17 +121,28 @@ void CHistoryDlg::RefreshGraph()
         return;
     }
     const int minutes = ObservationMinutes(model);
-    const double seconds = minutes * 60.0;
+    const TimeWindow window = TimeWindowOf(model);
     const ValueStyle style = ValueStyleOf(model, StateOrNull());
-    m_chart->SetTimeAxis(-seconds, 0.0, MakeTimeAxis(-seconds, 0.0, TimeAxisDivisions(minutes)));
-    const LevelAxis level = SpectrumLevelAxis(model);
+    m_chart->SetTimeAxis(window.min, window.max, MakeTimeAxis(window.min, window.max, TimeAxisDivisions(minutes)));
+    const LevelAxis level = LevelZoomOf(model).shown;
     m_chart->SetLevelAxis(level.bottom, level.top, level.title);
     const FieldValue* width = model.Settings().Setting(setting::LineWidth);
     const FieldValue* color = model.Settings().Setting(setting::SpectrumColor);
     const QColor parsed = color ? QColor(color->ToText()) : QColor();
     m_chart->SetLineStyle(width ? std::clamp(width->ToText().toInt(), 1, 5) : 1,
                           parsed.isValid() ? parsed : QColor(Qt::blue));
-    m_chart->SetCurve(HistoryWindow(ShownHistory(model), seconds, style, m_chart->PlotColumns()));
+    const std::span<const HistoryRecord> history = ShownHistory(model);
+    m_curve = HistoryWindow(history, window.min, window.max, style, m_chart->PlotColumns());
+    m_chart->SetCurve(m_curve);
+    // The marker keeps its entry; it hides while the entry is outside the window.
+    std::optional<HistoryRecord> marked;
+    if (m_markerEntryTime && !history.empty())
+        marked = HistoryEntryAt(history, *m_markerEntryTime - history.back().time);
+    const double markedAxis = marked ? double(marked->time) - double(history.back().time) : 0.0;
+    if (marked && markedAxis >= window.min && markedAxis <= window.max)
+        m_chart->SetMarker(true, markedAxis, style.Level(marked->value));
+    else
+        m_chart->SetMarker(false);
 }
 
 } // namespace zev

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "remote/DisplayRows.h"
+#include "remote/SpectrumEvaluation.h"
+#include "remote/TimeAnalysis.h"
+
+#include <optional>
 #include "ui/remote/DisplayPage.h"
 
 class QLabel;
@@ -25,6 +29,9 @@ public:
     QString CursorValue() const;
     // Shows the entry nearest to an axis time in the cursor labels.
     void ShowCursorAt(double axisTime);
+    // A marker command of the view options: the marker moves to the point it
+    // chooses on the drawn curve and the cursor labels show that entry.
+    void MoveGraphMarker(MarkerCommand command);
 
 protected:
     // Chart with the cursor labels under it.
@@ -44,6 +51,10 @@ private:
     QLabel* m_time;
     QLabel* m_valueCaption;
     QLabel* m_value;
+    HistoryCurve m_curve;
+    // The marker stays at its entry (its time since the first entry) while
+    // new entries push the curve to the left.
+    std::optional<double> m_markerEntryTime;
 };
 
 } // namespace zev

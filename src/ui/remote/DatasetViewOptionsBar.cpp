@@ -6,11 +6,11 @@
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
 #include "remote/ViewOptionActions.h"
+#include "ui/remote/ValueEditDialog.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,6 +23,7 @@ CDatasetViewOptionsBarDlg::CDatasetViewOptionsBarDlg(CDisplayModel& model, Notif
       m_model(model),
       m_notifier(notifier),
       m_remote(remote),
+      m_prompt(remote ? &remote->Ask() : nullptr),
       m_pageCode(std::move(pageCode)),
       m_grid(new QTableWidget(this))
 {
@@ -47,11 +48,14 @@ std::function<void(int, void*)> CDatasetViewOptionsBarDlg::TakeOverNotifications
 void CDatasetViewOptionsBarDlg::OnUpdate(int hint, void* /*pointer*/)
 {
     if (hint == HINT_SEQUENCE_BEGIN) {
-        SetCellsEnabled(false);
+        m_sequenceRunning = true;
+        SetCellsEnabled(CellsEnabled());
         return;
     }
-    if (hint == HINT_SEQUENCE_END)
-        SetCellsEnabled(true);
+    if (hint == HINT_SEQUENCE_END) {
+        m_sequenceRunning = false;
+        SetCellsEnabled(CellsEnabled());
+    }
     // Changes this bar broadcasts itself rebuild once, after the broadcast.
     if (m_broadcasting)
         return;
@@ -63,7 +67,7 @@ void CDatasetViewOptionsBarDlg::OnUpdate(int hint, void* /*pointer*/)
 void CDatasetViewOptionsBarDlg::Rebuild()
 {
     ++m_rebuilds;
-    m_rows = ViewOptionRowsFor(m_model, m_pageCode ? m_pageCode() : 0);
+    m_rows = ViewOptionRowsFor(m_model, m_pageCode ? m_pageCode() : 0, m_remote ? &m_remote->State() : nullptr);
     m_grid->clearContents();
     m_grid->clearSpans();
     m_grid->setRowCount(int(m_rows.size()));
@@ -125,8 +129,15 @@ void CDatasetViewOptionsBarDlg::Rebuild()
             break;
         }
     }
-    if (m_remote && m_remote->Link().Link().State() == LinkState::Connected)
-        SetCellsEnabled(true);
+    // New cells start enabled: a rebuild during a sequence keeps them off.
+    SetCellsEnabled(CellsEnabled());
+}
+
+bool CDatasetViewOptionsBarDlg::CellsEnabled() const
+{
+    // Hold keeps its sequence open while the display holds: the display
+    // choices stay available then.
+    return !m_sequenceRunning || (m_remote && m_remote->HoldChecked());
 }
 
 void CDatasetViewOptionsBarDlg::SetCellsEnabled(bool enabled)
@@ -147,6 +158,8 @@ void CDatasetViewOptionsBarDlg::Broadcast(const std::vector<int>& hints)
     for (const int hint : hints)
         m_notifier.Broadcast(hint);
     m_broadcasting = false;
+    if (m_model.ShowsStored() && m_saveStored)
+        m_saveStored();
     // The grid shows the new values.
     Rebuild();
 }
@@ -166,14 +179,30 @@ void CDatasetViewOptionsBarDlg::Press(int row)
     Broadcast(PressViewOptionButton(m_model, m_rows[std::size_t(row)].option, state, m_rebuild));
 }
 
+void CDatasetViewOptionsBarDlg::SetNumber(int row, double number)
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    Broadcast(ApplyViewOptionNumber(m_model, m_rows[std::size_t(row)].option, number));
+}
+
 void CDatasetViewOptionsBarDlg::EditValue(int row)
 {
+    if (row < 0 || row >= int(m_rows.size()) || m_prompt == nullptr)
+        return;
+    // A rebuild while the dialog is open may move the rows: the value goes
+    // to the row of the same option.
     const ViewOptionRow option = m_rows[std::size_t(row)];
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, tr("Edit Value"), option.label, QLineEdit::Normal,
-                                               option.value.section(QLatin1Char(' '), 0, 0), &ok);
-    if (ok)
-        Choose(row, text);
+    ValueEditDialog dialog(ValueEditDialog::KindOf(option.editKind), option.label, option.number, option.unit,
+                           option.limits, *m_prompt, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].option == option.option) {
+            SetNumber(int(i), dialog.Value());
+            return;
+        }
+    }
 }
 
 void CDatasetViewOptionsBarDlg::PickColor(int row)

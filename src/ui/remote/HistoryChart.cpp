@@ -6,6 +6,9 @@ HistoryChart::HistoryChart(QWidget* parent) : QCustomPlot(parent), m_ticker(new 
 {
     m_line = addGraph();
     m_line->setPen(QPen(Qt::blue, 1));
+    m_marker = addGraph();
+    m_marker->setLineStyle(QCPGraph::lsNone);
+    m_marker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::red, 2), QBrush(Qt::red), 8));
     xAxis->setTicker(m_ticker);
     xAxis->setLabel(tr("Time [%1]").arg(QStringLiteral("s")));
     setMinimumSize(200, 150);
@@ -38,9 +41,28 @@ void HistoryChart::SetLevelAxis(double bottom, double top, const QString& title)
     yAxis->setLabel(title);
 }
 
+void HistoryChart::SetMarker(bool shown, double time, double level)
+{
+    m_marker->data()->clear();
+    if (shown)
+        m_marker->addData(time, level);
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool HistoryChart::MarkerShown() const
+{
+    return m_marker->dataCount() > 0;
+}
+
+double HistoryChart::MarkerTime() const
+{
+    return MarkerShown() ? m_marker->data()->begin()->key : 0.0;
+}
+
 void HistoryChart::ClearContent()
 {
     m_line->data()->clear();
+    m_marker->data()->clear();
     replot(QCustomPlot::rpQueuedReplot);
 }
 

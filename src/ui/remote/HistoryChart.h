@@ -19,6 +19,12 @@ public:
     void SetTimeAxis(double minimum, double maximum, const TimeAxis& axis);
     void SetLevelAxis(double bottom, double top, const QString& title);
     void ClearContent();
+    // The marker point; hidden when `shown` is false.
+    void SetMarker(bool shown, double time = 0.0, double level = 0.0);
+    bool MarkerShown() const;
+    double MarkerTime() const;
+    double LevelAxisMin() const { return yAxis->range().lower; }
+    double LevelAxisMax() const { return yAxis->range().upper; }
 
     // Width of the plotting area in pixels: the curve needs no more points
     // than two per pixel column.
@@ -40,6 +46,7 @@ protected:
 
 private:
     QCPGraph* m_line = nullptr;
+    QCPGraph* m_marker = nullptr;
     QSharedPointer<QCPAxisTickerText> m_ticker;
     int m_columns = 0;
 };

@@ -83,17 +83,6 @@ public:
     }
 };
 
-ValueEditDialog::Kind DialogKind(ValueEditKind kind)
-{
-    switch (kind) {
-    case ValueEditKind::Frequency: return ValueEditDialog::Kind::Frequency;
-    case ValueEditKind::Time: return ValueEditDialog::Kind::Time;
-    case ValueEditKind::Integer: return ValueEditDialog::Kind::Integer;
-    case ValueEditKind::Value: break;
-    }
-    return ValueEditDialog::Kind::Value;
-}
-
 } // namespace
 
 ModeOptionsBar::ModeOptionsBar(const ModeOptionContext& context, QWidget* parent)
@@ -286,7 +275,7 @@ void ModeOptionsBar::EditRow(int index)
     // A refresh may rebuild the rows while the dialog is open: the value goes
     // to the row by its key, not by its place.
     const ModeOptionRowKey key = m_model->KeyOf(index);
-    ValueEditDialog dialog(DialogKind(row.editKind), row.label, row.value, row.unit, row.limits, m_prompt, this);
+    ValueEditDialog dialog(ValueEditDialog::KindOf(row.editKind), row.label, row.value, row.unit, row.limits, m_prompt, this);
     if (dialog.exec() == QDialog::Accepted)
         m_model->SetValue(key, dialog.Value());
 }

@@ -171,7 +171,8 @@ void SpectrumPage::Refill()
     m_chart->SetTrace(trace.frequencies, trace.levels);
     m_chart->SetTraceStyle(LineWidth(model), TraceColor(model));
 
-    const LevelAxis axis = SpectrumLevelAxis(model);
+    // The graphical zoom of the levels, when set, within the scale.
+    const LevelAxis axis = LevelZoomOf(model).shown;
     m_chart->SetLevelAxis(axis.bottom, axis.top, axis.title);
 
     m_chart->SetThreshold(ThresholdOn(model), DisplayLevel(model, ThresholdLevel(model)));

@@ -3,6 +3,7 @@
 #include "core/Hints.h"
 #include "data/ValData.h"
 #include "remote/DisplayModel.h"
+#include "remote/GraphMarker.h"
 #include "remote/PageText.h"
 #include "remote/TimeAnalysis.h"
 #include "ui/remote/HistoryChart.h"
@@ -58,10 +59,16 @@ bool CTimeAnalysisDlg::ShowsGraph() const
 
 void CTimeAnalysisDlg::OnUpdate(int hint, void* /*pointer*/)
 {
+    if (IsMarkerCommand(hint)) {
+        if (ShowsGraph())
+            MoveGraphMarker(MarkerCommand(hint));
+        return;
+    }
     switch (hint) {
     case HINT_DISPLAY_CHANGED:
     case HINT_VIEW_OPTIONS_RESET:
     case HINT_FULL_SPAN:
+    case HINT_BAND_RANGE:
         Refresh();
         break;
     case HINT_THEME_CHANGED:

@@ -5,6 +5,7 @@
 #include "data/DisplaySettings.h"
 #include "data/UtabData.h"
 #include "remote/DisplayModel.h"
+#include "remote/GraphMarker.h"
 #include "remote/LevelAxis.h"
 #include "remote/PageText.h"
 #include "remote/UmtsDisplay.h"
@@ -82,10 +83,15 @@ CUMTSDlg::CUMTSDlg(const PageContext& context, int pageCode, QWidget* parent)
 
 void CUMTSDlg::OnUpdate(int hint, void* /*pointer*/)
 {
+    if (IsMarkerCommand(hint)) {
+        MoveMarker(MarkerCommand(hint));
+        return;
+    }
     switch (hint) {
     case HINT_DISPLAY_CHANGED:
     case HINT_VIEW_OPTIONS_RESET:
     case HINT_FULL_SPAN:
+    case HINT_BAND_RANGE:
         Refresh();
         break;
     case HINT_THEME_CHANGED:
@@ -162,6 +168,21 @@ void CUMTSDlg::SelectBar(int index)
         m_bars->SetMarker(index, UmtsMarkerText(*utab, UmtsViewOf(Model(), StateOrNull()), std::size_t(index)));
 }
 
+void CUMTSDlg::MoveMarker(MarkerCommand command)
+{
+    const CUtabData* utab = UtabOf(Model());
+    if (!utab)
+        return;
+    if (m_bars) {
+        const std::vector<UmtsBar> bars = UmtsBars(*utab, UmtsViewOf(Model(), StateOrNull()));
+        if (const auto chosen = ChooseMarkerBar(bars, std::size_t(m_markerBar), command))
+            SelectBar(int(*chosen));
+        return;
+    }
+    if (PageCode() == PAGE_UMTS_MIXED || PageCode() == PAGE_UMTS_GRAPH)
+        MoveGraphMarker(command);
+}
+
 void CUMTSDlg::Refresh()
 {
     const CUtabData* utab = UtabOf(Model());
@@ -184,7 +205,7 @@ void CUMTSDlg::Refresh()
         const std::vector<UmtsBar> bars = UmtsBars(*utab, view);
         m_bars->SetBars(bars, SettingColor(Model(), setting::ScrCodeColor, Qt::blue),
                         SettingColor(Model(), setting::TotalAnalogColor, Qt::red));
-        const LevelAxis axis = SpectrumLevelAxis(Model());
+        const LevelAxis axis = LevelZoomOf(Model()).shown;
         m_bars->SetLevelAxis(axis.bottom, axis.top, axis.title);
         if (m_markerBar >= int(bars.size()))
             m_markerBar = 0;

@@ -35,6 +35,7 @@ protected:
 
 private:
     void Refresh();
+    void MoveMarker(MarkerCommand command);
     void FillTitle(const QStringList& lines);
 
     QGridLayout* m_title = nullptr;

@@ -41,6 +41,17 @@ std::function<QString(double)> BoundFormat(ValueEditDialog::Kind kind, const QSt
 
 } // namespace
 
+ValueEditDialog::Kind ValueEditDialog::KindOf(ValueEditKind kind)
+{
+    switch (kind) {
+    case ValueEditKind::Frequency: return Kind::Frequency;
+    case ValueEditKind::Time: return Kind::Time;
+    case ValueEditKind::Integer: return Kind::Integer;
+    case ValueEditKind::Value: break;
+    }
+    return Kind::Value;
+}
+
 ValueEditDialog::ValueEditDialog(Kind kind, const QString& parameter, double current, const QString& unit,
                                  const ValueLimits& limits, Prompt& prompt, QWidget* parent)
     : CZEVPCDlg(TitleFor(kind), parent), m_kind(kind), m_parameter(parameter), m_unit(unit), m_limits(limits),

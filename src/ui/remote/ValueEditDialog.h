@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/ModeOptionInput.h"
+#include "remote/ModeOptionRows.h"
 #include "ui/CZEVPCDlg.h"
 
 class QComboBox;
@@ -24,6 +25,9 @@ class ValueEditDialog : public CZEVPCDlg {
 public:
     // Integer is an "Edit Value" that takes whole numbers only.
     enum class Kind { Frequency, Value, Integer, Time };
+
+    // The dialog of a value row of the option bars.
+    static Kind KindOf(ValueEditKind kind);
 
     ValueEditDialog(Kind kind, const QString& parameter, double current, const QString& unit,
                     const ValueLimits& limits, Prompt& prompt, QWidget* parent = nullptr);
