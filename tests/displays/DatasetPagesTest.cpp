@@ -173,8 +173,13 @@ TEST_F(PagesFixture, MarkerCommandsMoveTheUmtsBarMarker)
     m_model.SetStoredDataset(
         MakeUtab(QStringLiteral("dBm"), {Code(5, -50, -45), Code(7, -42, -41), Code(9, -47, -44)}, -40.0f, -35.0f),
         CDisplaySettings());
+    m_model.SetYScale(-20.0, 60.0);
     auto bars = Make<CUMTSDlg>(PAGE_UMTS_BAR_GRAPH);
     ASSERT_TRUE(bars);
+    bars->OnUpdate(HINT_DISPLAY_CHANGED, nullptr);
+    // Bars rise from the bottom of the axis (-80 dBm) to their level.
+    EXPECT_DOUBLE_EQ(bars->Bars()->BarTop(0), -50.0);
+    EXPECT_DOUBLE_EQ(bars->Bars()->BarTop(4), -35.0);
     bars->OnUpdate(HINT_MARKER_HIGHEST_PEAK, nullptr);
     EXPECT_TRUE(bars->Bars()->MarkerText().startsWith("Analog")) << bars->Bars()->MarkerText().toStdString();
     bars->OnUpdate(HINT_MARKER_NEXT_PEAK_LEFT, nullptr);

@@ -108,6 +108,10 @@ int main(int argc, char** argv)
             const QString name = QStringLiteral("%1/stored-%2-%3.png")
                                      .arg(out, type, QString(tab.title).replace(QLatin1Char(' '), QLatin1Char('-')));
             window.grab().save(name);
+            // The marker's highest peak, where the page has a marker.
+            page->OnUpdate(HINT_MARKER_HIGHEST_PEAK, nullptr);
+            QTest::qWait(300);
+            window.grab().save(QString(name).replace(QStringLiteral(".png"), QStringLiteral("-marker.png")));
         }
     }
     return 0;

@@ -27,15 +27,7 @@ UmtsBarChart::UmtsBarChart(QWidget* parent)
 void UmtsBarChart::SetBars(const std::vector<UmtsBar>& bars, const QColor& codeColor, const QColor& totalColor)
 {
     m_bars = bars;
-    QVector<double> codeKeys, codeValues, totalKeys, totalValues;
-    m_ticker->clear();
-    for (const UmtsBar& bar : bars) {
-        (bar.totalOrAnalog ? totalKeys : codeKeys) << bar.position;
-        (bar.totalOrAnalog ? totalValues : codeValues) << bar.level;
-        m_ticker->addTick(bar.position, bar.label);
-    }
-    m_codes->setData(codeKeys, codeValues, true);
-    m_totals->setData(totalKeys, totalValues, true);
+    FillBars();
     m_codes->setPen(QPen(codeColor.darker(130)));
     m_codes->setBrush(codeColor);
     m_totals->setPen(QPen(totalColor.darker(130)));
@@ -50,6 +42,22 @@ void UmtsBarChart::SetLevelAxis(double bottom, double top, const QString& title)
     // Bars grow from the bottom of the axis, so low levels still show.
     m_codes->setBaseValue(bottom);
     m_totals->setBaseValue(bottom);
+    FillBars();
+}
+
+void UmtsBarChart::FillBars()
+{
+    // A bar's data is its height above the base value.
+    const double base = m_codes->baseValue();
+    QVector<double> codeKeys, codeValues, totalKeys, totalValues;
+    m_ticker->clear();
+    for (const UmtsBar& bar : m_bars) {
+        (bar.totalOrAnalog ? totalKeys : codeKeys) << bar.position;
+        (bar.totalOrAnalog ? totalValues : codeValues) << bar.level - base;
+        m_ticker->addTick(bar.position, bar.label);
+    }
+    m_codes->setData(codeKeys, codeValues, true);
+    m_totals->setData(totalKeys, totalValues, true);
 }
 
 void UmtsBarChart::SetMarker(int index, const QString& text)
@@ -72,6 +80,18 @@ void UmtsBarChart::ClearContent()
 int UmtsBarChart::BarCount() const
 {
     return int(m_bars.size());
+}
+
+double UmtsBarChart::BarTop(int index) const
+{
+    if (index < 0 || index >= int(m_bars.size()))
+        return 0.0;
+    const UmtsBar& bar = m_bars[std::size_t(index)];
+    const QCPBars* bars = bar.totalOrAnalog ? m_totals : m_codes;
+    const auto it = bars->data()->findBegin(bar.position, false);
+    if (it == bars->data()->constEnd() || it->key != bar.position)
+        return 0.0;
+    return bars->baseValue() + it->value;
 }
 
 int UmtsBarChart::CodeBarCount() const

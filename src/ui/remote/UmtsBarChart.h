@@ -21,6 +21,8 @@ public:
 
     int BarCount() const;
     int CodeBarCount() const;
+    // Where bar `index` ends on the level axis, as drawn.
+    double BarTop(int index) const;
     QString MarkerText() const;
 
 signals:
@@ -31,6 +33,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void FillBars();
+
     QCPBars* m_codes = nullptr;
     QCPBars* m_totals = nullptr;
     QSharedPointer<QCPAxisTickerText> m_ticker;
