@@ -34,10 +34,10 @@ void TimeValueSection::AddContent(CEasyReport& report, const ReportContext& cont
     if (!val)
         return;
     const TimeValueTexts texts = TimeValuePage(*val, ShownHistory(model), ValueStyleOf(model, context.state));
-    AddLabelTable(report, {{Tr("Time:"), texts.time}});
+    AddLabelTable(report, {{Tr("Time:"), texts.time}}, 2);
     report.AddText(texts.value, ReportFonts::Bold);
     if (!texts.dutyCycle.isEmpty())
-        AddLabelTable(report, {{Tr("Duty Cycle:"), texts.dutyCycle + QLatin1Char(' ') + texts.dutyCycleNote}});
+        AddLabelTable(report, {{Tr("Duty Cycle:"), texts.dutyCycle + QLatin1Char(' ') + texts.dutyCycleNote}}, 2);
 }
 
 QString HistorySection::Title() const
