@@ -3,10 +3,10 @@
 // ratio should stay near 1 (goal: under 2). Runs offscreen.
 #include <QApplication>
 
+#include "../SyntheticSpectrum.h"
+
 #include "core/Hints.h"
 #include "core/Notifier.h"
-#include "data/DatasetLabels.h"
-#include "data/SpecData.h"
 #include "remote/DisplayModel.h"
 #include "remote/SpectrumEvaluation.h"
 #include "ui/remote/SpectrumChart.h"
@@ -17,39 +17,17 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 namespace {
 
 constexpr int kRepetitions = 30;
-
-std::unique_ptr<zev::CSpecData> MakeSpectrum(std::size_t points)
-{
-    auto spec = std::make_unique<zev::CSpecData>();
-    spec->SetVersion(3);
-    spec->CreateDefaultParameters();
-    const double fmin = 80e6;
-    const double step = 2e9 / double(points);
-    spec->Parameter(zev::label::Fmin)->SetFromText(QString::number(fmin, 'f', 0));
-    spec->Parameter(zev::label::Fmax)->SetFromText(QString::number(fmin + step * double(points - 1), 'f', 0));
-    spec->Parameter(zev::label::Unit)->SetFromText(QStringLiteral("dBm"));
-    spec->SetResolution(step);
-    std::mt19937 random(7);
-    std::normal_distribution<float> noise(-90.0f, 2.0f);
-    spec->Values().resize(points);
-    for (float& level : spec->Values())
-        level = noise(random);
-    for (std::size_t carrier = 1; carrier < 8; ++carrier)
-        spec->Values()[carrier * points / 8] = -30.0f;
-    return spec;
-}
 
 // Best time of a redraw (refill and immediate replot) with a marker shown.
 double RedrawMilliseconds(std::size_t points)
 {
     zev::CDisplayModel model;
     zev::Notifier notifier;
-    model.ApplyLiveDataset(MakeSpectrum(points), 0);
+    model.ApplyLiveDataset(zev::bench::MakeSpectrum(points), 0);
     model.SetYScale(0.0, 100.0);
     zev::SpectrumPage page(zev::PageContext{model, notifier, nullptr}, 2);
     page.resize(1200, 600);

@@ -3,10 +3,9 @@
 // what a page can show, so the ratio should stay near 1 (goal: at most 2).
 // Runs offscreen.
 #include "../BestTime.h"
+#include "../SyntheticSpectrum.h"
 
-#include "data/DatasetLabels.h"
 #include "data/DisplaySettings.h"
-#include "data/SpecData.h"
 #include "remote/DisplayModel.h"
 #include "report/CEasyReport.h"
 #include "report/ReportOutput.h"
@@ -19,38 +18,16 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
 
 namespace {
 
 constexpr int kRepetitions = 15;
 
-std::unique_ptr<zev::CSpecData> MakeSpectrum(std::size_t points)
-{
-    auto spec = std::make_unique<zev::CSpecData>();
-    spec->SetVersion(3);
-    spec->CreateDefaultParameters();
-    const double fmin = 80e6;
-    const double step = 2e9 / double(points);
-    spec->Parameter(zev::label::Fmin)->SetFromText(QString::number(fmin, 'f', 0));
-    spec->Parameter(zev::label::Fmax)->SetFromText(QString::number(fmin + step * double(points - 1), 'f', 0));
-    spec->Parameter(zev::label::Unit)->SetFromText(QStringLiteral("dBm"));
-    spec->SetResolution(step);
-    std::mt19937 random(7);
-    std::normal_distribution<float> noise(-90.0f, 2.0f);
-    spec->Values().resize(points);
-    for (float& level : spec->Values())
-        level = noise(random);
-    for (std::size_t carrier = 1; carrier < 8; ++carrier)
-        spec->Values()[carrier * points / 8] = -30.0f;
-    return spec;
-}
-
 // Best time of one report (layout and PDF) of a stored spectrum.
 double ReportMilliseconds(std::size_t points)
 {
     zev::CDisplayModel model;
-    model.SetStoredDataset(MakeSpectrum(points), zev::CDisplaySettings());
+    model.SetStoredDataset(zev::bench::MakeSpectrum(points), zev::CDisplaySettings());
     qint64 bytes = 0;
     const double best = zev::bench::BestMilliseconds(kRepetitions, [&] {
         QBuffer buffer;

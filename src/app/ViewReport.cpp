@@ -7,15 +7,6 @@
 #include "report/sections/ReportSection.h"
 
 namespace zev {
-namespace {
-
-void Prepare(CEasyReport& report)
-{
-    report.SetTitle(RemoteReportTitle());
-    report.SetLogoPath(DefaultLogoPath());
-}
-
-} // namespace
 
 void FillViewReport(CEasyReport& report, RemoteOperation& remote)
 {
@@ -26,7 +17,7 @@ void FillViewReport(CEasyReport& report, RemoteOperation& remote)
 bool PrintViewReport(QPagedPaintDevice& device, RemoteOperation& remote)
 {
     CEasyReport report;
-    Prepare(report);
+    PrepareRemoteReport(report);
     report.Start(ReportPageSize(device));
     FillViewReport(report, remote);
     return PrintReport(report, device);
@@ -35,7 +26,7 @@ bool PrintViewReport(QPagedPaintDevice& device, RemoteOperation& remote)
 QString ExportViewReportPdf(const QString& path, RemoteOperation& remote)
 {
     CEasyReport report;
-    Prepare(report);
+    PrepareRemoteReport(report);
     const PdfResult result = WriteReportPdf(path, report, [&](CEasyReport& out) { FillViewReport(out, remote); });
     return result.ok ? QString() : result.errorText;
 }

@@ -18,9 +18,10 @@ bool PrintViewReport(QPagedPaintDevice& device, RemoteOperation& remote);
 // The report as a PDF file; the error text on failure, else empty.
 QString ExportViewReportPdf(const QString& path, RemoteOperation& remote);
 
-// The view's print flag for the life of the object: the live cycle drops
-// its responses and nothing is broadcast meanwhile; afterwards a live
-// display starts a fresh history.
+// The view's print flag for the life of the object: the live chain rests
+// (the tick's "REMOTE?" alone goes out, an answer still on its way is
+// dropped) and nothing is broadcast meanwhile; afterwards a live display
+// starts a fresh history.
 class PrintingScope {
 public:
     explicit PrintingScope(RemoteOperation& remote);

@@ -84,8 +84,7 @@ int RunReport(QStringList arguments)
         }
 
         CEasyReport report;
-        report.SetTitle(RemoteReportTitle());
-        report.SetLogoPath(DefaultLogoPath());
+        PrepareRemoteReport(report);
         int written = 0;
         int skipped = 0;
         const PdfResult result = WriteReportPdf(*pdf, report, [&](CEasyReport& out) {

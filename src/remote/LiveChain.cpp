@@ -90,7 +90,8 @@ void LiveChain::OnRemotePollOk()
 {
     const InstrumentState& state = m_operation.State();
     const bool recording = m_recordingRunning && m_recordingRunning();
-    if (!m_operation.Conn().LiveSignal() || !state.StateComplete() || recording) {
+    // While the view prints the chain rests; a query would only be dropped.
+    if (!m_operation.Conn().LiveSignal() || !state.StateComplete() || recording || m_printing) {
         Stop();
         return;
     }
@@ -177,7 +178,8 @@ void LiveChain::PostDataQuery()
 void LiveChain::HandleData(RemoteCommand& command)
 {
     const InstrumentState& state = m_operation.State();
-    // The mode was switched while the query waited: the answer is stale.
+    // Printing began, or the mode was switched, while the query waited: the
+    // answer is stale.
     if (m_printing || command.name != DataQueryFor(state.mode))
         return;
     std::unique_ptr<CDatasetData> dataset = CreateData(DatasetTypeFor(state.mode));

@@ -12,6 +12,18 @@ int LineCount(const QString& text)
     return int(text.count(QLatin1Char('\n'))) + 1;
 }
 
+// A date in a display pattern of day ("DD"), month ("MM") and year ("YYYY"
+// or "YY").
+QString FormatDate(const QDate& date, const QString& pattern)
+{
+    QString text = pattern;
+    text.replace(QLatin1String("YYYY"), QString::asprintf("%04d", date.year()));
+    text.replace(QLatin1String("YY"), QString::asprintf("%02d", date.year() % 100));
+    text.replace(QLatin1String("MM"), QString::asprintf("%02d", date.month()));
+    text.replace(QLatin1String("DD"), QString::asprintf("%02d", date.day()));
+    return text;
+}
+
 } // namespace
 
 CEasyReport::CEasyReport() = default;
@@ -20,7 +32,7 @@ CEasyReport::~CEasyReport() = default;
 void CEasyReport::Start(const QSizeF& pageSize, const ReportFonts& fonts)
 {
     const QDate date = m_printDate.isValid() ? m_printDate : QDate::currentDate();
-    m_printDateText = QStringLiteral("Print Date: %1").arg(date.toString(QStringLiteral("dd.MM.yyyy")));
+    m_printDateText = QStringLiteral("Print Date: %1").arg(FormatDate(date, m_dateFormat));
     m_fonts = fonts;
     m_pageSize = pageSize;
     m_pages.clear();
@@ -107,6 +119,12 @@ void CEasyReport::AddLine()
     m_y += height;
 }
 
+bool CEasyReport::KeepRoom(double height)
+{
+    EndTable();
+    return EnsureRoom(std::min(height, ContentBottom() - (kTopMargin + std::max(0.0, m_headerBand))));
+}
+
 void CEasyReport::AddChart(std::shared_ptr<const ReportPicture> picture, double height)
 {
     EndTable();
@@ -169,6 +187,11 @@ void CEasyReport::PlaceHeadings()
 
 void CEasyReport::AddCell(int column, const QString& text)
 {
+    AddCell(column, text, m_tableFont);
+}
+
+void CEasyReport::AddCell(int column, const QString& text, int font)
+{
     if (!m_inTable || column < 0 || column >= int(m_columns.size()))
         return;
     if (column == 0 || !m_rowOpen) {
@@ -182,7 +205,7 @@ void CEasyReport::AddCell(int column, const QString& text)
     const int alignment = type == 0 ? CTextBox::Left : type == 1 ? CTextBox::Centre : CTextBox::Right;
     const QRectF cell(QPointF(m_columnLeft[std::size_t(column)], m_y),
                       QPointF(m_columnLeft[std::size_t(column) + 1], m_y + m_rowHeight));
-    Place(std::make_unique<CTextBox>(cell, m_tableFont, text, alignment, m_framed));
+    Place(std::make_unique<CTextBox>(cell, font, text, alignment, m_framed));
 }
 
 void CEasyReport::EndTable()

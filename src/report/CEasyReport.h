@@ -53,6 +53,11 @@ public:
     void SetLogoPath(const QString& path) { m_logoPath = path; }
     void SetHeaderBandHeight(double height) { m_headerBand = height; }
     void SetPrintDate(const QDate& date) { m_printDate = date; }
+    // The pattern of the print date: "DD", "MM", "YYYY" and "YY" stand for
+    // day, month and year ("MM/DD/YYYY", the program's default display
+    // format, unless set). Printing sets the user's date display format, so
+    // the footer's date reads like the dates in the report's tables.
+    void SetDateFormat(const QString& format) { m_dateFormat = format; }
 
     // Begins the first page of a page `pageSize` report units large.
     void Start(const QSizeF& pageSize, const ReportFonts& fonts = ReportFonts());
@@ -77,11 +82,17 @@ public:
     void DefineColumns(const std::vector<ReportColumn>& columns, int font = ReportFonts::Text, bool framed = true);
     // A cell of the current row; column 0 begins a new row.
     void AddCell(int column, const QString& text);
+    // The same in another of the report fonts (a bold total row).
+    void AddCell(int column, const QString& text, int font);
     // Ends the table: the position moves below its last row.
     void EndTable();
 
     // Begins a new page (a new dataset, for example).
     void NewPage();
+    // Begins a new page unless `height` (at most a page's free height) fits
+    // below the position, so a heading stays with what follows it. True
+    // when a page was begun.
+    bool KeepRoom(double height);
 
     int PageCount() const { return int(m_pages.size()); }
     // Draws the elements of a page (from 1); the painter maps report units
@@ -109,6 +120,7 @@ private:
     QString m_title;
     QString m_logoPath;
     QDate m_printDate;
+    QString m_dateFormat = QStringLiteral("MM/DD/YYYY");
     QString m_printDateText;
     double m_headerBand = kHeaderBand;
     QSizeF m_pageSize;

@@ -3,6 +3,7 @@
 #include "LiveFixture.h"
 
 #include "core/Hints.h"
+#include "core/Notifier.h"
 #include "config/FieldValue.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetTypes.h"
@@ -193,7 +194,9 @@ TEST(LiveChainSimStops, LineDroppedMidSessionClosesTheLinkWithItsMessage)
     EXPECT_FALSE(f.Model().ShowsLive());
 }
 
-TEST(LiveChainSimStops, PrintingDropsLiveResponses)
+// While the view prints only the tick's "REMOTE?" goes out; the chain
+// resumes afterwards.
+TEST(LiveChainSimStops, PrintingPausesTheChain)
 {
     LiveFixture f(Fast({}));
     ASSERT_TRUE(f.StartedSims());
@@ -201,9 +204,31 @@ TEST(LiveChainSimStops, PrintingDropsLiveResponses)
     f.Remote().SetPrinting(true);
     f.Mark();
     ASSERT_TRUE(f.Tick());
-    EXPECT_TRUE(f.SinceMark().contains("SPEC?"));
+    ASSERT_TRUE(f.Tick());
+    EXPECT_EQ(f.SinceMark(), QStringList({"REMOTE?", "REMOTE?"}));
     EXPECT_FALSE(f.Model().ShowsLive());
     f.Remote().SetPrinting(false);
+    f.Mark();
     ASSERT_TRUE(f.Tick());
+    EXPECT_TRUE(f.SinceMark().contains("SPEC?")) << qPrintable(f.SinceMark().join(QLatin1Char(' ')));
     EXPECT_TRUE(f.Model().ShowsLive());
+}
+
+// A data query already on its way when printing begins: its answer is dropped.
+TEST(LiveChainSimStops, PrintingDropsTheAnswerOfAPendingQuery)
+{
+    LiveFixture f(Fast({}));
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    const QMetaObject::Connection startPrinting =
+        QObject::connect(&f.Remote().Notify(), &Notifier::notified, [&f](int hint, void*) {
+            if (hint == HINT_DATA_REQUESTED)
+                f.Remote().SetPrinting(true);
+        });
+    f.Mark();
+    ASSERT_TRUE(f.Tick());
+    QObject::disconnect(startPrinting);
+    EXPECT_TRUE(f.SinceMark().contains("SPEC?")) << qPrintable(f.SinceMark().join(QLatin1Char(' ')));
+    EXPECT_FALSE(f.Model().ShowsLive());
+    f.Remote().SetPrinting(false);
 }

@@ -82,13 +82,31 @@ TEST_F(ReportCliTest, EveryTypeGetsItsSectionsOnPagesOfItsOwn)
     const int pages = test::PdfPageCount(pdf);
     ASSERT_GE(pages, 5);
 
-    // The first page of each dataset, found by its general heading.
+    // The pages of each dataset, found by its general heading: its section
+    // headings in order and values of each section, worked out from the data.
     struct Expected {
         const char* general;
         const char* type;
+        QStringList headings;
+        QStringList values; // patterns
     };
-    const Expected expected[] = {{"3. General", "SPEC"}, {"2. General", "TAB"}, {"2. General", "LIST"},
-                                 {"3. General", "VAL"}, {"4. General", "UTAB"}};
+    const Expected expected[] = {
+        {"3. General", "SPEC", {"1. Spectrum", "2. Peak Table"},
+         // Peak levels, highest first.
+         {"1\\s+\\S+ MHz\\s+3.00 dBm", "2\\s+\\S+ MHz\\s+1.50 dBm"}},
+        {"2. General", "TAB", {"1. Safety Evaluation"},
+         {"GSM\\s+1.00 dBm\\s+900.000 MHz\\s+960.000 MHz", "UMTS\\s+2.00 dBm\\s+2100.000 MHz\\s+2200.000 MHz",
+          "Others\\s+3.50 dBm", "OVERDRIVE", "Total\\s+< 10.50 dBm"}},
+        {"2. General", "LIST", {"1. List"},
+         {"Time Resolution: 0.5 s", "10:20:30.0\\s+< 1.50 dBm\\s+Not complete\\s+Yes",
+          "10:20:30.5\\s+2.50 dBm\\s+Completed\\s+No"}},
+        {"3. General", "VAL", {"1. Value", "2. History"}, {"Time:\\s+10:20:30", "Value: < 7.50 dBm", "Time \\[s\\]"}},
+        {"4. General", "UTAB", {"1. Table", "2. Bar Graph", "3. History"},
+         // Recorded with extrapolation by 2 and shown without: 3.01 dB lower.
+         {"Fcent:\\s+935.200 MHz", "Total:\\s+-2.01 dBm\\s+-1.01 dBm", "Analog:\\s+-0.01 dBm\\s+< 0.99 dBm",
+          "1\\s+12\\s+-1.51 dBm\\s+-0.51 dBm\\s+CellA\\s+-1.50 dB",
+          "2\\s+511\\s+-0.01 dBm\\s+0.99 dBm\\s+CellB\\s+0.00 dB", "Analog\\s+0.99 dBm", "Total \\(Max\\)"}},
+    };
     int page = 1;
     for (const Expected& e : expected) {
         QString text;
@@ -96,18 +114,25 @@ TEST_F(ReportCliTest, EveryTypeGetsItsSectionsOnPagesOfItsOwn)
         while (page <= pages && !text.contains(QLatin1String(e.general)))
             text += test::PdfText(pdf, page, page), ++page;
         ASSERT_TRUE(text.contains(QLatin1String(e.general))) << e.type << "\n" << qPrintable(text);
+        // The general table may go on over further pages, up to the next
+        // dataset's first section.
+        static const QRegularExpression firstSection(QStringLiteral("^\\s*1\\. \\S"),
+                                                     QRegularExpression::MultilineOption);
+        for (QString more; page <= pages && !(more = test::PdfText(pdf, page, page)).contains(firstSection); ++page)
+            text += more;
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Dataset Type\\s+%1").arg(QLatin1String(e.type)))))
             << qPrintable(text);
         EXPECT_TRUE(text.contains(QStringLiteral("Page: %1 of %2").arg(page - 1).arg(pages))) << qPrintable(text);
-        if (QLatin1String(e.type) == QLatin1String("SPEC")) {
-            EXPECT_TRUE(text.contains(QLatin1String("1. Spectrum")));
-            EXPECT_TRUE(text.contains(QLatin1String("2. Peak Table")));
-            // Peak levels, highest first.
-            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1\\s+\\S+ MHz\\s+3.00 dBm"))))
-                << qPrintable(text);
-            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2\\s+\\S+ MHz\\s+1.50 dBm"))))
-                << qPrintable(text);
+        qsizetype previous = -1;
+        for (const QString& heading : e.headings) {
+            const qsizetype at = text.indexOf(heading);
+            EXPECT_GT(at, previous) << e.type << ": " << qPrintable(heading) << "\n" << qPrintable(text);
+            previous = at;
         }
+        EXPECT_GT(text.indexOf(QLatin1String(e.general)), previous) << e.type;
+        for (const QString& value : e.values)
+            EXPECT_TRUE(text.contains(QRegularExpression(value))) << e.type << ": " << qPrintable(value) << "\n"
+                                                                  << qPrintable(text);
     }
     EXPECT_EQ(page - 1, pages);
 }

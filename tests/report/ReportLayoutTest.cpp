@@ -44,6 +44,7 @@ TEST(ReportLayoutTest, ThreePageReportNumbersItsPagesInThePdf)
     CEasyReport report;
     report.SetTitle(QStringLiteral("ZEV-PC Remote & Data Analysis"));
     report.SetPrintDate(QDate(2026, 5, 4));
+    report.SetDateFormat(QStringLiteral("DD.MM.YYYY"));
     int lines = 0;
     const PdfResult result = WriteReportPdf(path, report, [&](CEasyReport& out) {
         while (out.PageCount() < 3)
@@ -64,6 +65,44 @@ TEST(ReportLayoutTest, ThreePageReportNumbersItsPagesInThePdf)
     EXPECT_TRUE(first.contains(QStringLiteral("ZEV-PC Remote & Data Analysis"))) << qPrintable(first);
     EXPECT_FALSE(first.contains(QStringLiteral("Line %1").arg(lines)));
 }
+
+TEST(ReportLayoutTest, KeepRoomMovesToANewPageOnlyWhenTheRestIsTooShort)
+{
+    CEasyReport report;
+    report.Start(QSizeF(1900.0, 2770.0));
+    while (report.ContentBottom() - report.Position() > 300.0)
+        report.AddText(QStringLiteral("Line"));
+    EXPECT_FALSE(report.KeepRoom(report.ContentBottom() - report.Position()));
+    EXPECT_EQ(report.PageCount(), 1);
+    EXPECT_TRUE(report.KeepRoom(500.0));
+    EXPECT_EQ(report.PageCount(), 2);
+    // More than a page holds: the fresh page is as good as it gets.
+    EXPECT_FALSE(report.KeepRoom(10000.0));
+    EXPECT_EQ(report.PageCount(), 2);
+}
+
+struct DateCase {
+    const char* format; // empty: not set
+    const char* text;
+};
+
+class PrintDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(PrintDateTest, PrintDateFollowsTheDateFormat)
+{
+    CEasyReport report;
+    report.SetPrintDate(QDate(2026, 5, 4));
+    if (*GetParam().format)
+        report.SetDateFormat(QString::fromLatin1(GetParam().format));
+    report.Start(QSizeF(1900.0, 2770.0));
+    EXPECT_EQ(report.PrintDateText(), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PrintDateTest,
+                         ::testing::Values(DateCase{"", "Print Date: 05/04/2026"},
+                                           DateCase{"DD.MM.YYYY", "Print Date: 04.05.2026"},
+                                           DateCase{"YY-MM-DD", "Print Date: 26-05-04"},
+                                           DateCase{"MM/DD/YY", "Print Date: 05/04/26"}));
 
 struct HeadingCase {
     const char* heading;

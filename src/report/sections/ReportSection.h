@@ -23,7 +23,7 @@ struct ReportContext {
 
 // One numbered section of a dataset's report, contributed by one page of the
 // dataset's display (or the general bar). A new display adds its section as
-// one class and one line in ReportSectionsFor.
+// one class and one line in DisplaySectionsFor.
 class ReportSection {
 public:
     virtual ~ReportSection() = default;
@@ -31,6 +31,9 @@ public:
     virtual QString Title() const = 0;
     // Adds the section's content below its heading.
     virtual void AddContent(CEasyReport& report, const ReportContext& context) const = 0;
+    // The height of the content's first part that should share the page
+    // with the heading (a chart, or the first lines of a table).
+    virtual double LeadHeight(const CEasyReport& report) const;
 
     // Heading "<number>. <title>", then the content.
     void Add(CEasyReport& report, const ReportContext& context, int number) const;
@@ -57,5 +60,8 @@ void AddDatasetReport(CEasyReport& report, const ReportContext& context);
 // The report title of the remote-mode view and the logo beside the program.
 QString RemoteReportTitle();
 QString DefaultLogoPath();
+// Sets these on a report before it starts, with the user's date display
+// format for the print date (the dates of the general section use it too).
+void PrepareRemoteReport(CEasyReport& report);
 
 } // namespace zev

@@ -1,12 +1,17 @@
 #include "report/sections/ReportSection.h"
 
+#include "config/FieldText.h"
 #include "data/DatasetTypes.h"
 #include "data/HistoryData.h"
 #include "remote/DisplayModel.h"
 #include "report/CEasyReport.h"
 #include "report/sections/GeneralSection.h"
+#include "report/sections/ListSection.h"
 #include "report/sections/PeakTableSection.h"
+#include "report/sections/SafetySection.h"
 #include "report/sections/SpectrumSection.h"
+#include "report/sections/TimeSections.h"
+#include "report/sections/UmtsSections.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +19,15 @@
 
 namespace zev {
 
+double ReportSection::LeadHeight(const CEasyReport& report) const
+{
+    return 3 * report.Fonts().LineHeight(ReportFonts::Text);
+}
+
 void ReportSection::Add(CEasyReport& report, const ReportContext& context, int number) const
 {
+    report.KeepRoom(report.Fonts().LineHeight(ReportFonts::Text) + report.Fonts().LineHeight(ReportFonts::Bold)
+                    + LeadHeight(report));
     report.AddSpace();
     report.AddText(QStringLiteral("%1. %2").arg(number).arg(Title()), ReportFonts::Bold);
     report.AddLine();
@@ -56,9 +68,23 @@ std::vector<std::unique_ptr<ReportSection>> DisplaySectionsFor(const ReportConte
         sections.push_back(std::make_unique<SpectrumSection>());
         sections.push_back(std::make_unique<PeakTableSection>());
         break;
-    // The safety ("1. Safety Evaluation"), UMTS ("1. Table", "2. Bar Graph",
-    // "3. History"), time ("1. Value", "2. History") and list ("1. List")
-    // sections join here as their displays are built.
+    case TypeTab:
+        sections.push_back(std::make_unique<SafetySection>());
+        break;
+    case TypeUtab:
+        sections.push_back(std::make_unique<UmtsTableSection>());
+        sections.push_back(std::make_unique<UmtsBarGraphSection>());
+        if (ShowsHistory(context.model))
+            sections.push_back(std::make_unique<HistorySection>());
+        break;
+    case TypeVal:
+        sections.push_back(std::make_unique<TimeValueSection>());
+        if (ShowsHistory(context.model))
+            sections.push_back(std::make_unique<HistorySection>());
+        break;
+    case TypeList:
+        sections.push_back(std::make_unique<ListSection>());
+        break;
     default:
         break;
     }
@@ -89,6 +115,13 @@ QString DefaultLogoPath()
     if (QFileInfo::exists(beside))
         return beside;
     return programDir.filePath(QStringLiteral("../share/zevpc/logo.svg"));
+}
+
+void PrepareRemoteReport(CEasyReport& report)
+{
+    report.SetTitle(RemoteReportTitle());
+    report.SetLogoPath(DefaultLogoPath());
+    report.SetDateFormat(DisplaySettings().dateFormat);
 }
 
 } // namespace zev

@@ -5,8 +5,8 @@
 #include "remote/DisplayModel.h"
 #include "remote/LevelAxis.h"
 #include "remote/SpectrumEvaluation.h"
+#include "report/sections/ChartFrame.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -86,48 +86,27 @@ SpectrumChartPicture::SpectrumChartPicture(const CDisplayModel& model, const Ins
 
 void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
 {
-    painter.save();
-    QFont font(QStringLiteral("Arial"));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(std::max(8, int(target.height() / 30.0)));
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    const double line = metrics.height();
-    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("-000.0"));
-    const QRectF plot = target.adjusted(labelWidth + 2.5 * line, line, -line, -2.5 * line);
-    const auto x = [&](double hz) { return plot.left() + (hz - m_fmin) / (m_fmax - m_fmin) * plot.width(); };
-    const auto y = [&](double level) {
-        return plot.bottom() - (level - m_bottom) / (m_top - m_bottom) * plot.height();
-    };
-    // Hairlines vanish on paper: at least 0.2 mm (report units are 0.1 mm).
-    const double thin = std::max(2.0, target.height() / 600.0);
-
-    // Grid and tick labels.
-    painter.setPen(QPen(QColor(200, 200, 200), thin, Qt::DotLine));
+    const ChartFrame frame(target, m_fmin, m_fmax, m_bottom, m_top);
     const QList<double> levelTicks = NiceTicks(m_bottom, m_top, 8);
-    const QList<double> frequencyTicks = NiceTicks(m_fmin / 1e6, m_fmax / 1e6, 7);
-    for (double tick : levelTicks)
-        painter.drawLine(QPointF(plot.left(), y(tick)), QPointF(plot.right(), y(tick)));
-    for (double tick : frequencyTicks)
-        painter.drawLine(QPointF(x(tick * 1e6), plot.top()), QPointF(x(tick * 1e6), plot.bottom()));
-    painter.setPen(QPen(Qt::black, thin));
-    const double mhzStep = frequencyTicks.size() > 1 ? frequencyTicks[1] - frequencyTicks[0] : 1.0;
+    const QList<double> mhzTicks = NiceTicks(m_fmin / 1e6, m_fmax / 1e6, 7);
+    const double mhzStep = mhzTicks.size() > 1 ? mhzTicks[1] - mhzTicks[0] : 1.0;
     const int mhzDecimals = std::clamp(int(std::ceil(-std::log10(mhzStep))), 0, 6);
-    for (double tick : levelTicks)
-        painter.drawText(QRectF(target.left() + 1.5 * line, y(tick) - line / 2, labelWidth, line),
-                         int(Qt::AlignRight | Qt::AlignVCenter), QString::number(tick, 'f', 1));
-    for (double tick : frequencyTicks)
-        painter.drawText(QRectF(x(tick * 1e6) - 3 * labelWidth, plot.bottom() + line / 4, 6 * labelWidth, line),
-                         int(Qt::AlignHCenter | Qt::AlignTop), QString::number(tick, 'f', mhzDecimals));
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 1.3 * line, plot.width(), line), int(Qt::AlignHCenter),
-                     QStringLiteral("Frequency [MHz]"));
-    painter.save();
-    painter.translate(target.left(), plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), int(Qt::AlignHCenter | Qt::AlignTop),
-                     m_levelTitle);
-    painter.restore();
+    QList<double> frequencyTicks;
+    QStringList frequencyLabels;
+    for (double tick : mhzTicks) {
+        frequencyTicks << tick * 1e6;
+        frequencyLabels << QString::number(tick, 'f', mhzDecimals);
+    }
+    frame.DrawAxes(painter, frequencyTicks, frequencyLabels, levelTicks, LevelTickLabels(levelTicks),
+                   QStringLiteral("Frequency [MHz]"), m_levelTitle);
 
+    const QRectF plot = frame.Plot();
+    const auto x = [&](double hz) { return frame.X(hz); };
+    const auto y = [&](double level) { return frame.Y(level); };
+    const double thin = frame.Thin();
+    const double line = frame.Line();
+    painter.save();
+    painter.setFont(frame.Font());
     painter.setClipRect(plot);
     if (m_bandShown) {
         const QRectF band(QPointF(x(m_bandMin), plot.top()), QPointF(x(m_bandMax), plot.bottom()));
@@ -153,17 +132,14 @@ void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
         painter.setBrush(Qt::red);
         painter.drawEllipse(point, line / 4, line / 4);
         painter.setPen(Qt::black);
-        const double textWidth = metrics.horizontalAdvance(m_markerText) + line;
+        const double textWidth = QFontMetricsF(frame.Font()).horizontalAdvance(m_markerText) + line;
         const bool leftSide = point.x() + textWidth > plot.right();
         const QRectF text(leftSide ? point.x() - textWidth : point.x() + line / 2, point.y() - 1.3 * line, textWidth,
                           line);
         painter.drawText(text, int(Qt::AlignLeft | Qt::AlignVCenter), m_markerText);
     }
-    painter.setClipping(false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, thin));
-    painter.drawRect(plot);
     painter.restore();
+    frame.DrawBorder(painter);
 }
 
 } // namespace zev

@@ -4,6 +4,7 @@
 #include "remote/SpectrumEvaluation.h"
 #include "remote/SpectrumLabels.h"
 #include "report/CEasyReport.h"
+#include "report/sections/LabelTable.h"
 #include "report/sections/SpectrumChartPicture.h"
 
 #include <QCoreApplication>
@@ -11,20 +12,12 @@
 namespace zev {
 namespace {
 
-// Label/value pairs three to a row: label, value, label, value, label, value.
-void AddLabelTable(CEasyReport& report, const std::vector<SpectrumLabel>& labels)
+void AddLabels(CEasyReport& report, const std::vector<SpectrumLabel>& labels)
 {
-    if (labels.empty())
-        return;
-    report.DefineColumns({{QString(), 17, 0}, {QString(), 17, 0}, {QString(), 17, 0}, {QString(), 17, 0},
-                          {QString(), 17, 0}, {QString(), 17, 0}},
-                         ReportFonts::Text, false);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const int column = int(i % 3) * 2;
-        report.AddCell(column, labels[i].caption);
-        report.AddCell(column + 1, labels[i].value);
-    }
-    report.EndTable();
+    std::vector<LabelValue> pairs;
+    for (const SpectrumLabel& label : labels)
+        pairs.push_back({label.caption, label.value});
+    AddLabelTable(report, pairs);
 }
 
 } // namespace
@@ -41,12 +34,18 @@ void SpectrumSection::AddContent(CEasyReport& report, const ReportContext& conte
     std::vector<SpectrumLabel> above{labels.frequency, labels.marker};
     if (labels.serviceShown)
         above.push_back(labels.service);
-    AddLabelTable(report, above);
+    AddLabels(report, above);
     report.AddChart(std::make_shared<SpectrumChartPicture>(model, context.state), kChartHeight);
     std::vector<SpectrumLabel> below{labels.bandMin, labels.bandMax};
     if (!labels.integration.caption.isEmpty())
         below.push_back(labels.integration);
-    AddLabelTable(report, below);
+    AddLabels(report, below);
+}
+
+// The chart stays with the heading.
+double SpectrumSection::LeadHeight(const CEasyReport& report) const
+{
+    return 2 * report.Fonts().LineHeight(ReportFonts::Text) + kChartHeight;
 }
 
 } // namespace zev

@@ -13,6 +13,7 @@ public:
 
     QString Title() const override;
     void AddContent(CEasyReport& report, const ReportContext& context) const override;
+    double LeadHeight(const CEasyReport& report) const override;
 };
 
 } // namespace zev

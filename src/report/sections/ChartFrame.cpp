@@ -1,0 +1,78 @@
+#include "report/sections/ChartFrame.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zev {
+
+ChartFrame::ChartFrame(const QRectF& target, double xMin, double xMax, double yMin, double yMax, double xLabelLines)
+    : m_target(target), m_font(QStringLiteral("Arial")), m_xMin(xMin), m_xMax(xMax > xMin ? xMax : xMin + 1.0),
+      m_yMin(yMin), m_yMax(yMax > yMin ? yMax : yMin + 1.0)
+{
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    m_font.setPixelSize(std::max(8, int(target.height() / 30.0)));
+    const QFontMetricsF metrics(m_font);
+    m_line = metrics.height();
+    m_labelWidth = metrics.horizontalAdvance(QStringLiteral("-000.0"));
+    m_plot = target.adjusted(m_labelWidth + 2.5 * m_line, m_line, -m_line, -(1.5 + xLabelLines) * m_line);
+    m_thin = std::max(2.0, target.height() / 600.0);
+}
+
+double ChartFrame::X(double x) const
+{
+    return m_plot.left() + (x - m_xMin) / (m_xMax - m_xMin) * m_plot.width();
+}
+
+double ChartFrame::Y(double y) const
+{
+    return m_plot.bottom() - (y - m_yMin) / (m_yMax - m_yMin) * m_plot.height();
+}
+
+void ChartFrame::DrawAxes(QPainter& painter, const QList<double>& xTicks, const QStringList& xLabels,
+                          const QList<double>& yTicks, const QStringList& yLabels, const QString& xTitle,
+                          const QString& yTitle) const
+{
+    painter.save();
+    painter.setFont(m_font);
+    painter.setPen(QPen(QColor(200, 200, 200), m_thin, Qt::DotLine));
+    for (double tick : yTicks)
+        painter.drawLine(QPointF(m_plot.left(), Y(tick)), QPointF(m_plot.right(), Y(tick)));
+    for (double tick : xTicks)
+        painter.drawLine(QPointF(X(tick), m_plot.top()), QPointF(X(tick), m_plot.bottom()));
+    painter.setPen(QPen(Qt::black, m_thin));
+    for (qsizetype i = 0; i < yTicks.size(); ++i)
+        painter.drawText(QRectF(m_target.left() + 1.5 * m_line, Y(yTicks[i]) - m_line / 2, m_labelWidth, m_line),
+                         int(Qt::AlignRight | Qt::AlignVCenter), yLabels.value(i));
+    for (qsizetype i = 0; i < xTicks.size(); ++i)
+        painter.drawText(QRectF(X(xTicks[i]) - 3 * m_labelWidth, m_plot.bottom() + m_line / 4, 6 * m_labelWidth,
+                                m_line),
+                         int(Qt::AlignHCenter | Qt::AlignTop), xLabels.value(i));
+    painter.drawText(QRectF(m_plot.left(), m_target.bottom() - 1.2 * m_line, m_plot.width(), m_line),
+                     int(Qt::AlignHCenter), xTitle);
+    painter.translate(m_target.left(), m_plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-m_plot.height() / 2, 0, m_plot.height(), m_line), int(Qt::AlignHCenter | Qt::AlignTop),
+                     yTitle);
+    painter.restore();
+}
+
+void ChartFrame::DrawBorder(QPainter& painter) const
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, m_thin));
+    painter.drawRect(m_plot);
+    painter.restore();
+}
+
+QStringList LevelTickLabels(const QList<double>& ticks)
+{
+    QStringList labels;
+    for (double tick : ticks)
+        labels << QString::number(tick, 'f', 1);
+    return labels;
+}
+
+} // namespace zev
