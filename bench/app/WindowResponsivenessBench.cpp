@@ -1,11 +1,13 @@
 // How long the main window's event loop goes without turning while the link
-// works: the automatic search over three ports of which two never answer, and
-// Live Signal switched off while a live query waits for its timeout. A 1 ms
-// timer records the longest gap between its firings in each phase.
+// works: the automatic search over three ports of which two never answer,
+// Live Signal switched off while a live query waits for its timeout, and a
+// firmware update cancelled while the unit programs. A 1 ms timer records the
+// longest gap between its firings in each phase.
 //
 // Usage: bench_window_responsiveness (runs offscreen)
 #include "app/CMainFrame.h"
 #include "app/CZEVPCApp.h"
+#include "app/FirmwareWizard.h"
 #include "app/CommandIds.h"
 #include "app/ProcessStarter.h"
 #include "app/ShellDialogs.h"
@@ -19,6 +21,10 @@
 #include "link/SerialPortNames.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -137,7 +143,8 @@ int main(int argc, char* argv[])
     zev::SaveCommSettings(settings.Store(), comm);
     settings.Sync();
 
-    zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Ok);
+    // "Yes" also confirms the cancel of the programming.
+    zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Yes);
     NoDialogs dialogs;
     NoProcesses starter;
     GapRecorder gaps;
@@ -165,19 +172,70 @@ int main(int argc, char* argv[])
     RunUntil([] { return false; }, 300); // let the disconnection settle
     const double liveOffGap = gaps.LongestMs();
 
+    // A firmware update on a bootloader that goes silent once the image is
+    // sent: Cancel while the page waits for the programming lines.
+    QProcess bootloader;
+    const QString bootPort = stopped ? StartSim(bootloader, {"--bootloader", "--fall-silent", "programming"}) : QString();
+    bool programming = false;
+    bool cancelled = false;
+    double cancelGap = 0.0;
+    if (!bootPort.isEmpty()) {
+        qputenv("ZEVPC_EXTRA_PORTS", bootPort.toLocal8Bit());
+        comm.automaticSearch = false;
+        comm.port = zev::SerialPortNames::FirstExtraPort;
+        zev::SaveCommSettings(settings.Store(), comm);
+        const QString image = dir.filePath(QStringLiteral("zev.bin"));
+        QFile imageFile(image);
+        imageFile.open(QIODevice::WriteOnly);
+        imageFile.write(QByteArray(4096, '\x5A'));
+        imageFile.close();
+        // The wizard runs modally; this drives it from inside its loop.
+        QTimer::singleShot(0, [&] {
+            zev::FirmwareWizard* wizard = nullptr;
+            RunUntil([&] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (auto* found = qobject_cast<zev::FirmwareWizard*>(widget); found && found->isVisible())
+                        wizard = found;
+                }
+                return wizard != nullptr;
+            }, 10000);
+            if (!wizard)
+                return;
+            constexpr int kFilePage = 2;
+            wizard->SetCurrentIndex(kFilePage);
+            wizard->FilePage()->FileEdit()->setText(image);
+            wizard->FilePage()->AgreeBox()->setChecked(true);
+            wizard->NextButton()->click();
+            programming = RunUntil([&] { return wizard->TransferPage()->ProgrammingBar()->isEnabled(); }, 30000);
+            gaps.Start();
+            wizard->CancelButton()->click();
+            cancelled = RunUntil([&] { return !wizard->isVisible(); }, 30000);
+            cancelGap = gaps.LongestMs();
+            if (!cancelled)
+                wizard->reject();
+        });
+        frame->Action(zev::cmd_id::UpdateFirmware)->trigger();
+        bootloader.terminate();
+        bootloader.waitForFinished(5000);
+    }
+
     frame->close();
     app.ExitInstance();
     for (QProcess* sim : {&answering, &silentA, &silentB}) {
         sim->terminate();
         sim->waitForFinished(5000);
     }
-    if (!connected || !waiting || !stopped) {
-        std::fprintf(stderr, "scenario did not complete (connected %d, SPEC? sent %d, stopped %d): %s\n", connected,
-                     waiting, stopped, qPrintable(prompt.Asked().join(QStringLiteral(" / "))));
+    if (!connected || !waiting || !stopped || !programming || !cancelled) {
+        std::fprintf(stderr,
+                     "scenario did not complete (connected %d, SPEC? sent %d, stopped %d, programming %d, "
+                     "cancelled %d): %s\n",
+                     connected, waiting, stopped, programming, cancelled,
+                     qPrintable(prompt.Asked().join(QStringLiteral(" / "))));
         return 1;
     }
     std::printf("search over 3 ports (2 silent, timeout %d ms): longest event-loop gap %.1f ms (goal <= 50)\n",
                 comm.timeout, searchGap);
     std::printf("Live Signal off while SPEC? waits for its timeout: longest gap %.1f ms (goal <= 50)\n", liveOffGap);
+    std::printf("firmware update cancelled while the unit programs: longest gap %.1f ms (goal <= 50)\n", cancelGap);
     return 0;
 }

@@ -3,8 +3,12 @@
 // program's own communication settings are used as shipped (wait after
 // write included); only the port is fixed.
 //
+// The read-out runs twice: on the machine as it is, then with a load
+// generator inside the benchmark keeping every core busy.
+//
 // Usage: bench_readout_throughput [--spec-points N] [--subs N] [--wait-after-write MS]
 //        [--pace BAUD] (0: answers unpaced, which shows the program's own cost)
+//        [--idle-only]
 #include "core/Prompt.h"
 #include "data/Database.h"
 #include "data/readout/DatasetReadout.h"
@@ -21,7 +25,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -56,12 +64,40 @@ qint64 SumOfLines(const QString& path)
     return sum;
 }
 
-} // namespace
+// One busy thread per core until destroyed.
+class LoadGenerator {
+public:
+    LoadGenerator()
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i) {
+            m_threads.emplace_back([this, i] {
+                double x = 1.0 + i;
+                while (!m_stop.load(std::memory_order_relaxed)) {
+                    for (int k = 0; k < 10000; ++k)
+                        x = std::sqrt(x * x + 1.0);
+                }
+                m_sink = x;
+            });
+        }
+    }
+    ~LoadGenerator()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    std::size_t Threads() const { return m_threads.size(); }
 
-int main(int argc, char* argv[])
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<double> m_sink{0.0}; // keeps the busy loop from being optimised away
+    std::vector<std::thread> m_threads;
+};
+
+// One read-out; the ratio to the line rate, or a negative number on failure.
+double RunReadout(const QStringList& arguments, const char* label)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
     const int specPoints = Option(arguments, QStringLiteral("--spec-points"), 1000);
     const int subs = Option(arguments, QStringLiteral("--subs"), 5);
 
@@ -74,7 +110,7 @@ int main(int argc, char* argv[])
                QString::number(specPoints), "--list-records", "2000", "--history-records", "200"});
     if (!sim.waitForStarted() || !sim.waitForReadyRead(10000)) {
         std::fprintf(stderr, "zev-sim did not start\n");
-        return 1;
+        return -1.0;
     }
     const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
     qputenv("ZEVPC_EXTRA_PORTS", device.toLocal8Bit());
@@ -115,7 +151,7 @@ int main(int argc, char* argv[])
     sim.waitForFinished(5000);
     if (!started || readout.Outcome() != zev::DeviceDatasetOutcome::Completed) {
         std::fprintf(stderr, "read-out did not complete: %s\n", qPrintable(prompt.Asked().join(QStringLiteral(" / "))));
-        return 1;
+        return -1.0;
     }
     const qint64 bytes = SumOfLines(bytesLog) - bytesBefore;
     const double lineRate = kBaud / 10.0;
@@ -123,11 +159,33 @@ int main(int argc, char* argv[])
     int stored = 0;
     for (const zev::DatasetNode* node : readout.StoredDatasets())
         stored += node->header->SubCount();
-    std::printf("read-out: %lld bytes in %d sub-datasets (%d answers) in %.3f s = %.0f bytes/s\n",
-                static_cast<long long>(bytes), stored, readout.ProgressTotal(), seconds, rate);
+    std::printf("%s read-out: %lld bytes in %d sub-datasets (%d answers) in %.3f s = %.0f bytes/s\n",
+                label, static_cast<long long>(bytes), stored, readout.ProgressTotal(), seconds, rate);
     std::printf("line rate at %d baud: %.0f bytes/s (wait after write %d ms)\n", kBaud, lineRate,
                 comm.waitTimeAfterWrite);
-    std::printf("ratio: %.3f (goal >= 0.9)\n", rate / lineRate);
+    return rate / lineRate;
+}
 
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const double idle = RunReadout(arguments, "idle");
+    if (idle < 0.0)
+        return 1;
+    std::printf("ratio idle: %.3f (goal >= 0.96)\n", idle);
+    if (arguments.contains(QStringLiteral("--idle-only")))
+        return 0;
+    double loaded = 0.0;
+    {
+        LoadGenerator load;
+        std::printf("load generator: %zu busy threads\n", load.Threads());
+        loaded = RunReadout(arguments, "loaded");
+    }
+    if (loaded < 0.0)
+        return 1;
+    std::printf("ratio loaded: %.3f (goal >= 0.95)\n", loaded);
     return 0;
 }

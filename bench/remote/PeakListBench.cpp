@@ -1,5 +1,7 @@
 // The peak list of a 1,000,000-point spectrum against one pass of log10()
-// over the same levels, the least any conversion of every point costs.
+// over the same levels, the least any conversion of every point costs. The
+// list is built as the display uses it: the maxima, the peak table's 50
+// highest and the 50 marker candidates within a zoomed band.
 #include "../BestTime.h"
 #include "remote/PeakList.h"
 
@@ -37,7 +39,10 @@ int main()
     });
     std::size_t peaks = 0;
     const double peakMs = zev::bench::BestMilliseconds(kRepetitions, [&] {
-        peaks = zev::BuildPeakList(levels, 100e6, 1e3, QStringLiteral("dBm")).size();
+        const zev::PeakList list(levels, 100e6, 1e3, QStringLiteral("dBm"));
+        const std::vector<zev::SpectrumPeak> table = zev::TakePeaks(list, 50);
+        const std::vector<zev::SpectrumPeak> candidates = zev::TakePeaks(list, 50, 300e6, 500e6);
+        peaks = list.size() + table.size() + candidates.size() - 100;
     });
     std::printf("%zu points, %zu peaks (checksum %.1f)\n", kPoints, peaks, double(sink));
     std::printf("log10 pass: %.3f ms, peak list: %.3f ms, ratio %.2f\n", logMs, peakMs, peakMs / logMs);

@@ -271,7 +271,7 @@ void CZEVPCApp::ExitInstance()
             else if (m_connection->LiveSignal())
                 m_settings.SetFlag(settings::AutomaticConnection, true);
         }
-        m_connection->Disconnect();
+        m_connection->DisconnectAndWait();
     }
     m_link->Queue().Stop();
     if (m_started) {

@@ -12,7 +12,7 @@ void OnUpdateFirmware(CZEVPCApp& app)
 {
     // The transfer owns the serial port until it ends.
     if (app.Link().Link().State() != LinkState::Disconnected)
-        app.Connection().Disconnect();
+        app.Connection().DisconnectAndWait();
     FirmwareWizardServices services;
     services.store = &app.Settings().Store();
     services.prompt = &app.GetPrompt();

@@ -6,6 +6,7 @@
 #include "firmware/FirmwareProgress.h"
 #include "link/CommSettings.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -201,10 +202,26 @@ bool CFirmwarePage3::OnCancel()
     m_finished = true;
     if (m_transfer) {
         m_transfer->cancel();
+        WaitForFinalCode();
         m_transfer->wait();
         m_transfer.reset();
     }
     return true;
+}
+
+// The worker sends the abort sequence before it ends, which takes a while on
+// a slow line: the window is served meanwhile (paint and timers, no input).
+void CFirmwarePage3::WaitForFinalCode()
+{
+    QEventLoop loop;
+    connect(m_transfer.get(), &FirmwareTransfer::progress, &loop, [&loop](int code, int) {
+        if (code == NoInstrument || code == UpdateComplete || code == UpdateAborted)
+            loop.quit();
+    });
+    // The flag is set before the final code is sent: checked after connecting,
+    // no final code is missed.
+    if (!m_transfer->hasEnded())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CFirmwarePage3::CloseWizard()

@@ -51,6 +51,7 @@ private:
     void OnProgress(int code, int value);
     void EnableStep(int step);
     void EndTransfer();
+    void WaitForFinalCode();
     void CloseWizard();
 
     FirmwareWizardServices m_services;

@@ -59,7 +59,7 @@ void CliRemoteSession::Close()
     Connection& connection = Session().Connect();
     connection.StopTimers();
     if (Session().Link().Link().State() != LinkState::Disconnected)
-        connection.Disconnect();
+        connection.DisconnectAndWait();
 }
 
 } // namespace zev::cli

@@ -113,7 +113,7 @@ int RunInfo(const QStringList& args)
     if (!session.Connect())
         return ExitFailure;
     const QJsonObject info = InfoJson(session.Session().State().Info());
-    session.Session().Connect().Disconnect();
+    session.Session().Connect().DisconnectAndWait();
     Print(info, json);
     return ExitOk;
 }

@@ -85,7 +85,7 @@ void PrintDataset(const RemoteOperation& operation, bool json)
     const CDisplayModel& model = operation.Model();
     const CDatasetData& dataset = *model.Dataset();
     const QString time = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-    const std::vector<SpectrumPeak>* peaks = &model.Spectrum().peaks;
+    const PeakList* peaks = &model.Spectrum().peaks;
     if (json) {
         QJsonObject line = DatasetSummaryJson(dataset, peaks);
         line[QStringLiteral("time")] = time;
@@ -149,11 +149,11 @@ int RunLive(const QStringList& args)
     const bool lost = s.Link().Link().State() == LinkState::Disconnected;
     if (refused) {
         connection.StopTimers();
-        connection.Disconnect();
+        connection.DisconnectAndWait();
         return ExitFailure;
     }
     connection.StopTimers();
-    connection.Disconnect();
+    connection.DisconnectAndWait();
     if (lost && !g_interrupted && (options.count == 0 || printed < options.count)) {
         if (!wasConnected && session.Messages().Errors().isEmpty())
             PrintError(QStringLiteral("Unable to connect to device."));

@@ -4,7 +4,7 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <vector>
+#include <string>
 
 namespace zev {
 
@@ -24,12 +24,16 @@ bool ParseCountField(QStringView field, std::int64_t& value);
 // The fields of a dataset text, split at every comma and carriage return, taken
 // strictly in order from the front. A separator at the end gives a final
 // empty field; an empty text gives no field.
+//
+// Numbers are read from a one-byte copy of the text with from_chars, finding
+// each field only when it is taken; a text with characters beyond ASCII
+// (whose white space the number rules trim too) is read through QStringView.
 class FieldCursor {
 public:
     explicit FieldCursor(const QString& text);
 
-    qsizetype Remaining() const { return qsizetype(m_fields.size()) - m_next; }
-    qsizetype Count() const { return qsizetype(m_fields.size()); }
+    qsizetype Remaining() const { return m_count - m_next; }
+    qsizetype Count() const { return m_count; }
 
     bool Next(QStringView& field);
     bool Skip(qsizetype count);
@@ -43,9 +47,19 @@ public:
     bool NextInto(FieldValue& value);
 
 private:
-    QString m_text; // the views below point into it
-    std::vector<QStringView> m_fields;
+    // The next field as [begin, end) of the text; advances.
+    bool NextRange(qsizetype& begin, qsizetype& end);
+    // The next field of an ASCII text, trimmed, as bytes.
+    bool NextAscii(const char*& begin, const char*& end);
+
+    QString m_text;
+    // The same characters, ASCII as is and any other as 0x80 (never a
+    // separator, digit, sign or point).
+    std::string m_bytes;
+    bool m_ascii = true;
+    qsizetype m_count = 0;
     qsizetype m_next = 0;
+    qsizetype m_position = 0; // where field m_next starts
 };
 
 } // namespace zev

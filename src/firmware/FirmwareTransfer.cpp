@@ -61,6 +61,7 @@ void FirmwareTransfer::Run()
     if (outcome != Outcome::Complete)
         SendAbortSequence();
     ClosePorts();
+    m_ended = true;
     switch (outcome) {
     case Outcome::Complete: emit progress(UpdateComplete, 0); break;
     case Outcome::NoAnswer: emit progress(NoInstrument, 0); break;

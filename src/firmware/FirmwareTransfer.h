@@ -60,6 +60,8 @@ public:
 
     // Waits until the worker has ended.
     void wait();
+    // The worker has closed its ports; its final code is on the way.
+    bool hasEnded() const { return m_ended.load(); }
 
 signals:
     void progress(int code, int value);
@@ -87,6 +89,7 @@ private:
     FirmwareImage m_image;
     xmodem::CheckMode m_mode = xmodem::CheckMode::Crc;
     std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_ended{false};
     std::thread m_thread;
 };
 

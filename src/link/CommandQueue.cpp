@@ -8,6 +8,9 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <optional>
+#include <utility>
+
 namespace zev {
 
 CommandQueue::CommandQueue(CommandExecutor& executor, CommandSequence& sequence, QObject* parent)
@@ -25,6 +28,7 @@ bool CommandQueue::Start()
     if (m_started)
         return true;
     m_exit = false;
+    m_refuseCommands = false;
     try {
         m_worker = std::thread([this] { WorkerLoop(); });
     } catch (const std::system_error&) {
@@ -38,6 +42,12 @@ void CommandQueue::Stop()
 {
     if (!m_started)
         return;
+    {
+        // Closing work still queued runs first: it may be the instrument's release.
+        std::unique_lock lock(m_queueMutex);
+        if (!m_jobs.empty())
+            m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy.load(); });
+    }
     Flush();
     {
         std::lock_guard lock(m_queueMutex);
@@ -55,6 +65,8 @@ void CommandQueue::Enqueue(std::unique_ptr<RemoteCommand> command)
 {
     {
         std::lock_guard lock(m_queueMutex);
+        if (m_refuseCommands)
+            return;
         auto position = m_pending.end();
         if (!command->background) {
             // Before the first background command: foreground commands keep
@@ -150,11 +162,54 @@ void CommandQueue::Flush()
         std::lock_guard lock(m_resultMutex);
         m_results.clear();
     }
+    EndFlush();
+}
+
+void CommandQueue::EndFlush()
+{
     if (m_flushHook)
         m_flushHook();
     PostTransmissionStatus(0);
     PostTransmissionProgress(-1);
     m_sequence.End();
+}
+
+void CommandQueue::FlushThen(std::function<void()> work, std::function<void()> done)
+{
+    if (!m_started || QCoreApplication::instance() == nullptr || QThread::currentThread() != thread()) {
+        Flush();
+        work();
+        done();
+        return;
+    }
+    {
+        // The lock order of the worker: queue, then results.
+        std::lock_guard queueLock(m_queueMutex);
+        m_pending.clear();
+        m_dropRunningResult = m_commandRunning;
+        m_refuseCommands = true;
+        m_jobs.push_back({std::move(work), std::move(done)});
+        m_signalled = true;
+        std::lock_guard resultLock(m_resultMutex);
+        m_results.clear();
+    }
+    m_queueEvent.notify_one();
+    EndFlush();
+}
+
+void CommandQueue::RunJob(Job& job)
+{
+    job.work();
+    QMetaObject::invokeMethod(
+        this,
+        [this, done = std::move(job.done)] {
+            {
+                std::lock_guard lock(m_queueMutex);
+                m_refuseCommands = !m_jobs.empty();
+            }
+            done();
+        },
+        Qt::QueuedConnection);
 }
 
 int CommandQueue::Percent(int total, int remaining)
@@ -166,16 +221,34 @@ void CommandQueue::WorkerLoop()
 {
     while (!m_exit.load()) {
         std::unique_ptr<RemoteCommand> command;
+        std::optional<Job> job;
         {
             std::unique_lock lock(m_queueMutex);
-            if (m_pending.empty()) {
+            if (m_pending.empty() && m_jobs.empty()) {
                 m_queueEvent.wait(lock, [this] { return m_signalled; });
                 m_signalled = false;
                 continue;
             }
-            command = std::move(m_pending.front());
-            m_pending.pop_front();
+            if (!m_jobs.empty()) {
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            } else {
+                command = std::move(m_pending.front());
+                m_pending.pop_front();
+                m_commandRunning = true;
+            }
             m_busy = true;
+        }
+        if (job) {
+            RunJob(*job);
+            {
+                std::lock_guard lock(m_queueMutex);
+                m_busy = false;
+            }
+            m_idle.notify_all();
+            if (m_flushDepth.load() > 0)
+                QMetaObject::invokeMethod(this, [this] { emit workerIdle(); }, Qt::QueuedConnection);
+            continue;
         }
         const bool foreground = !command->background;
         int total = 0;
@@ -184,8 +257,12 @@ void CommandQueue::WorkerLoop()
             AnnounceForeground(*command, total, remaining);
         const int result = m_executor.Execute(*command);
         {
-            std::lock_guard lock(m_resultMutex);
-            m_results.push_back({std::move(command), result});
+            // A flush without waiting may have let go of this command meanwhile.
+            std::lock_guard queueLock(m_queueMutex);
+            std::lock_guard resultLock(m_resultMutex);
+            m_commandRunning = false;
+            if (!std::exchange(m_dropRunningResult, false))
+                m_results.push_back({std::move(command), result});
         }
         if (foreground)
             FinishForeground(result, total, remaining);

@@ -45,6 +45,13 @@ public:
     // event loop (paint and timers, no user input), so a command that takes
     // its full timeout freezes nothing; no result is delivered meanwhile.
     void Flush();
+    // The same without waiting: queued commands and results are discarded
+    // and the sequence ends now; the command on the line finishes on the
+    // worker and its result is dropped. Then `work` runs on the worker (it may
+    // use the link) and `done` follows on this thread. Until `done` runs, new
+    // commands are refused, as those queued during Flush's wait are dropped.
+    // Without a started worker or an event loop here both run before return.
+    void FlushThen(std::function<void()> work, std::function<void()> done);
 
     // Run by Flush before the sequence ends (clears the application's
     // "poll pending" and "connection step pending" flags).
@@ -72,7 +79,14 @@ private:
         int code;
     };
 
+    struct Job {
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+
     void WorkerLoop();
+    void RunJob(Job& job);
+    void EndFlush();
     void DropPending();
     void WaitUntilIdle();
     void AnnounceForeground(const RemoteCommand& command, int& total, int& remaining);
@@ -90,6 +104,10 @@ private:
     std::condition_variable m_idle; // the worker has cleared m_busy
     bool m_signalled = false;
     std::deque<std::unique_ptr<RemoteCommand>> m_pending;
+    std::deque<Job> m_jobs; // run before any pending command
+    bool m_commandRunning = false; // taken and its result not yet stored
+    bool m_dropRunningResult = false;
+    bool m_refuseCommands = false;
 
     // Completed commands and status texts, guarded by m_resultMutex.
     std::mutex m_resultMutex;

@@ -12,6 +12,8 @@
 #include "link/StatusPoll.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QSettings>
 
 #include <system_error>
@@ -223,6 +225,8 @@ bool Connection::TryConnect(CommSettings& settings)
 
 bool Connection::Connect()
 {
+    // A new link opens the port only after the last one has let it go.
+    WaitForDisconnect();
     if (m_link.Link().State() != LinkState::Disconnected || m_connecting)
         return false;
     // The wait cursor stays for the whole procedure, search included.
@@ -584,36 +588,71 @@ void Connection::Disconnect()
         LiveSignalOffInRemoteMode();
         ShowPane(ConnectionPane::Disconnected);
     }
-    m_view.SetWaitCursor(true);
     SerialLink& link = m_link.Link();
-    if (link.State() != LinkState::Disconnected) {
-        link.SetState(LinkState::Disconnected);
-        ShowPane(ConnectionPane::Disconnected);
-        m_link.Queue().Flush();
-        // Leave the instrument measuring, out of remote control and at 115200.
-        RemoteCommand start(nullptr, cmd::MEAS_RUN, QStringLiteral("START"), false, false);
-        link.Execute(start);
-        RemoteCommand remoteOff(nullptr, cmd::REMOTE, QStringLiteral("OFF"), false, false);
-        if (link.Execute(remoteOff) == NOT_CONFIRMED) {
-            RemoteCommand low(nullptr, cmd::BAUD, QStringLiteral("LOW"), false, false);
-            link.Execute(low);
-        }
-        link.Close();
-        m_task = ConnectTask::LiveSignal;
-        m_stepPending = false;
-        m_pollPending = false;
-        m_stopRequested = false;
-        LiveSignalOffInRemoteMode();
-        if (m_liveDisplay && m_liveDisplay->ShowsLive()) {
-            m_liveDisplay->Reset();
-            m_notifier.Broadcast(HINT_LIVE_CLEARED);
-        }
-        m_notifier.Broadcast(HINT_DISCONNECTED);
-        m_state.ResetStatus();
-        if (m_workingMode == ModeRemote)
-            m_view.ShowLiveBars(false);
+    if (m_disconnecting || link.State() == LinkState::Disconnected)
+        return;
+    m_view.SetWaitCursor(true);
+    m_disconnecting = true;
+    link.SetState(LinkState::Disconnected);
+    ShowPane(ConnectionPane::Disconnected);
+    // The command on the line may take its whole timeout: it and the closing
+    // commands run on the worker, and the window goes on meanwhile.
+    m_link.Queue().FlushThen(
+        [&link] {
+            // Leave the instrument measuring, out of remote control and at 115200.
+            RemoteCommand start(nullptr, cmd::MEAS_RUN, QStringLiteral("START"), false, false);
+            link.Execute(start);
+            RemoteCommand remoteOff(nullptr, cmd::REMOTE, QStringLiteral("OFF"), false, false);
+            if (link.Execute(remoteOff) == NOT_CONFIRMED) {
+                RemoteCommand low(nullptr, cmd::BAUD, QStringLiteral("LOW"), false, false);
+                link.Execute(low);
+            }
+        },
+        [self = QPointer<Connection>(this)] {
+            if (self)
+                self->FinishDisconnect();
+        });
+    // The connection's own marks are reset once the sequence has ended; a
+    // caller may set them for the next connection before the closing
+    // commands are through.
+    m_task = ConnectTask::LiveSignal;
+    m_stepPending = false;
+    m_pollPending = false;
+    m_stopRequested = false;
+    LiveSignalOffInRemoteMode();
+}
+
+void Connection::FinishDisconnect()
+{
+    m_link.Link().Close();
+    m_disconnecting = false;
+    if (m_liveDisplay && m_liveDisplay->ShowsLive()) {
+        m_liveDisplay->Reset();
+        m_notifier.Broadcast(HINT_LIVE_CLEARED);
     }
+    m_notifier.Broadcast(HINT_DISCONNECTED);
+    m_state.ResetStatus();
+    if (m_workingMode == ModeRemote)
+        m_view.ShowLiveBars(false);
     m_view.SetWaitCursor(false);
+    emit disconnectFinished();
+}
+
+void Connection::WaitForDisconnect()
+{
+    while (m_disconnecting) {
+        QEventLoop loop;
+        connect(this, &Connection::disconnectFinished, &loop, &QEventLoop::quit);
+        if (!m_disconnecting)
+            break;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void Connection::DisconnectAndWait()
+{
+    Disconnect();
+    WaitForDisconnect();
 }
 
 void Connection::StopOrDisconnect()

@@ -105,8 +105,15 @@ public:
     // opening has started (it ends in `Connecting` or gives up with its
     // message); false when nothing was started.
     bool Connect();
-    // Also cancels a port search that is still running.
+    // Also cancels a port search that is still running. The link is
+    // `Disconnected` at once; the command on the line and the closing
+    // commands finish on the queue's worker, and the port is closed and the
+    // disconnection announced when they are done (`disconnectFinished`).
     void Disconnect() override;
+    // Disconnect, then wait (serving the event loop without user input)
+    // until the closing commands have gone out and the port is closed.
+    void DisconnectAndWait();
+    bool Disconnecting() const { return m_disconnecting; }
     void StopOrDisconnect();
     // Stop Transmission is enabled while a link exists, except while the
     // instrument is on hold: the hold sequence must end through Hold itself.
@@ -127,6 +134,11 @@ public:
     // Menu commands of the device-operation pattern and Live Signal.
     void StartDeviceOperation(ConnectTask task);
     void ToggleLiveSignal();
+
+signals:
+    void disconnectFinished();
+
+public:
 
     // Who starts the operation named by the connect task once connected.
     void SetDeviceOperationStarter(DeviceOperationStarter starter) { m_starter = std::move(starter); }
@@ -180,6 +192,8 @@ private:
     void StopSetup();
     void Enqueue(const char* name, const QString& parameters = QString());
     void ShowPane(ConnectionPane pane);
+    void FinishDisconnect();
+    void WaitForDisconnect();
     void LiveSignalOffInRemoteMode();
     bool ProbePort(int port, CommSettings& probeSettings);
 
@@ -205,6 +219,8 @@ private:
     bool m_blinkPhase = false;
     std::vector<TickListener*> m_tickListeners;
 
+    // The closing commands of Disconnect are still on the queue.
+    bool m_disconnecting = false;
     // The port search of Connect.
     bool m_connecting = false;
     std::thread m_opener;

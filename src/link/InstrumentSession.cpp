@@ -17,7 +17,7 @@ InstrumentSession::InstrumentSession(QSettings& store, Prompt& prompt, Connectio
 InstrumentSession::~InstrumentSession()
 {
     m_connection.StopTimers();
-    m_connection.Disconnect();
+    m_connection.DisconnectAndWait();
     m_link.Queue().Stop();
 }
 

@@ -42,7 +42,7 @@ std::vector<SpectrumPeak> TracePeaks(const CSpecData& spec, int count)
 
 } // namespace
 
-QJsonObject DatasetSummaryJson(const CDatasetData& dataset, const std::vector<SpectrumPeak>* peaks, int peakCount)
+QJsonObject DatasetSummaryJson(const CDatasetData& dataset, const PeakList* peaks, int peakCount)
 {
     QJsonObject json;
     json[QStringLiteral("type")] = KeywordOfType(dataset.TypeMask());
@@ -50,10 +50,7 @@ QJsonObject DatasetSummaryJson(const CDatasetData& dataset, const std::vector<Sp
     if (const auto* spec = dynamic_cast<const CSpecData*>(&dataset)) {
         std::vector<SpectrumPeak> top;
         if (peaks && !peaks->empty()) {
-            // The evaluated list ascends by level.
-            top.assign(peaks->rbegin(), peaks->rend());
-            if (int(top.size()) > peakCount)
-                top.resize(size_t(peakCount));
+            top = peaks->Highest(std::size_t(std::max(peakCount, 0)));
         } else {
             top = TracePeaks(*spec, peakCount);
         }
@@ -74,7 +71,7 @@ QJsonObject DatasetSummaryJson(const CDatasetData& dataset, const std::vector<Sp
     return json;
 }
 
-QString DatasetSummaryLine(const CDatasetData& dataset, const std::vector<SpectrumPeak>* peaks, int peakCount)
+QString DatasetSummaryLine(const CDatasetData& dataset, const PeakList* peaks, int peakCount)
 {
     const QJsonObject json = DatasetSummaryJson(dataset, peaks, peakCount);
     const QString unit = json.value(QStringLiteral("unit")).toString();

@@ -15,10 +15,10 @@ class CDatasetData;
 // command-line logger: SPEC the highest peaks (the evaluated peak list when
 // given, else the highest local maxima of the trace), TAB the total, VAL the
 // value, UTAB the totals. Levels stay in the dataset's unit.
-QJsonObject DatasetSummaryJson(const CDatasetData& dataset, const std::vector<SpectrumPeak>* peaks = nullptr,
+QJsonObject DatasetSummaryJson(const CDatasetData& dataset, const PeakList* peaks = nullptr,
                                int peakCount = 3);
 // The same in one line of text, e.g. "SPEC peaks 900.000 MHz -31.20 dBm, ...".
-QString DatasetSummaryLine(const CDatasetData& dataset, const std::vector<SpectrumPeak>* peaks = nullptr,
+QString DatasetSummaryLine(const CDatasetData& dataset, const PeakList* peaks = nullptr,
                            int peakCount = 3);
 
 } // namespace zev

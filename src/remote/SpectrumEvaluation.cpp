@@ -81,17 +81,11 @@ void FollowMarker(SpectrumState& state, const CSpecData& spec, const SpectrumGri
     if (!marker.set || grid.count == 0)
         return;
     if (marker.byPeak) {
-        const SpectrumPeak* nearest = nullptr;
-        for (const SpectrumPeak& peak : state.peaks) {
-            const double distance = std::fabs(peak.frequency - marker.frequency);
-            if (distance <= grid.resolution
-                && (!nearest || distance < std::fabs(nearest->frequency - marker.frequency)))
-                nearest = &peak;
-        }
-        if (nearest) {
-            marker.frequency = nearest->frequency;
-            marker.level = nearest->level;
-            marker.service = nearest->service;
+        SpectrumPeak nearest;
+        if (state.peaks.NearestWithin(marker.frequency, grid.resolution, nearest)) {
+            marker.frequency = nearest.frequency;
+            marker.level = nearest.level;
+            marker.service = nearest.service;
             return;
         }
         marker.byPeak = false;
@@ -287,7 +281,7 @@ void EvaluateSpectrum(CDisplayModel& model)
         return;
     }
     const SpectrumGrid grid = GridOf(*spec);
-    state.peaks = BuildPeakList(spec->Values(), grid.fmin, grid.resolution, spec->UnitKeyword(), ServicesOf(state));
+    state.peaks = PeakList(spec->Values(), grid.fmin, grid.resolution, spec->UnitKeyword(), ServicesOf(state));
     FollowMarker(state, *spec, grid);
     Integrate(model, *spec, grid);
     state.bandShown = IntegrationOn(model) || state.zoomSet;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "remote/PeakList.h"
+#include "remote/SpectrumPeak.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -7,13 +10,6 @@
 namespace zev {
 
 class ServiceTableItem;
-
-// One local maximum of the displayed spectrum, level in the display unit.
-struct SpectrumPeak {
-    double frequency = 0.0; // Hz
-    double level = 0.0;
-    QString service;
-};
 
 // The marker of the spectrum chart; byPeak selects the "Marker Peak:" label.
 struct SpectrumMarker {
@@ -35,8 +31,8 @@ struct SpectrumState {
     double liveZoomMin = 0.0;
     double liveZoomMax = 0.0;
     SpectrumMarker marker;
-    // Ascending level; equal levels: the lower frequency ranks higher.
-    std::vector<SpectrumPeak> peaks;
+    // Equal levels: the lower frequency ranks higher.
+    PeakList peaks;
 
     // Graphical zoom of the chart ("X-Minimum"/"X-Maximum", Hz); unset
     // shows the whole spectrum.

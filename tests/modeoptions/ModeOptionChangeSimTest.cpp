@@ -147,7 +147,7 @@ TEST(ModeOptionChangeSim, DisconnectEmptiesTheGrid)
     ModeOptionModel model(f.Context());
     model.Rebuild();
     ASSERT_FALSE(model.Rows().empty());
-    f.session.Conn().Disconnect();
+    f.session.Conn().DisconnectAndWait();
     EXPECT_TRUE(model.Rows().empty());
     EXPECT_FALSE(model.Enabled());
 }

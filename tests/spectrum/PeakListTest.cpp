@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace zev {
 namespace {
@@ -174,6 +176,63 @@ TEST(TakePeaksTest, CountsAndLimits)
     EXPECT_EQ(PeakIndexes({limited.front()}), std::vector<int>{5}); // highest first
     // A negative limit means the whole spectrum.
     EXPECT_EQ(TakePeaks(peaks, 10, -1.0, kFmin + 5 * kStep).size(), 10u);
+}
+
+TEST(PeakListTest, TheHighestAskedForAreThoseOfTheWholeOrder)
+{
+    // Noise on a 0.5 dB grid, so many peaks share a level.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> steps(0, 12);
+    std::vector<float> levels(3000);
+    for (float& level : levels)
+        level = -90.0f + 0.5f * float(steps(random));
+    const PeakList list(levels, kFmin, kStep, QStringLiteral("dBm"));
+    std::vector<SpectrumPeak> all = list.Highest(list.size());
+    ASSERT_GT(all.size(), 500u);
+    std::sort(all.begin(), all.end(), [](const SpectrumPeak& a, const SpectrumPeak& b) {
+        return a.level != b.level ? a.level > b.level : a.frequency < b.frequency;
+    });
+    const auto sameOrder = [](const std::vector<SpectrumPeak>& got, const std::vector<SpectrumPeak>& want) {
+        if (got.size() != want.size())
+            return false;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            if (got[i].frequency != want[i].frequency || got[i].level != want[i].level)
+                return false;
+        }
+        return true;
+    };
+    // Asked in this order, the ordered front grows and is reused.
+    for (const std::size_t count : {1u, 50u, 7u, 120u}) {
+        const std::vector<SpectrumPeak> want(all.begin(), all.begin() + std::ptrdiff_t(count));
+        EXPECT_TRUE(sameOrder(list.Highest(count), want)) << count;
+    }
+    const double lower = kFmin + 1000 * kStep;
+    const double upper = kFmin + 1400 * kStep;
+    std::vector<SpectrumPeak> inBand;
+    for (const SpectrumPeak& peak : all) {
+        if (lower <= peak.frequency && peak.frequency <= upper && inBand.size() < 50)
+            inBand.push_back(peak);
+    }
+    EXPECT_TRUE(sameOrder(TakePeaks(list, 50, lower, upper), inBand));
+    EXPECT_TRUE(sameOrder(list.Ascending(), std::vector<SpectrumPeak>(all.rbegin(), all.rend())));
+    EXPECT_DOUBLE_EQ(list.back().level, all.front().level);
+}
+
+TEST(PeakListTest, TheNearestPeakOfTwoAsNearIsTheLowerRanking)
+{
+    ServiceTableItem table;
+    table.Entries().Append(ServiceEntry(kFmin, kFmin + 3 * kStep, QStringLiteral("GSM")));
+    const PeakList list(std::vector<float>{-90, -90, -30, -90, -20, -90, -90}, kFmin, kStep, QStringLiteral("dBm"),
+                        &table);
+    SpectrumPeak peak;
+    ASSERT_TRUE(list.NearestWithin(kFmin + 3 * kStep, kStep, peak));
+    EXPECT_DOUBLE_EQ(peak.frequency, kFmin + 2 * kStep);
+    EXPECT_DOUBLE_EQ(peak.level, -30.0);
+    EXPECT_EQ(peak.service, QStringLiteral("GSM"));
+    ASSERT_TRUE(list.NearestWithin(kFmin + 3.9 * kStep, kStep, peak));
+    EXPECT_DOUBLE_EQ(peak.frequency, kFmin + 4 * kStep);
+    EXPECT_EQ(peak.service, QString());
+    EXPECT_FALSE(list.NearestWithin(kFmin + 3 * kStep, 0.9 * kStep, peak));
 }
 
 } // namespace
