@@ -425,6 +425,8 @@ void ConfigPane::FillEntries()
             for (int c = 0; c < columns.size(); ++c)
                 grid->setItem(r, c, new QTableWidgetItem(EntryGridCell(*item, list, r, c, m_gainView)));
         }
+        // Long headings ("Lower Frequency [Hz]") are shown whole.
+        grid->resizeColumnsToContents();
         for (int r : selected) {
             if (r < grid->rowCount())
                 grid->selectRow(r);
