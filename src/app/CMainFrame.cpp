@@ -367,8 +367,6 @@ void CMainFrame::ActivateLayout()
     QSettings& store = settings.Store();
     const QString layoutKey = QStringLiteral("/Bar Layout");
     if (m_mode == ModeConfiguration) {
-        m_bars->SetShown(BarConfigurationWindow, true);
-        m_bars->SetShown(BarLibraryWindow, true);
         m_bars->ApplyDefaultSizes();
         store.setValue(QLatin1String(settings::LayoutConfigurationDefault) + layoutKey, m_bars->SaveLayout());
         m_bars->LoadLayout(store.value(QLatin1String(settings::LayoutConfiguration) + layoutKey).toByteArray());

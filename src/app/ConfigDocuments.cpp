@@ -19,12 +19,16 @@
 #include "ui/config/ConfigPane.h"
 #include "ui/config/ImportDialog.h"
 #include "ui/config/TransferDialogs.h"
+#include "config/report/ConfigReport.h"
 #include "config/transfer/ConfigTransfer.h"
 #include "link/InstrumentState.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 
 namespace zev {
@@ -159,7 +163,8 @@ private:
     void Add(int id, std::function<void(CConfigView&)> execute, std::function<bool(CConfigView&)> enabled)
     {
         m_commands.Add(
-            id, [this, execute] { if (m_view && !Busy()) execute(*m_view); },
+            // A shortcut or a direct call runs a command only while it is enabled.
+            id, [this, execute, enabled] { if (m_view && !Busy() && enabled(*m_view)) execute(*m_view); },
             [this, enabled](CommandState& state) {
                 const bool busy = Busy();
                 if (m_view)
@@ -227,16 +232,66 @@ private:
             if (library)
                 SaveAsAsked(1);
         }, [](CConfigView&) { return true; });
+        // A read-only configuration cannot take what the instrument holds.
         Add(TransferFromDevice, [this](CConfigView&) { StartTransfer(false); },
-            [this](CConfigView&) { return !m_transfer || !m_transfer->Running(); });
+            [this](CConfigView&) { return (!m_transfer || !m_transfer->Running()) && !m_config.IsReadOnly(); });
         Add(TransferToDevice, [this](CConfigView&) { StartTransfer(true); },
             [this](CConfigView&) { return !m_transfer || !m_transfer->Running(); });
+        Add(FilePrint, [this](CConfigView& v) { Print(v, false); }, [](CConfigView&) { return true; });
+        Add(FilePrintPreview, [this](CConfigView& v) { Print(v, true); }, [](CConfigView&) { return true; });
+        // The window bars of this mode are the view's two panes.
+        for (bool library : {false, true}) {
+            m_commands.Add(
+                library ? BarLibraryWindow : BarConfigurationWindow,
+                [this, library] {
+                    if (m_view)
+                        m_view->SetPaneShown(library, !m_view->PaneShown(library));
+                },
+                [this, library](CommandState& state) {
+                    state.enabled = m_view != nullptr;
+                    state.checked = m_view && m_view->PaneShown(library);
+                });
+        }
         Add(ServiceMode, [this](CConfigView& v) {
-            if (AskServicePassword(m_app.Settings(), &v)) {
+            // The password dialog in its service state: the expected text is
+            // the service password of the settings, never shown.
+            EnterPasswordDialog dialog(m_app.Settings().ServicePasswordRecord(), &v);
+            if (v.Hooks().Run(dialog) == QDialog::Accepted) {
                 m_config.EnterServiceMode();
                 m_library.EnterServiceMode();
             }
         }, [](CConfigView&) { return true; });
+    }
+
+    // Print and Print Preview: which document, preset to the focused pane,
+    // then the printer's dialog or the preview.
+    void Print(CConfigView& view, bool preview)
+    {
+        DocumentSelectionDialog select(DocumentSelectionDialog::Style::RadioButtons, !view.LibraryFocused(),
+                                       view.LibraryFocused(), &view);
+        if (view.Hooks().Run(select) != QDialog::Accepted)
+            return;
+        const CAbstractConfigDoc& document = select.Library() ? static_cast<const CAbstractConfigDoc&>(m_library)
+                                                              : m_config;
+        const bool gainView = IsGainView(m_app.Settings().Integer(kAntennaViewingTypeKey, 0));
+        const QString version = QStringLiteral(ZEVPC_VERSION);
+        QPrinter& printer = m_app.Printer();
+        printer.setDocName(ConfigReportTitle(document));
+        if (preview) {
+            QPrintPreviewDialog dialog(&printer, &view);
+            dialog.setObjectName(QStringLiteral("printPreview"));
+            dialog.setWindowTitle(Tr("Print Preview"));
+            QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                             [&](QPrinter* target) { PrintConfigReport(*target, document, version, gainView); });
+            dialog.resize(900, 1000);
+            view.Hooks().Run(dialog);
+            return;
+        }
+        QPrintDialog dialog(&printer, &view);
+        if (view.Hooks().Run(dialog) != QDialog::Accepted)
+            return;
+        if (!PrintConfigReport(printer, document, version, gainView))
+            m_app.GetPrompt().ShowError(Tr("Unable to print the report."));
     }
 
     void StartTransfer(bool toDevice)

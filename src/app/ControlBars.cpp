@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -89,6 +91,11 @@ ControlBars::ControlBars(QMainWindow* frame, int mode) : QObject(frame), m_frame
 std::vector<int> ControlBars::ModeBarIds() const
 {
     std::vector<int> ids;
+    // The configuration mode shows its two documents in its view; the View
+    // menu's "Configuration" and "Library" show or hide the view's panes, so
+    // no docking bar of its own is shown.
+    if (m_mode == ModeConfiguration)
+        return ids;
     for (int id : AllBarIds()) {
         if ((m_mode == ModeConfiguration) == IsConfigurationBar(id) && m_mode != ModeNone)
             ids.push_back(id);
@@ -327,13 +334,8 @@ void ControlBars::ApplyDefaultSizes()
     for (int id : ModeBarIds()) {
         BarState* bar = Find(id);
         docks.append(bar->dock);
-        if (IsConfigurationBar(id)) {
-            widths.append(qMax(120, m_frame->width() * 2 / 5));
-            heights.append(qMax(80, client.height() / 2));
-        } else {
-            widths.append(qMax(120, screenWidth / 5));
-            heights.append(qMax(80, client.height() * 3 / 5));
-        }
+        widths.append(qMax(120, screenWidth / 5));
+        heights.append(qMax(80, client.height() * 3 / 5));
     }
     m_frame->resizeDocks(docks, widths, Qt::Horizontal);
     m_frame->resizeDocks(docks, heights, Qt::Vertical);
@@ -393,7 +395,9 @@ bool ControlBars::LoadLayout(const QByteArray& layout)
     CollapsePeek();
     m_frame->restoreState(state, int(kLayoutVersion));
     for (const auto& [id, shown, autoHide] : states) {
-        if (BarState* bar = Find(id); bar != nullptr && IsConfigurationBar(id) == (m_mode == ModeConfiguration)) {
+        const std::vector<int> modeBars = ModeBarIds();
+        if (BarState* bar = Find(id);
+            bar != nullptr && std::find(modeBars.begin(), modeBars.end(), id) != modeBars.end()) {
             bar->shown = shown;
             bar->autoHide = autoHide;
             Apply(*bar);

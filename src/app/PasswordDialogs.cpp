@@ -1,6 +1,5 @@
 #include "PasswordDialogs.h"
 
-#include "core/AppSettings.h"
 #include "core/PasswordStore.h"
 
 #include <QDialogButtonBox>
@@ -96,12 +95,6 @@ EnterPasswordDialog::EnterPasswordDialog(const QString& record, QWidget* parent)
 bool EnterPasswordDialog::OkEnabled() const
 {
     return OkButton()->isEnabled();
-}
-
-bool AskServicePassword(const AppSettings& settings, QWidget* parent)
-{
-    EnterPasswordDialog dialog(settings.ServicePasswordRecord(), parent);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace zev

@@ -7,8 +7,6 @@ class QLineEdit;
 
 namespace zev {
 
-class AppSettings;
-
 // "Edit Password": the password of the current working mode, typed twice.
 // OK is enabled only while both fields are equal; two empty fields remove
 // the password.
@@ -45,9 +43,5 @@ private:
     QString m_record;
     QLineEdit* m_field = nullptr;
 };
-
-// The service state of "Enter Password" (the configuration editor's service
-// command): true when the user typed the service password.
-bool AskServicePassword(const AppSettings& settings, QWidget* parent);
 
 } // namespace zev

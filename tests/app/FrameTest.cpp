@@ -10,6 +10,7 @@
 #include "app/PasswordDialogs.h"
 #include "app/StartupDialog.h"
 #include "link/InstrumentLink.h"
+#include "ui/config/CConfigView.h"
 
 #include <QAction>
 #include <QDir>
@@ -219,17 +220,30 @@ TEST(FrameTest, RestoreDefaultViewDisabledWhileASequenceRuns)
     EXPECT_TRUE(frame.Action(cmd_id::RestoreDefaultView)->isEnabled());
 }
 
-TEST(FrameTest, ConfigurationBarsAreDockedOnTheLeft)
+// The configuration mode shows its documents in the view's two panes; no
+// empty docking bar stands beside them, and the View menu's "Configuration"
+// and "Library" show or hide the panes (the last one stays).
+TEST(FrameTest, ConfigurationWindowsAreTheViewsPanes)
 {
     ShellInstance shell;
     StartInMode(shell, ModeConfiguration);
     CMainFrame& frame = *shell.App().MainFrame();
-    for (int id : {BarConfigurationWindow, BarLibraryWindow}) {
-        EXPECT_TRUE(frame.Bars().IsShown(id));
-        EXPECT_FALSE(frame.Bars().IsAutoHide(id));
-        EXPECT_EQ(frame.dockWidgetArea(frame.Bars().Bar(id)), Qt::LeftDockWidgetArea);
+    for (int id : {BarConfigurationWindow, BarLibraryWindow, BarDatabase}) {
+        EXPECT_FALSE(frame.Bars().IsShown(id)) << id;
+        EXPECT_FALSE(frame.Bars().Bar(id)->isVisible()) << id;
     }
-    EXPECT_FALSE(frame.Bars().IsShown(BarDatabase));
+    auto* view = qobject_cast<CConfigView*>(frame.View());
+    ASSERT_NE(view, nullptr);
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.Action(BarLibraryWindow)->isChecked());
+    frame.Action(BarLibraryWindow)->trigger();
+    frame.UpdateCommandUi();
+    EXPECT_FALSE(view->PaneShown(true));
+    EXPECT_FALSE(frame.Action(BarLibraryWindow)->isChecked());
+    frame.Action(BarConfigurationWindow)->trigger();
+    EXPECT_TRUE(view->PaneShown(false));
+    frame.Action(BarLibraryWindow)->trigger();
+    EXPECT_TRUE(view->PaneShown(true));
 }
 
 TEST(FrameTest, BarLayoutIsSavedAndRestoredPerMode)

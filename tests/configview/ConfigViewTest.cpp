@@ -11,8 +11,10 @@
 #include "ui/config/ImportDialog.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -278,6 +280,108 @@ TEST_F(ConfigViewTest, ImportStandardsFromAFileWithoutAnyReportsZero)
     v.ImportStandardsFrom(dir.filePath("empty.zvc"));
     EXPECT_EQ(prompt.texts, QStringList({"There were 0 standards imported and added to the current library."}));
     EXPECT_EQ(v.LibraryPane().ActiveType(), ConfigTableType::Standards);
+}
+
+// The calibration date cell is edited with a calendar; the picked date is
+// stored as if typed.
+TEST_F(ConfigViewTest, CalibrationDateIsPickedFromACalendar)
+{
+    Fill<CableItem>(config, "Line", 1);
+    static_cast<CableItem*>(config.Item(ConfigTableType::Cables, 0))->CalibrationDate().SetFromText("24.12.09");
+    config.SetActiveTab(int(ConfigTableType::Cables));
+    CConfigView& v = View();
+    QTableWidget* grid = v.ConfigurationPane().PropertyGrid();
+    int dateRow = -1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 0)->text() == "Calibration Date")
+            dateRow = row;
+    }
+    ASSERT_GE(dateRow, 0);
+    auto* edit = qobject_cast<QDateEdit*>(grid->cellWidget(dateRow, 1));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->calendarPopup());
+    EXPECT_EQ(edit->date(), QDate(2009, 12, 24));
+    EXPECT_EQ(edit->text(), "12/24/2009");
+
+    QCalendarWidget* calendar = edit->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    calendar->setSelectedDate(QDate(2011, 3, 5));
+    emit calendar->clicked(QDate(2011, 3, 5));
+    QCoreApplication::processEvents();
+    auto* cable = static_cast<CableItem*>(config.Item(ConfigTableType::Cables, 0));
+    EXPECT_EQ(cable->CalibrationDate().ToText(), "05.03.11");
+    EXPECT_TRUE(config.IsModified());
+    auto* shown = qobject_cast<QDateEdit*>(v.ConfigurationPane().PropertyGrid()->cellWidget(dateRow, 1));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->date(), QDate(2011, 3, 5));
+}
+
+// A document loaded from a write-protected file: nothing in its pane edits
+// it, and no command or drop changes it.
+TEST_F(ConfigViewTest, ReadOnlyDocumentRefusesEveryEdit)
+{
+    QTemporaryDir dir;
+    CLibraryDoc source;
+    Fill<AntennaItem>(source, "Probe", 2);
+    static_cast<AntennaItem*>(source.Item(ConfigTableType::Antennas, 0))->ImportEntries({"5 MHz", "1", "9 MHz", "2"});
+    const QString path = dir.filePath("locked.zvl");
+    source.Save(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    library.Load(path);
+    ASSERT_TRUE(library.IsReadOnly());
+    Fill<AntennaItem>(config, "Sensor", 1);
+    CConfigView& v = View();
+    ConfigPane& pane = v.LibraryPane();
+    EXPECT_TRUE(pane.findChild<QLabel*>()->text().contains("read only"));
+    v.FocusPane(true);
+    pane.SelectRows({0});
+
+    // The grids: no editable cell, no choice or date editor, no entry button.
+    QTableWidget* properties = pane.PropertyGrid();
+    ASSERT_GT(properties->rowCount(), 0);
+    for (int row = 0; row < properties->rowCount(); ++row) {
+        EXPECT_FALSE(properties->item(row, 1)->flags().testFlag(Qt::ItemIsEditable)) << row;
+        EXPECT_EQ(properties->cellWidget(row, 1), nullptr) << row;
+    }
+    pane.EntryGrid(0)->selectRow(0);
+    for (int button = 0; button < 4; ++button)
+        EXPECT_FALSE(pane.EntryButton(0, button)->isEnabled()) << button;
+    pane.RemoveEntries(0);
+    pane.NewEntry(0);
+    pane.ImportEntriesFrom(0, path);
+
+    // The commands.
+    EXPECT_FALSE(v.CanNewItem());
+    EXPECT_FALSE(v.CanDeleteSelection());
+    EXPECT_FALSE(v.CanMove(false));
+    EXPECT_FALSE(v.CanImportStandards());
+    v.NewItem();
+    v.DeleteSelection();
+    v.Move(false);
+    v.Cut();
+    v.ImportStandardsFrom(path);
+    v.FocusPane(false);
+    v.ConfigurationPane().SelectRows({0});
+    EXPECT_FALSE(v.CanCopyToLibrary());
+    v.CopyToLibrary();
+    v.Copy();
+    v.FocusPane(true);
+    EXPECT_FALSE(v.CanPaste());
+    v.Paste();
+
+    // Dropped or inserted objects.
+    std::unique_ptr<QMimeData> data(v.ConfigurationPane().ObjectList()->makeDragData());
+    ASSERT_NE(data, nullptr);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane.ObjectList()->viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_FALSE(v.InsertFromMimeData(pane, data.get()));
+
+    EXPECT_EQ(ListTexts(pane), QStringList({"Probe 1", "Probe 2"}));
+    EXPECT_EQ(library.ItemCount(ConfigTableType::Standards), 0);
+    EXPECT_EQ(static_cast<AntennaItem*>(library.Item(ConfigTableType::Antennas, 0))->EntryCount(), 2);
+    EXPECT_FALSE(library.IsModified());
+    EXPECT_TRUE(prompt.asked.isEmpty());
 }
 
 } // namespace

@@ -59,6 +59,21 @@ void CConfigView::FocusPane(bool library)
     m_focused = library ? 1 : 0;
 }
 
+bool CConfigView::PaneShown(bool library) const
+{
+    return !m_panes[library ? 1 : 0]->isHidden();
+}
+
+void CConfigView::SetPaneShown(bool library, bool shown)
+{
+    if (!shown && !PaneShown(!library))
+        return;
+    m_panes[library ? 1 : 0]->setVisible(shown);
+    // The commands apply to a shown pane.
+    if (!shown && LibraryFocused() == library)
+        FocusPane(!library);
+}
+
 void CConfigView::SetGainView(bool gainView)
 {
     for (ConfigPane* pane : m_panes)
@@ -222,6 +237,9 @@ void CConfigView::Paste()
 
 bool CConfigView::InsertFromMimeData(ConfigPane& pane, const QMimeData* data)
 {
+    // A read-only document takes nothing, whichever way the objects come.
+    if (pane.Document().IsReadOnly())
+        return false;
     ConfigTable items;
     if (!ReadConfigMimeData(data, pane.ActiveType(), items)) {
         m_prompt.ShowError(Tr(kInternalErrorMessage));
@@ -254,6 +272,8 @@ void CConfigView::ImportStandards()
 
 void CConfigView::ImportStandardsFrom(const QString& path)
 {
+    if (!CanImportStandards())
+        return;
     int added = 0;
     try {
         added = zev::ImportStandards(m_library, path);

@@ -32,6 +32,10 @@ public:
     void SetBusy(bool busy) { m_busy = busy; }
     bool Busy() const { return m_busy; }
     void SetGainView(bool gainView);
+    // The View menu's "Configuration" and "Library" show or hide a pane;
+    // the last shown pane stays.
+    bool PaneShown(bool library) const;
+    void SetPaneShown(bool library, bool shown);
     // Rebuilds both panes from their documents.
     void Refresh();
 
@@ -57,7 +61,8 @@ public:
     void ImportStandards();
     void ImportStandardsFrom(const QString& path);
     // Appends the objects of `data` to `pane`'s active table; false (and the
-    // internal error message) for foreign or damaged data.
+    // internal error message) for foreign or damaged data, false without a
+    // message for a read-only document.
     bool InsertFromMimeData(ConfigPane& pane, const QMimeData* data);
 
 signals:

@@ -7,11 +7,14 @@
 #include "config/CableItem.h"
 #include "config/ConfigEditing.h"
 #include "config/ConfigTableCommands.h"
+#include "config/FieldText.h"
 #include "config/TableImportFile.h"
 #include "core/Prompt.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QGroupBox>
@@ -35,6 +38,28 @@ QString Tr(const char* text)
 
 const char* const kTabTitles[kConfigTableCount] = {"Antennas",         "Cables",           "Standards",
                                                    "Service Tables", "Cell Name Tables", "Setups"};
+
+// The date edit's form of a display date format ("DD.MM.YY" -> "dd.MM.yy").
+QString DateEditFormat(const QString& displayFormat)
+{
+    QString format = displayFormat;
+    format.replace(QLatin1String("YY"), QLatin1String("yy"));
+    format.replace(QLatin1String("DD"), QLatin1String("dd"));
+    return format;
+}
+
+// A date cell's editor: the date with a calendar to pick it from. Dates are
+// stored with two-digit years of this century.
+QDateEdit* MakeDateEditor(const DateValue& value)
+{
+    auto* edit = new QDateEdit;
+    edit->setObjectName(QStringLiteral("calendarDateEdit"));
+    edit->setCalendarPopup(true);
+    edit->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
+    edit->setDisplayFormat(DateEditFormat(DisplaySettings().dateFormat));
+    edit->setDate(QDate(2000 + value.Year(), value.Month(), value.Day()));
+    return edit;
+}
 
 } // namespace
 
@@ -98,8 +123,14 @@ ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionForma
     m_caption->setStyleSheet(QStringLiteral("font-weight: bold; padding: 3px;"));
     m_tabs = new QTabBar;
     m_tabs->setExpanding(false);
-    // Six tabs side by side in a pane of half the window.
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    // Six tabs side by side in a pane of half the window: narrow padding,
+    // so the selected tab is drawn raised, in the base colour and with a
+    // highlight line on top to tell it apart.
+    m_tabs->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 6px; margin: 2px 1px 0 0; border: 1px solid palette(mid);"
+        " border-bottom: none; background: palette(button); }"
+        "QTabBar::tab:selected { margin-top: 0; padding-bottom: 5px; background: palette(base);"
+        " border-top: 3px solid palette(highlight); }"));
     for (const char* title : kTabTitles)
         m_tabs->addTab(Tr(title));
     m_objects = new ConfigObjectList;
@@ -108,6 +139,9 @@ ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionForma
     m_properties->setHorizontalHeaderLabels({Tr("Property"), Tr("Value")});
     m_properties->horizontalHeader()->setStretchLastSection(true);
     m_properties->verticalHeader()->hide();
+    // Rows as high as the choice and date editors need, no higher, so the
+    // twelve rows of an antenna fit without scrolling.
+    m_properties->verticalHeader()->setDefaultSectionSize(24);
     m_properties->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* entryArea = new QWidget;
@@ -146,6 +180,7 @@ ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionForma
     details->addWidget(m_properties);
     details->addWidget(entryArea);
     details->setStretchFactor(1, 1);
+    details->setSizes({330, 400});
     auto* body = new QSplitter(Qt::Horizontal);
     body->addWidget(m_objects);
     body->addWidget(details);
@@ -306,6 +341,19 @@ void ConfigPane::FillProperties()
                     m_properties->item(r, 1)->setText(box->currentText());
                 });
                 m_properties->setCellWidget(r, 1, box);
+            } else if (row.cell == PropertyRow::Cell::Date && !readOnly) {
+                QDateEdit* edit = MakeDateEditor(*static_cast<DateValue*>(row.value));
+                // The chosen date goes through the cell's text like a typed one.
+                auto apply = [this, r, edit] {
+                    const QDate date = edit->date();
+                    const QString text = InstrumentDateToDisplay(date.day(), date.month(), date.year() % 100,
+                                                                 DisplaySettings().dateFormat);
+                    if (QTableWidgetItem* cell = m_properties->item(r, 1))
+                        cell->setText(text);
+                };
+                connect(edit, &QDateEdit::editingFinished, this, apply);
+                connect(edit->calendarWidget(), &QCalendarWidget::clicked, this, apply);
+                m_properties->setCellWidget(r, 1, edit);
             }
             QString text = row.value->ToDisplayText();
             auto* value = new QTableWidgetItem(text);
@@ -377,6 +425,8 @@ void ConfigPane::FillEntries()
             for (int c = 0; c < columns.size(); ++c)
                 grid->setItem(r, c, new QTableWidgetItem(EntryGridCell(*item, list, r, c, m_gainView)));
         }
+        // Long headings ("Lower Frequency [Hz]") are shown whole.
+        grid->resizeColumnsToContents();
         for (int r : selected) {
             if (r < grid->rowCount())
                 grid->selectRow(r);

@@ -39,6 +39,21 @@ QString FrequencyIn(double hertz, QComboBox* unitBox)
     return Number(hertz / FrequencyUnitMultiplier(unit));
 }
 
+// Appends `entry` (`edited` < 0) or replaces entry `edited` of `list`, then
+// lets the object re-sort its list; returns the entry's row afterwards.
+template <typename List, typename Entry, typename Resort>
+int PutEntry(List& list, const Entry& entry, int edited, Resort resort)
+{
+    int row = edited;
+    if (edited < 0) {
+        list.Append(entry);
+        row = list.Count() - 1;
+    } else {
+        list[edited] = entry;
+    }
+    return resort(row);
+}
+
 } // namespace
 
 EntryDialog::EntryDialog(ListConfigItem& item, int list, int editedRow, bool gainView, Prompt& prompt,
@@ -50,8 +65,7 @@ EntryDialog::EntryDialog(ListConfigItem& item, int list, int editedRow, bool gai
     case ConfigTableType::Cables:
     case ConfigTableType::Antennas: {
         setWindowTitle(Tr("Edit Calibration Point"));
-        m_units[0] = FrequencyUnits();
-        m_edits[0] = AddEdit(grid, 0, Tr("&Frequency:"), m_units[0], QString());
+        AddFrequencyEdit(grid, 0, Tr("&Frequency:"));
         if (auto* antenna = dynamic_cast<AntennaItem*>(&item)) {
             m_inputType = new QComboBox;
             m_inputType->addItems({Tr("Electric Antenna Factor"), Tr("Gain (Ref. To Isotropic)")});
@@ -72,8 +86,7 @@ EntryDialog::EntryDialog(ListConfigItem& item, int list, int editedRow, bool gai
     }
     case ConfigTableType::Standards:
         setWindowTitle(Tr("Edit Field"));
-        m_units[0] = FrequencyUnits();
-        m_edits[0] = AddEdit(grid, 0, Tr("&Frequency:"), m_units[0], QString());
+        AddFrequencyEdit(grid, 0, Tr("&Frequency:"));
         m_units[1] = new QComboBox;
         m_units[1]->addItems(StandardValueUnits());
         m_units[1]->setCurrentIndex(3);
@@ -82,10 +95,8 @@ EntryDialog::EntryDialog(ListConfigItem& item, int list, int editedRow, bool gai
         break;
     case ConfigTableType::ServiceTables: {
         setWindowTitle(Tr("Edit Service"));
-        m_units[0] = FrequencyUnits();
-        m_edits[0] = AddEdit(grid, 0, Tr("&Lower frequency:"), m_units[0], QString());
-        m_units[1] = FrequencyUnits();
-        m_edits[1] = AddEdit(grid, 1, Tr("&Upper frequency:"), m_units[1], QString());
+        AddFrequencyEdit(grid, 0, Tr("&Lower frequency:"));
+        AddFrequencyEdit(grid, 1, Tr("&Upper frequency:"));
         m_edits[2] = AddEdit(grid, 2, Tr("&Service name:"), nullptr, QString());
         m_channel = AddEdit(grid, 3, Tr("Cha&nnel:"), nullptr, QString());
         m_assign = new QPushButton(Tr("^ Assi&gn"));
@@ -123,12 +134,13 @@ EntryDialog::EntryDialog(ListConfigItem& item, int list, int editedRow, bool gai
         FillFromEntry(editedRow);
 }
 
-QComboBox* EntryDialog::FrequencyUnits()
+void EntryDialog::AddFrequencyEdit(QGridLayout* grid, int index, const QString& label)
 {
-    auto* box = new QComboBox;
-    box->addItems({QStringLiteral("kHz"), QStringLiteral("MHz"), QStringLiteral("GHz")});
-    box->setCurrentIndex(1);
-    return box;
+    auto* units = new QComboBox;
+    units->addItems({QStringLiteral("kHz"), QStringLiteral("MHz"), QStringLiteral("GHz")});
+    units->setCurrentIndex(1);
+    m_units[index] = units;
+    m_edits[index] = AddEdit(grid, index, label, units, QString());
 }
 
 QLineEdit* EntryDialog::AddEdit(QGridLayout* grid, int row, const QString& label, QComboBox* unit,
@@ -236,14 +248,7 @@ bool EntryDialog::Store(bool asNew)
                                            input, point);
         if (!message.isEmpty())
             break;
-        if (asNew) {
-            cable.Points().Append(point);
-            row = cable.Points().Count() - 1;
-        } else {
-            cable.Points()[edited] = point;
-            row = edited;
-        }
-        row = cable.EntryChanged(row);
+        row = PutEntry(cable.Points(), point, edited, [&cable](int r) { return cable.EntryChanged(r); });
         break;
     }
     case ConfigTableType::Standards: {
@@ -253,14 +258,8 @@ bool EntryDialog::Store(bool asNew)
                                         m_edits[1]->text(), m_units[1]->currentIndex(), m_edits[2]->text(), point);
         if (!message.isEmpty())
             break;
-        if (asNew) {
-            standard.Curve(m_list).Append(point);
-            row = standard.Curve(m_list).Count() - 1;
-        } else {
-            standard.Curve(m_list)[edited] = point;
-            row = edited;
-        }
-        row = standard.EntryChanged(row, m_list);
+        row = PutEntry(standard.Curve(m_list), point, edited,
+                       [this, &standard](int r) { return standard.EntryChanged(r, m_list); });
         break;
     }
     case ConfigTableType::ServiceTables: {
@@ -270,14 +269,7 @@ bool EntryDialog::Store(bool asNew)
                                        UnitOf(m_units[1]), m_edits[2]->text(), entry);
         if (!message.isEmpty())
             break;
-        if (asNew) {
-            table.Entries().Append(entry);
-            row = table.Entries().Count() - 1;
-        } else {
-            table.Entries()[edited] = entry;
-            row = edited;
-        }
-        row = table.EntryChanged(row);
+        row = PutEntry(table.Entries(), entry, edited, [&table](int r) { return table.EntryChanged(r); });
         break;
     }
     case ConfigTableType::CellNameTables: {
@@ -286,14 +278,7 @@ bool EntryDialog::Store(bool asNew)
         message = ValidateCellEntry(table, edited, m_edits[0]->text(), m_edits[1]->text(), entry);
         if (!message.isEmpty())
             break;
-        if (asNew) {
-            table.Entries().Append(entry);
-            row = table.Entries().Count() - 1;
-        } else {
-            table.Entries()[edited] = entry;
-            row = edited;
-        }
-        row = table.EntryChanged(row);
+        row = PutEntry(table.Entries(), entry, edited, [&table](int r) { return table.EntryChanged(r); });
         break;
     }
     case ConfigTableType::Setups:

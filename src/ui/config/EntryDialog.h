@@ -40,7 +40,8 @@ public:
 
 private:
     QLineEdit* AddEdit(QGridLayout* grid, int row, const QString& label, QComboBox* unit, const QString& fixedUnit);
-    QComboBox* FrequencyUnits();
+    // Frequency field `index` in grid row `index`, with its unit list.
+    void AddFrequencyEdit(QGridLayout* grid, int index, const QString& label);
     void FillFromEntry(int row);
     void UpdateFactorLabel();
     void AssignChannel();
