@@ -76,6 +76,7 @@ inline constexpr int DatabaseSaveAs = 32826;
 inline constexpr int ImportFromDatabase = 32923;
 inline constexpr int ImportFromCsv = 32924;
 inline constexpr int DeleteSelection = 32933;
+inline constexpr int SurveyReport = 32990;
 
 // Configuration editor.
 inline constexpr int ConfigurationSaveAs = 32847;

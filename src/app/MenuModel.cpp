@@ -148,6 +148,7 @@ std::vector<MenuEntry> ProgramMenu()
                  Item(FilePrintPreview, "Print Pre&view", "Show the printed pages"),
                  Item(FilePrint, "&Print...\tCtrl+P", "Print the shown dataset"),
                  Item(FileExportPdf, "Export PD&F...", "Write the report of the shown dataset to a PDF file"),
+                 Item(SurveyReport, "Surve&y Report...", "Write the survey report of chosen datasets"),
              }),
         Menu("&View", InAllModes,
              {

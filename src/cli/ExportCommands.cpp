@@ -1,5 +1,6 @@
 // zevpc-cli db export / db import: datasets to text files, spreadsheets and
 // back, and imports from other databases and ZIP files.
+#include "CliArguments.h"
 #include "CliCommand.h"
 
 #include "core/Prompt.h"
@@ -14,43 +15,6 @@
 
 namespace zev::cli {
 namespace {
-
-// Takes "--name VALUE" out of the arguments; nullopt when absent, an empty
-// text when the value is missing.
-std::optional<QString> TakeValue(QStringList& arguments, const QString& name)
-{
-    const qsizetype at = arguments.indexOf(name);
-    if (at < 0)
-        return std::nullopt;
-    const QString value = at + 1 < arguments.size() ? arguments[at + 1] : QString();
-    arguments.remove(at, at + 1 < arguments.size() ? 2 : 1);
-    return value;
-}
-
-bool TakeFlag(QStringList& arguments, const QString& flag)
-{
-    return arguments.removeAll(flag) > 0;
-}
-
-// "--index N..." takes every following number.
-std::optional<QList<int>> TakeIndexes(QStringList& arguments, bool& bad)
-{
-    const qsizetype at = arguments.indexOf(QStringLiteral("--index"));
-    if (at < 0)
-        return std::nullopt;
-    QList<int> rows;
-    qsizetype end = at + 1;
-    for (; end < arguments.size(); ++end) {
-        bool ok = false;
-        const int row = arguments[end].toInt(&ok);
-        if (!ok)
-            break;
-        rows << row;
-    }
-    arguments.remove(at, end - at);
-    bad = rows.isEmpty();
-    return rows;
-}
 
 // Separator, decimal point and date format options of both commands;
 // false with a message on a value outside the choices.
@@ -88,20 +52,14 @@ bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& c
 // Selects the datasets of the rows (as `db list` counts them), or all.
 bool SelectRows(Database& db, const std::optional<QList<int>>& rows)
 {
+    const auto chosen = ChosenRows(QStringLiteral("db export"), db, rows);
+    if (!chosen)
+        return false;
     const auto nodes = db.AllDatasets();
     for (DatasetNode* node : nodes)
-        node->header->SetAllSubsSelected(!rows);
-    for (const auto& device : db.Tree().Devices())
-        device->selected = !rows;
-    if (!rows)
-        return true;
-    for (int row : *rows) {
-        if (row < 1 || row > int(nodes.size())) {
-            PrintError(QStringLiteral("db export: no dataset in row %1").arg(row));
-            return false;
-        }
+        node->header->SetAllSubsSelected(false);
+    for (int row : *chosen)
         nodes[std::size_t(row - 1)]->header->SetAllSubsSelected(true);
-    }
     for (const auto& device : db.Tree().Devices())
         device->selected = std::any_of(device->datasets.begin(), device->datasets.end(),
                                        [](const auto& dataset) { return dataset->header->AnySubSelected(); });
@@ -123,9 +81,10 @@ int RunExport(QStringList arguments)
         PrintError(command + QStringLiteral(": expected DB.zvd OUT"));
         return ExitUsage;
     }
+    Database db;
+    if (!OpenDatabaseArgument(db, arguments[0]))
+        return ExitFailure;
     try {
-        Database db;
-        db.OpenDatabase(arguments[0]);
         if (!SelectRows(db, rows))
             return ExitUsage;
         // Without --yes every existing file is kept: the question is answered No.
@@ -156,9 +115,10 @@ int RunImport(QStringList arguments)
         PrintError(command + QStringLiteral(": expected DB.zvd SOURCE..."));
         return ExitUsage;
     }
+    Database db;
+    if (!OpenDatabaseArgument(db, arguments[0]))
+        return ExitFailure;
     try {
-        Database db;
-        db.OpenDatabase(arguments[0]);
         int imported = 0;
         QStringList textFiles;
         for (const QString& source : arguments.mid(1)) {

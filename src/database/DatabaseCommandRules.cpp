@@ -33,6 +33,7 @@ constexpr std::array kRules{
     Rule{DatabaseCommand::ExportToZip, Datasets},
     Rule{DatabaseCommand::DeleteSelection, Writable | Datasets | StoredShown},
     Rule{DatabaseCommand::DeleteDatasets, Writable | Datasets},
+    Rule{DatabaseCommand::SurveyReport, Datasets},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ enum class DatabaseCommand : int {
     ExportToZip = 32824,
     DeleteSelection = 32933,
     DeleteDatasets = 32793,
+    SurveyReport = 32990,
 };
 
 // What the enabling of the Database menu depends on.

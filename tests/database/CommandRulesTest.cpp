@@ -55,6 +55,7 @@ const RuleRow kRows[] = {
     {DatabaseCommand::ExportToZip, "ExportToZip", true, true, true},
     {DatabaseCommand::DeleteSelection, "DeleteSelection", true, true, false},
     {DatabaseCommand::DeleteDatasets, "DeleteDatasets", true, true, false},
+    {DatabaseCommand::SurveyReport, "SurveyReport", true, true, true},
 };
 
 TEST(DatabaseCommandRulesTest, EnablingFollowsTheKindOfDatabase)
@@ -82,7 +83,8 @@ TEST(DatabaseCommandRulesTest, DatasetCommandsNeedDatasetsAndDeleteSelectionASho
     DatabaseCommandState state = f.doc.CommandState(true);
     EXPECT_FALSE(state.hasDatasets);
     for (DatabaseCommand command : {DatabaseCommand::ExportDatasets, DatabaseCommand::ExportToZip,
-                                    DatabaseCommand::DeleteDatasets, DatabaseCommand::DeleteSelection})
+                                    DatabaseCommand::DeleteDatasets, DatabaseCommand::DeleteSelection,
+                                    DatabaseCommand::SurveyReport})
         EXPECT_FALSE(IsDatabaseCommandEnabled(command, state)) << int(command);
     EXPECT_TRUE(IsDatabaseCommandEnabled(DatabaseCommand::ImportFromCsv, state));
 
@@ -90,6 +92,7 @@ TEST(DatabaseCommandRulesTest, DatasetCommandsNeedDatasetsAndDeleteSelectionASho
     f.doc.TreeChanged();
     state = f.doc.CommandState(true);
     EXPECT_TRUE(IsDatabaseCommandEnabled(DatabaseCommand::DeleteDatasets, state));
+    EXPECT_TRUE(IsDatabaseCommandEnabled(DatabaseCommand::SurveyReport, state));
     EXPECT_FALSE(IsDatabaseCommandEnabled(DatabaseCommand::DeleteSelection, state)); // nothing shown
 
     f.display.Show(f.doc.Data(), *f.doc.Data().AllDatasets().front(), 0);

@@ -8,6 +8,7 @@
 #include "ui/database/ExchangePages.h"
 #include "ui/database/ExportDatasetsWizard.h"
 #include "ui/database/ImportDatabaseWizard.h"
+#include "ui/database/SurveyReportWizard.h"
 #include "ui/database/ZipExportWizard.h"
 
 #include <QLineEdit>
@@ -76,6 +77,9 @@ void AddDatabaseTransferCommands(CommandMap& map, CDatabaseDoc& doc, QWidget* pa
         enabled(cmd_id::ExportDatasets));
     map.Add(
         cmd_id::ExportToZip, [&doc, owner] { RunWizard<ZipExportWizard>(owner, doc); }, enabled(cmd_id::ExportToZip));
+    map.Add(
+        cmd_id::SurveyReport, [&doc, owner] { RunWizard<SurveyReportWizard>(owner, doc); },
+        enabled(cmd_id::SurveyReport));
 }
 
 void ImportZipFile(CDatabaseDoc& doc, QWidget* parent, const QString& zipPath)

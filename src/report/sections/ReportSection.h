@@ -57,9 +57,8 @@ std::vector<std::unique_ptr<ReportSection>> DisplaySectionsFor(const ReportConte
 // is empty.
 void AddDatasetReport(CEasyReport& report, const ReportContext& context);
 
-// The report title of the remote-mode view and the logo beside the program.
+// The report title of the remote-mode view.
 QString RemoteReportTitle();
-QString DefaultLogoPath();
 // Sets these on a report before it starts, with the user's date display
 // format for the print date (the dates of the general section use it too).
 void PrepareRemoteReport(CEasyReport& report);

@@ -5,6 +5,7 @@
 #include "data/HistoryData.h"
 #include "remote/DisplayModel.h"
 #include "report/CEasyReport.h"
+#include "report/ReportLogo.h"
 #include "report/sections/GeneralSection.h"
 #include "report/sections/ListSection.h"
 #include "report/sections/PeakTableSection.h"
@@ -14,8 +15,6 @@
 #include "report/sections/UmtsSections.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace zev {
 
@@ -107,20 +106,10 @@ QString RemoteReportTitle()
     return QCoreApplication::translate("zev::Report", "ZEV-PC Remote & Data Analysis");
 }
 
-// Beside the program in the build; with the other shared files once installed.
-QString DefaultLogoPath()
-{
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString beside = programDir.filePath(QStringLiteral("logo.svg"));
-    if (QFileInfo::exists(beside))
-        return beside;
-    return programDir.filePath(QStringLiteral("../share/zevpc/logo.svg"));
-}
-
 void PrepareRemoteReport(CEasyReport& report)
 {
     report.SetTitle(RemoteReportTitle());
-    report.SetLogoPath(DefaultLogoPath());
+    report.SetLogoPath(ProgramLogoPath());
     report.SetDateFormat(DisplaySettings().dateFormat);
 }
 

@@ -1,0 +1,194 @@
+#include "survey/SurveyChart.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zev {
+namespace {
+
+// Round steps of 1, 2 or 5 times a power of ten, about `count` of them.
+QList<double> Ticks(double min, double max, int count)
+{
+    QList<double> ticks;
+    if (!(max > min))
+        return ticks;
+    const double raw = (max - min) / double(count);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= raw)
+            break;
+    }
+    for (double tick = std::ceil(min / step - 1e-9) * step; tick <= max + step * 1e-9; tick += step)
+        ticks << (std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+    return ticks;
+}
+
+struct Range {
+    double min = 0.0;
+    double max = 1.0;
+};
+
+// The values' range with a little room; a flat range is widened around it.
+Range RangeOf(const QList<double>& values, bool fromZero)
+{
+    if (values.isEmpty())
+        return {};
+    auto [low, high] = std::minmax_element(values.begin(), values.end());
+    double min = *low;
+    double max = *high;
+    if (fromZero) {
+        min = std::min(min, 0.0);
+        max = std::max(max, 0.0);
+    }
+    if (!(max > min)) {
+        const double pad = std::max(std::fabs(max) * 0.1, 1.0);
+        return {min - pad, max + pad};
+    }
+    const double pad = (max - min) * 0.05;
+    return {fromZero && min == 0.0 ? 0.0 : min - pad, max + pad};
+}
+
+QString AxisText(double value, bool frequency, const QString& unit)
+{
+    if (frequency)
+        return QString::number(value / 1e6, 'g', 6);
+    if (unit.startsWith(QLatin1String("dB")))
+        return QString::number(value, 'f', 1);
+    return QString::number(value, 'g', 4);
+}
+
+// Level units (dB) have no natural zero for bars; linear ones start at zero.
+bool IsDecibel(const QString& unit)
+{
+    return unit.startsWith(QLatin1String("dB"));
+}
+
+class ChartPicture : public ReportPicture {
+public:
+    explicit ChartPicture(SurveyChart chart) : m_chart(std::move(chart)) {}
+    void Paint(QPainter& painter, const QRectF& target) const override { PaintSurveyChart(painter, target, m_chart); }
+
+private:
+    SurveyChart m_chart;
+};
+
+} // namespace
+
+void PaintSurveyChart(QPainter& painter, const QRectF& target, const SurveyChart& chart)
+{
+    painter.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(target.height() / 16.0)));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const double line = metrics.height();
+    const QPen axisPen(Qt::black, target.height() / 300.0);
+
+    QList<double> ys;
+    QList<double> xs;
+    if (chart.kind == SurveyChart::Kind::Line) {
+        for (const QPointF& p : chart.points)
+            xs << p.x(), ys << p.y();
+    } else {
+        ys = chart.barValues;
+    }
+    const Range yRange = RangeOf(ys, chart.kind == SurveyChart::Kind::Bars && !IsDecibel(chart.unitKeyword));
+    const Range xRange = chart.kind == SurveyChart::Kind::Line ? RangeOf(xs, false) : Range{0.0, double(ys.size())};
+    const QList<double> yTicks = Ticks(yRange.min, yRange.max, 5);
+
+    double labelWidth = 0.0;
+    for (double tick : yTicks)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(AxisText(tick, false, chart.unitKeyword)));
+    const QRectF plot(target.left() + labelWidth + line * 1.5, target.top() + line * 1.4,
+                      target.width() - labelWidth - line * 2.0, target.height() - line * 4.0);
+    const auto toX = [&](double x) { return plot.left() + (x - xRange.min) / (xRange.max - xRange.min) * plot.width(); };
+    const auto toY = [&](double y) { return plot.bottom() - (y - yRange.min) / (yRange.max - yRange.min) * plot.height(); };
+
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(target.left(), target.top(), target.width(), line), Qt::AlignHCenter | Qt::AlignTop,
+                     chart.title);
+    // Grid and level labels.
+    painter.setPen(QPen(QColor(200, 200, 200), axisPen.widthF()));
+    for (double tick : yTicks)
+        painter.drawLine(QPointF(plot.left(), toY(tick)), QPointF(plot.right(), toY(tick)));
+    painter.setPen(Qt::black);
+    for (double tick : yTicks)
+        painter.drawText(QRectF(target.left(), toY(tick) - line / 2, labelWidth + line * 0.5, line),
+                         Qt::AlignRight | Qt::AlignVCenter, AxisText(tick, false, chart.unitKeyword));
+
+    if (chart.kind == SurveyChart::Kind::Line) {
+        for (double tick : Ticks(xRange.min, xRange.max, 6))
+            painter.drawText(QRectF(toX(tick) - line * 3, plot.bottom() + line * 0.2, line * 6, line),
+                             Qt::AlignHCenter | Qt::AlignTop, AxisText(tick, chart.xIsFrequency, {}));
+        QPainterPath path;
+        for (qsizetype i = 0; i < chart.points.size(); ++i) {
+            const QPointF p(toX(chart.points[i].x()), toY(chart.points[i].y()));
+            i == 0 ? path.moveTo(p) : path.lineTo(p);
+        }
+        painter.setPen(QPen(QColor(0, 70, 160), target.height() / 250.0));
+        painter.drawPath(path);
+        painter.setPen(QPen(QColor(200, 30, 30), target.height() / 250.0));
+        const double r = line * 0.25;
+        for (const QPointF& mark : chart.marks)
+            painter.drawEllipse(QPointF(toX(mark.x()), toY(mark.y())), r, r);
+    } else {
+        const double slot = plot.width() / std::max<qsizetype>(1, ys.size());
+        const double base = toY(std::clamp(0.0, yRange.min, yRange.max));
+        const double bottom = IsDecibel(chart.unitKeyword) ? plot.bottom() : base;
+        for (qsizetype i = 0; i < ys.size(); ++i) {
+            const double top = toY(ys[i]);
+            const QRectF bar(plot.left() + slot * (double(i) + 0.2), std::min(top, bottom), slot * 0.6,
+                             std::fabs(bottom - top));
+            painter.fillRect(bar, QColor(0, 110, 190));
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(plot.left() + slot * double(i), plot.bottom() + line * 0.2, slot, line),
+                             Qt::AlignHCenter | Qt::AlignTop,
+                             metrics.elidedText(chart.barLabels.value(i), Qt::ElideRight, slot));
+        }
+    }
+    painter.setPen(axisPen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.3, plot.width(), line),
+                     Qt::AlignHCenter | Qt::AlignTop, chart.xLabel);
+    painter.drawText(QRectF(target.left(), target.top() + line * 0.2, target.width(), line),
+                     Qt::AlignLeft | Qt::AlignTop, chart.yLabel);
+    painter.restore();
+}
+
+std::shared_ptr<const ReportPicture> SurveyChartPicture(SurveyChart chart)
+{
+    return std::make_shared<ChartPicture>(std::move(chart));
+}
+
+QString SurveyChartSvg(const SurveyChart& chart, int width, int height)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    generator.setTitle(chart.title);
+    generator.setDescription(QString());
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintSurveyChart(painter, QRectF(0, 0, width, height), chart);
+    }
+    QString svg = QString::fromUtf8(buffer.data());
+    // Inline in a page: the element without its XML declaration.
+    const qsizetype start = svg.indexOf(QLatin1String("<svg"));
+    return start >= 0 ? svg.mid(start).trimmed() : svg;
+}
+
+} // namespace zev

@@ -1,0 +1,273 @@
+// The survey report of a database of every dataset type: the PDF (read
+// back with pdftotext), the XHTML page (parsed as XML) and the CSV carry the
+// cover, the equipment with its expired calibration, a result section per
+// dataset and the summary by total exposure.
+#include "HtmlScan.h"
+#include "PdfText.h"
+#include "SurveyDatabase.h"
+
+#include "data/Database.h"
+#include "data/DatasetHeader.h"
+#include "survey/SurveyRun.h"
+#include "survey/SurveyWriters.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace zev;
+
+namespace {
+
+class SurveyReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.OpenDatabase(data.index);
+        options.texts = {QStringLiteral("Survey of Mainstreet 5"), QStringLiteral("Mainstreet 5, Northtown"),
+                         QStringLiteral("R. Surveyor")};
+        options.creationDate = QDate(2026, 12, 14);
+    }
+
+    SurveyReport Collect()
+    {
+        const auto report = CollectSurvey(db, DefaultSurveyChoice(db), options);
+        if (!report) {
+            ADD_FAILURE() << "collection did not finish";
+            return {};
+        }
+        return *report;
+    }
+
+    test::SurveyDatabase data;
+    Database db;
+    SurveyOptions options;
+};
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const test::HtmlTable* TableOfClass(const test::HtmlScan& scan, const QString& cssClass)
+{
+    for (const test::HtmlTable& table : scan.tables)
+        if (table.cssClass == cssClass)
+            return &table;
+    return nullptr;
+}
+
+// The table whose first row starts with that heading.
+const test::HtmlTable* TableHeaded(const test::HtmlScan& scan, const QString& heading)
+{
+    for (const test::HtmlTable& table : scan.tables)
+        if (!table.rows.empty() && table.rows.front().value(0) == heading)
+            return &table;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAndSummary)
+{
+    const SurveyOutputs outputs{data.Path("survey.pdf"), data.Path("survey.html"), data.Path("survey.csv")};
+    const SurveyRunResult result = RunSurvey(db, DefaultSurveyChoice(db), options, outputs);
+    ASSERT_TRUE(result.Ok()) << qPrintable(result.errors.join('\n'));
+    EXPECT_EQ(result.datasetCount, 6);
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{12}$")).match(result.identifier).hasMatch())
+        << qPrintable(result.identifier);
+
+    // PDF: cover, equipment, summary, six result sections, page numbers.
+    // pdftotext writes the font's "fi" ligature as one character.
+    const QString pdf = test::PdfText(outputs.pdf).replace(QChar(0xFB01), QLatin1String("fi"));
+    ASSERT_FALSE(pdf.isEmpty());
+    for (const char* expected : {"Survey of Mainstreet 5", "Mainstreet 5, Northtown", "R. Surveyor", "14.12.2026",
+                                 "1. Equipment", "2. Summary", "3. Results", "4. Appendix"})
+        EXPECT_TRUE(pdf.contains(QLatin1String(expected))) << expected << "\n" << qPrintable(pdf);
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("Report identifier\\s+%1").arg(result.identifier))));
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("Antenna\\s+ANT1\\s+S123\\s+-\\s+01.01.2003\\s+12.03.2007"
+                                                               "\\s+EXPIRED"))))
+        << qPrintable(pdf);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("older than 24 months at the last measurement are marked EXPIRED.")));
+    EXPECT_EQ(pdf.count(QStringLiteral("EXPIRED")), 2);
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("3\\.%1 Dataset %1: ").arg(row))), 1) << row;
+    // The summary's first two rows: 35 % then 10.5 %, the first marked.
+    const QString summaryText = pdf.mid(pdf.indexOf(QLatin1String("2. Summary")));
+    EXPECT_GE(summaryText.indexOf(QLatin1String("0.3500")), 0) << qPrintable(summaryText);
+    EXPECT_LT(summaryText.indexOf(QLatin1String("0.3500")), summaryText.indexOf(QLatin1String("0.1050")));
+    EXPECT_LT(summaryText.indexOf(QLatin1String("0.1050")), summaryText.indexOf(QLatin1String("Measurements over the threshold")));
+    EXPECT_EQ(pdf.count(QStringLiteral("HIGHEST")), 1);
+    const int pages = test::PdfPageCount(outputs.pdf);
+    EXPECT_EQ(result.pageCount, pages);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Page: %1 of %1").arg(pages)));
+
+    // HTML: the same content, parsed.
+    const test::HtmlScan html = test::ScanHtml(ReadAll(outputs.html));
+    ASSERT_TRUE(html.wellFormed) << qPrintable(html.error);
+    EXPECT_EQ(html.title, QStringLiteral("Survey of Mainstreet 5"));
+    EXPECT_EQ(html.scriptCount, 0);
+    EXPECT_TRUE(html.outsideReferences.isEmpty()) << qPrintable(html.outsideReferences.join('\n'));
+    EXPECT_GE(html.svgCount, 6);
+    const test::HtmlTable* cover = TableOfClass(html, QStringLiteral("cover"));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->rows.at(3), (QStringList{QStringLiteral("Report identifier"), result.identifier}));
+    const test::HtmlTable* equipment = TableHeaded(html, QStringLiteral("Equipment"));
+    ASSERT_NE(equipment, nullptr);
+    int expired = 0;
+    for (std::size_t r = 1; r < equipment->rows.size(); ++r) {
+        if (!equipment->marked[r])
+            continue;
+        ++expired;
+        EXPECT_EQ(equipment->rows[r].mid(0, 5), (QStringList{QStringLiteral("Antenna"), QStringLiteral("ANT1"),
+                                                             QStringLiteral("S123"), QStringLiteral("-"),
+                                                             QStringLiteral("01.01.2003")}));
+    }
+    EXPECT_EQ(expired, 1);
+    QStringList sections = html.headings.filter(QRegularExpression(QStringLiteral("^3\\.\\d+ Dataset ")));
+    EXPECT_EQ(sections.size(), 6) << qPrintable(html.headings.join('\n'));
+
+    const test::HtmlTable* summary = TableOfClass(html, QStringLiteral("summary"));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(summary->rows.size(), 7u);
+    const auto column = [&](const char* heading) { return summary->rows.front().indexOf(QLatin1String(heading)); };
+    const int quotient = column("Exposure quotient");
+    const int mark = column("Mark");
+    const int dataset = column("Dataset");
+    EXPECT_EQ(summary->rows[1][dataset], QStringLiteral("6"));
+    EXPECT_EQ(summary->rows[1][quotient], QStringLiteral("0.3500"));
+    EXPECT_EQ(summary->rows[1][mark], QStringLiteral("HIGHEST"));
+    EXPECT_TRUE(summary->marked[1]);
+    EXPECT_EQ(summary->rows[2][dataset], QStringLiteral("2"));
+    EXPECT_EQ(summary->rows[2][quotient], QStringLiteral("0.1050"));
+    for (std::size_t r = 2; r < summary->rows.size(); ++r) {
+        EXPECT_FALSE(summary->marked[r]);
+        EXPECT_TRUE(summary->rows[r][mark].isEmpty());
+    }
+    // The rest have no quotient; all are in dBm, highest total first.
+    double previous = 1e9;
+    for (std::size_t r = 3; r < summary->rows.size(); ++r) {
+        EXPECT_EQ(summary->rows[r][quotient], QStringLiteral("-"));
+        const double total = summary->rows[r][column("Total")].section(' ', 0, 0).toDouble();
+        EXPECT_LE(total, previous) << r;
+        previous = total;
+    }
+
+    // CSV: the summary table, same order.
+    const QStringList csv = ReadAll(outputs.csv).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), 7);
+    EXPECT_TRUE(csv[0].startsWith(QStringLiteral("Rank,Dataset,Sub,Type,Date/Time,Comment,Total,Exposure quotient,Mark")));
+    EXPECT_EQ(csv[1], QStringLiteral("1,6,1,TAB,12.03.2007 10:20:30,playground,%1,0.3500,HIGHEST")
+                          .arg(summary->rows[1][column("Total")]));
+    EXPECT_TRUE(csv[2].startsWith(QStringLiteral("2,2,1,TAB,")));
+}
+
+TEST_F(SurveyReportTest, IdentifierIsReproducibleAndFollowsTheContent)
+{
+    const QString first = Collect().identifier;
+    EXPECT_EQ(first.size(), 12);
+    options.creationDate = QDate(2027, 1, 1);
+    EXPECT_EQ(Collect().identifier, first) << "the creation date is no part of the identifier";
+
+    // A changed comment, saved and read again.
+    db.AllDatasets()[3]->header->SetComment(QStringLiteral("value at the window"));
+    db.SaveIndex();
+    Database reopened;
+    reopened.OpenDatabase(data.index);
+    const auto changed = CollectSurvey(reopened, DefaultSurveyChoice(reopened), options);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed->identifier, first);
+
+    options.texts.site = QStringLiteral("Mainstreet 7, Northtown");
+    EXPECT_NE(Collect().identifier, first);
+}
+
+TEST_F(SurveyReportTest, CalibrationAgeFollowsTheChosenMonths)
+{
+    struct Case {
+        int months;
+        QStringList expired; // serial numbers with an expired calibration
+    };
+    // Instrument calibrated 01.02.2006, antenna S123 once 01.01.2003 and
+    // once 05.06.2007; measurements on 12.03.2007.
+    const Case cases[] = {
+        {24, {QStringLiteral("S123")}},
+        {14, {QStringLiteral("S123")}},
+        {13, {QStringLiteral("A-0042"), QStringLiteral("S123")}},
+        {60, {}},
+    };
+    for (const Case& c : cases) {
+        options.calibrationMonths = c.months;
+        QStringList expired;
+        for (const SurveyEquipment& item : Collect().equipment)
+            if (item.calibrationExpired)
+                expired << item.serial;
+        EXPECT_EQ(expired, c.expired) << c.months;
+    }
+}
+
+TEST_F(SurveyReportTest, UserTextsAreEscapedInTheHtml)
+{
+    options.texts.title = QStringLiteral("<script>alert(\"x\")</script> & more");
+    options.texts.operatorName = QStringLiteral("<b>bold</b>");
+    const QString page = SurveyHtml(Collect());
+    const test::HtmlScan html = test::ScanHtml(page);
+    ASSERT_TRUE(html.wellFormed) << qPrintable(html.error);
+    EXPECT_EQ(html.scriptCount, 0);
+    EXPECT_EQ(html.title, options.texts.title);
+    EXPECT_EQ(html.headings.value(0), options.texts.title);
+    EXPECT_TRUE(html.text.contains(QStringLiteral("<b>bold</b>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("&lt;script&gt;")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<script")));
+}
+
+TEST_F(SurveyReportTest, UnreadableDatasetIsListedInTheAppendix)
+{
+    QFile broken(data.files[2]);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a dataset");
+    broken.close();
+
+    const SurveyReport report = Collect();
+    ASSERT_EQ(report.unreadable.size(), 1u);
+    EXPECT_EQ(report.unreadable[0].row, 3);
+    EXPECT_FALSE(report.unreadable[0].message.isEmpty());
+    EXPECT_EQ(report.datasets.size(), 5u);
+    EXPECT_EQ(report.summary.size(), 5u);
+
+    const test::HtmlScan html = test::ScanHtml(SurveyHtml(report));
+    const test::HtmlTable* appendix = TableHeaded(html, QStringLiteral("Dataset"));
+    // The first table headed "Dataset" is the threshold table; the appendix is the last table.
+    ASSERT_NE(appendix, nullptr);
+    const test::HtmlTable& last = html.tables.back();
+    ASSERT_EQ(last.rows.size(), 2u);
+    EXPECT_EQ(last.rows[1], (QStringList{QStringLiteral("3"), report.unreadable[0].summary, report.unreadable[0].message}));
+}
+
+TEST_F(SurveyReportTest, UnwritableOutputsLeaveNoFiles)
+{
+    const QString folder = data.Path("missing");
+    const SurveyOutputs outputs{folder + "/r.pdf", folder + "/r.html", folder + "/r.csv"};
+    const SurveyRunResult result = RunSurvey(db, DefaultSurveyChoice(db), options, outputs);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.errors, (QStringList{QStringLiteral("Unable to write file \"%1\".").arg(outputs.pdf),
+                                          QStringLiteral("Unable to write file \"%1\".").arg(outputs.html),
+                                          QStringLiteral("Unable to write file \"%1\".").arg(outputs.csv)}));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(SurveyReportTest, CancelStopsBeforeTheNextDatasetAndWritesNothing)
+{
+    int steps = 0;
+    SurveyControl control;
+    control.progress = [&steps](int, int, const QString&) { ++steps; };
+    control.cancelled = [&steps] { return steps >= 2; };
+    const SurveyOutputs outputs{data.Path("c.pdf"), {}, {}};
+    const SurveyRunResult result = RunSurvey(db, DefaultSurveyChoice(db), options, outputs, control);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(QFileInfo::exists(outputs.pdf));
+}
