@@ -28,6 +28,7 @@ QString Menu(const char* text)
 }
 
 struct LanguageCase {
+    const char* name;
     const char* setting;
     bool installed;
     const char* fileMenu;
@@ -48,12 +49,13 @@ TEST_P(UserLanguageTest, ChoosesTheTranslationOrStaysEnglish)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, UserLanguageTest,
-                         ::testing::Values(LanguageCase{"de", true, "&Datei", "Abbrechen"},
-                                           LanguageCase{"de_AT", true, "&Datei", "Abbrechen"},
-                                           LanguageCase{" de ", true, "&Datei", "Abbrechen"},
-                                           LanguageCase{"fr", false, "&File", "Cancel"},
-                                           LanguageCase{"", false, "&File", "Cancel"},
-                                           LanguageCase{"/nowhere/zevpc_de.qm", false, "&File", "Cancel"}));
+                         ::testing::Values(LanguageCase{"de", "de", true, "&Datei", "Abbrechen"},
+                                           LanguageCase{"regionFallsBackToLanguage", "de_AT", true, "&Datei", "Abbrechen"},
+                                           LanguageCase{"blanksAround", " de ", true, "&Datei", "Abbrechen"},
+                                           LanguageCase{"noTranslation", "fr", false, "&File", "Cancel"},
+                                           LanguageCase{"empty", "", false, "&File", "Cancel"},
+                                           LanguageCase{"missingFile", "/nowhere/zevpc_de.qm", false, "&File", "Cancel"}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(UserLanguage, APathNamesTheFileItself)
 {
@@ -68,8 +70,8 @@ TEST(UserLanguage, TextsOutsideQObjectClassesAreFoundInTheSharedContext)
     ASSERT_TRUE(language.Install(QStringLiteral("de")));
     // Written inside a member function of the connection (a class context in
     // the translation file), asked for in "zev".
-    EXPECT_EQ(QCoreApplication::translate("zev", "Unable to maintain connection."),
-              QStringLiteral("Die Verbindung kann nicht aufrechterhalten werden."));
+    EXPECT_EQ(QCoreApplication::translate("zev", "Unable to connect to device."),
+              QStringLiteral("Keine Verbindung zum Gerät möglich."));
     // A wizard page without its own meta-object asks in its base's context.
     EXPECT_EQ(QCoreApplication::translate("zev::CWizardPage", "Deletion Type Selection"),
               QStringLiteral("Auswahl der Löschart"));
