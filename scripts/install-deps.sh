@@ -15,6 +15,8 @@ PACKAGES=(
   # Desktop integration: icon pictures, the manual page, the checks of the
   # installed desktop files and file types.
   librsvg2-bin help2man desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+  # The build adds the shared context to the translations before compiling them.
+  python3
   # The report tests read the written PDF back as text.
   poppler-utils
   # A second build reuses the compiled objects of the first.

@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QThread>
-#include <QTranslator>
 
 // The icons live in a static library, so their registration must be referenced.
 static void InitShellResources()
@@ -76,15 +75,8 @@ void CZEVPCApp::RegisterCommands()
 
 void CZEVPCApp::LoadUserLanguage()
 {
-    // A translation file replaces every text of the program.
-    const QString language = m_settings.Text(settings::UserLanguage);
-    if (language.isEmpty())
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(language)) {
-        QCoreApplication::installTranslator(translator.get());
-        m_translator = std::move(translator);
-    }
+    // Before any window exists, so every text is made in the chosen language.
+    m_language.Install(m_settings.Text(settings::UserLanguage));
 }
 
 void CZEVPCApp::RegisterTemplates()

@@ -4,6 +4,7 @@
 #include "DocumentTemplate.h"
 #include "Theme.h"
 #include "link/Connection.h"
+#include "core/UserLanguage.h"
 #include "link/SerialPort.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class QPrinter;
-class QTranslator;
 
 namespace zev {
 
@@ -145,7 +145,7 @@ private:
     std::unique_ptr<RemoteOperation> m_remote;
     std::unique_ptr<CompletionHandler> m_completion;
     std::unique_ptr<PartnerInstance> m_partner;
-    std::unique_ptr<QTranslator> m_translator;
+    UserLanguage m_language;
     std::unique_ptr<QPrinter> m_printer;
     std::vector<std::unique_ptr<CZEVPCDocTemplate>> m_templates;
     std::function<void(const QString&)> m_zipImporter;

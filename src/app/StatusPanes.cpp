@@ -36,7 +36,8 @@ StatusPanes::StatusPanes(QStatusBar* bar) : QObject(bar)
     // At least the classic width, and always wide enough for the longest text.
     const QFontMetrics metrics(m_connection->font());
     int textWidth = 0;
-    for (const char* text : {"Searching...", "Connecting...", "Connected", "Disconnected"})
+    for (const char* text : {QT_TRANSLATE_NOOP("zev", "Searching..."), QT_TRANSLATE_NOOP("zev", "Connecting..."),
+                             QT_TRANSLATE_NOOP("zev", "Connected"), QT_TRANSLATE_NOOP("zev", "Disconnected")})
         textWidth = qMax(textWidth, metrics.horizontalAdvance(QCoreApplication::translate("zev", text)));
     m_connection->setFixedWidth(qMax(kConnectionWidth, textWidth + 12));
 

@@ -1,5 +1,7 @@
 #include "config/ArchiveError.h"
 
+#include <QCoreApplication>
+
 namespace zev {
 namespace {
 
@@ -31,7 +33,7 @@ const char* ArchiveError::what() const noexcept
 
 QString ArchiveError::UnexpectedFormatText()
 {
-    return QStringLiteral("Unexpected file format.");
+    return QCoreApplication::translate("zev", "Unexpected file format.");
 }
 
 } // namespace zev

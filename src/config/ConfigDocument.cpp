@@ -4,6 +4,7 @@
 #include "config/ConfigFileFormat.h"
 #include "config/NameRules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -117,11 +118,11 @@ bool CAbstractConfigDoc::IsUniqueName(ConfigTableType type, int index, const QSt
 
 QString CAbstractConfigDoc::DisplayName() const
 {
-    QString name = m_path.isEmpty() ? QStringLiteral("Untitled") + Extension() : QFileInfo(m_path).fileName();
+    QString name = m_path.isEmpty() ? QCoreApplication::translate("zev", "Untitled") + Extension() : QFileInfo(m_path).fileName();
     if (m_modified)
         name += QLatin1Char('*');
     if (m_readOnly)
-        name += QStringLiteral(", read only");
+        name += QCoreApplication::translate("zev", ", read only");
     return name;
 }
 
@@ -166,12 +167,12 @@ void CAbstractConfigDoc::Load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Clear();
-        throw DocumentFileError(QStringLiteral("Failed to open document."), path);
+        throw DocumentFileError(QCoreApplication::translate("zev", "Failed to open document."), path);
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         Clear();
-        throw DocumentFileError(QStringLiteral("Failed to open document."), path);
+        throw DocumentFileError(QCoreApplication::translate("zev", "Failed to open document."), path);
     }
     file.close();
     LoadFromBytes(data);
@@ -186,10 +187,10 @@ void CAbstractConfigDoc::Save(const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw DocumentFileError(QStringLiteral("Failed to save document."), path);
+        throw DocumentFileError(QCoreApplication::translate("zev", "Failed to save document."), path);
     file.write(SaveToBytes());
     if (!file.commit())
-        throw DocumentFileError(QStringLiteral("Failed to save document."), path);
+        throw DocumentFileError(QCoreApplication::translate("zev", "Failed to save document."), path);
     m_path = QFileInfo(path).absoluteFilePath();
     m_version = kCurrentVersion;
     m_readOnly = false;

@@ -44,8 +44,9 @@ std::vector<const ConfigItem*> SelectedItems(const CAbstractConfigDoc& document,
                                              const QList<int>& rows);
 
 inline constexpr const char* kDeleteSelectionQuestion =
-    "Are you sure you want to delete the current selection?    ";
-inline constexpr const char* kInternalErrorMessage = "Unable to continue current task due to an internal error.";
+    QT_TRANSLATE_NOOP("zev", "Are you sure you want to delete the current selection?    ");
+inline constexpr const char* kInternalErrorMessage =
+    QT_TRANSLATE_NOOP("zev", "Unable to continue current task due to an internal error.");
 
 // Import Standards: reads `path` into a temporary document (a library for
 // the library extension, else a configuration), appends clones of its

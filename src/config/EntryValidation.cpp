@@ -3,6 +3,8 @@
 #include "config/FieldText.h"
 #include "config/NameRules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace zev {
@@ -14,12 +16,12 @@ constexpr double kMinimumServiceWidth = 4000.0;
 
 QString FrequencyRangeMessage()
 {
-    return QStringLiteral("Invalid Input: Legal frequency values range from 100 kHz to 3 GHz.");
+    return QCoreApplication::translate("zev", "Invalid Input: Legal frequency values range from 100 kHz to 3 GHz.");
 }
 
 QString DuplicateFrequencyMessage()
 {
-    return QStringLiteral("Invalid Input: The specified frequency already exists.");
+    return QCoreApplication::translate("zev", "Invalid Input: The specified frequency already exists.");
 }
 
 bool ParseNumber(const QString& text, double& value)
@@ -65,10 +67,10 @@ QString ValidateCalibrationPoint(const CableItem& item, int editedRow, const QSt
     double factor = typed;
     if (antenna == nullptr) {
         if (!parsed || typed < 0.0 || typed > 999.0)
-            return QStringLiteral("Invalid Input: Legal factor values range from 0 dB to 999 dB.");
+            return QCoreApplication::translate("zev", "Invalid Input: Legal factor values range from 0 dB to 999 dB.");
     } else if (input == FactorInput::AntennaFactor || antenna->PropertyKind() == AntennaProperty::Current) {
         if (!parsed || typed < 0.0 || typed > 999.0)
-            return QStringLiteral("Invalid Input: Legal factor values range from 0 dB(1/m) to 999 dB(1/m).");
+            return QCoreApplication::translate("zev", "Invalid Input: Legal factor values range from 0 dB(1/m) to 999 dB(1/m).");
     } else {
         const double a = ConvertFactorGain(hertz, 0.0, antenna->PropertyKind());
         const double b = ConvertFactorGain(hertz, 999.0, antenna->PropertyKind());
@@ -105,10 +107,10 @@ QString ValidateStandardPoint(const StandardItem& item, int list, int editedRow,
         return DuplicateFrequencyMessage();
     double value = 0.0;
     if (!ParseNumber(valueText, value) || (value *= StandardValueMultiplier(valueUnitIndex)) < 0.0 || value > 9.99e11)
-        return QStringLiteral("Invalid Input: Legal values range from 0 V/m to 999 GV/m.");
+        return QCoreApplication::translate("zev", "Invalid Input: Legal values range from 0 V/m to 999 GV/m.");
     double steepness = 0.0;
     if (!ParseNumber(steepnessText, steepness) || steepness < -999.0 || steepness > 999.0)
-        return QStringLiteral("Invalid Input: Legal steepness values range from -999 to 999.");
+        return QCoreApplication::translate("zev", "Invalid Input: Legal steepness values range from -999 to 999.");
     entry = StandardPoint(hertz, float(value), float(steepness));
     return QString();
 }
@@ -124,13 +126,13 @@ QString ValidateServiceEntry(const ServiceTableItem& item, int editedRow, const 
     if (upper < lower)
         std::swap(lower, upper);
     if (upper - lower < kMinimumServiceWidth)
-        return QStringLiteral("Invalid Input: The specified frequency range is too small.");
+        return QCoreApplication::translate("zev", "Invalid Input: The specified frequency range is too small.");
     const auto& entries = item.Entries();
     for (int row = 0; row < entries.Count(); ++row) {
         if (row == editedRow)
             continue;
         if (entries[row].lowerFrequency.Value() < upper && entries[row].upperFrequency.Value() > lower)
-            return QStringLiteral("Invalid Input: The frequency ranges overlap.");
+            return QCoreApplication::translate("zev", "Invalid Input: The frequency ranges overlap.");
     }
     const int maxLength = ServiceEntry().serviceName.Descriptor().maxLength;
     entry = ServiceEntry(lower, upper, WithoutSeparators(serviceName).left(maxLength));
@@ -142,11 +144,11 @@ QString ValidateCellEntry(const CellNameTableItem& item, int editedRow, const QS
 {
     std::int32_t code = 0;
     if (!ParseIntegerText(codeText, code) || code < 0 || code > 511)
-        return QStringLiteral("Invalid Input: Legal scrambling codes range from 0 to 511.");
+        return QCoreApplication::translate("zev", "Invalid Input: Legal scrambling codes range from 0 to 511.");
     const auto& entries = item.Entries();
     for (int row = 0; row < entries.Count(); ++row) {
         if (row != editedRow && entries[row].scramblingCode.Value() == code)
-            return QStringLiteral("Invalid Input: The specified scrambling code already exists.");
+            return QCoreApplication::translate("zev", "Invalid Input: The specified scrambling code already exists.");
     }
     const int maxLength = CellEntry().cellName.Descriptor().maxLength;
     entry = CellEntry(std::int16_t(code), WithoutSeparators(cellName).left(maxLength));
@@ -164,7 +166,7 @@ QString AssignGsmChannel(const QString& channelText, ServiceEntry& entry)
     else if (parsed && channel >= 512 && channel <= 885)
         centreKHz = 1805200 + 200 * std::int64_t(channel - 512);
     else
-        return QStringLiteral("Invalid Input: Channel must be in one of the intervals [1, 124] or [512, 885].");
+        return QCoreApplication::translate("zev", "Invalid Input: Channel must be in one of the intervals [1, 124] or [512, 885].");
     entry = ServiceEntry(double(centreKHz - 100) * 1e3, double(centreKHz + 100) * 1e3,
                          QStringLiteral("GSM Ch. [%1]").arg(channel));
     return QString();

@@ -3,6 +3,7 @@
 #include "config/ConfigItem.h"
 #include "config/SetupItem.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ QString ObjectLabel(ConfigTableType type)
 
 QString SeparatorReason(const QString& what)
 {
-    return QStringLiteral("%1 contains a comma, a semicolon or a line break.").arg(what);
+    return QCoreApplication::translate("zev", "%1 contains a comma, a semicolon or a line break.").arg(what);
 }
 
 // Calls `visit(field, what)` for every text field of the object, `what`
@@ -147,13 +148,13 @@ bool CheckSendableTexts(const ConfigItem& item, std::vector<MinSizeRow>& rows)
     // The setup data is sent as the instrument gave it; one that cannot be
     // read back in one piece is refused rather than changed.
     if (const auto* setup = dynamic_cast<const SetupItem*>(&item); setup != nullptr && !IsAllowedNameText(setup->SetupData()))
-        report(QStringLiteral("The setup data"));
+        report(QCoreApplication::translate("zev", "The setup data"));
     return rows.size() == before;
 }
 
 QString DuplicateLongNameMessage()
 {
-    return QStringLiteral("The long name of a configuration must be unique.");
+    return QCoreApplication::translate("zev", "The long name of a configuration must be unique.");
 }
 
 void PrepareForTable(ConfigItem& item, const std::vector<const ConfigItem*>& others, bool userPrefixRule)

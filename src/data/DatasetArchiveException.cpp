@@ -1,5 +1,6 @@
 #include "data/DatasetArchiveException.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zev {
@@ -13,39 +14,39 @@ QString CDatasetArchiveException::MessageText(int number)
 {
     switch (number) {
     case dbmsg::ReadIndex:
-        return QStringLiteral("Unable to read index file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to read index file \"%s\".");
     case dbmsg::WriteIndex:
-        return QStringLiteral("Unable to write index file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to write index file \"%s\".");
     case dbmsg::CreateTemporary:
-        return QStringLiteral("Unable to create temporary file.");
+        return QCoreApplication::translate("zev", "Unable to create temporary file.");
     case dbmsg::OpenTemporary:
-        return QStringLiteral("Unable to open temporary file.");
+        return QCoreApplication::translate("zev", "Unable to open temporary file.");
     case dbmsg::OpenDataset:
-        return QStringLiteral("Unable to open dataset file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to open dataset file \"%s\".");
     case dbmsg::ReadDataset:
-        return QStringLiteral("Unable to read from dataset file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to read from dataset file \"%s\".");
     case dbmsg::WriteDataset:
-        return QStringLiteral("Unable to write dataset file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to write dataset file \"%s\".");
     case dbmsg::OpenIndex:
-        return QStringLiteral("Unable to open index file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to open index file \"%s\".");
     case dbmsg::WriteTemporary:
-        return QStringLiteral("Unable to write to temporary file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to write to temporary file \"%s\".");
     case dbmsg::ExtractFromZip:
-        return QStringLiteral("Unable to extract file from ZIP archive.");
+        return QCoreApplication::translate("zev", "Unable to extract file from ZIP archive.");
     case dbmsg::FindIndexInZip:
-        return QStringLiteral("Unable to find index file in ZIP archive.");
+        return QCoreApplication::translate("zev", "Unable to find index file in ZIP archive.");
     case dbmsg::OverwriteIndex:
-        return QStringLiteral("Unable to overwrite index file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to overwrite index file \"%s\".");
     case dbmsg::AddToZip:
-        return QStringLiteral("Unable to add file to ZIP archive.");
+        return QCoreApplication::translate("zev", "Unable to add file to ZIP archive.");
     case dbmsg::WriteZip:
-        return QStringLiteral("Unable to write ZIP file.");
+        return QCoreApplication::translate("zev", "Unable to write ZIP file.");
     case dbmsg::Rebuild:
-        return QStringLiteral("Unable to rebuild the index file.");
+        return QCoreApplication::translate("zev", "Unable to rebuild the index file.");
     case dbmsg::DatasetDirectoryExists:
-        return QStringLiteral("Unable to create a dataset directory.\nThere already is a directory with the required name.");
+        return QCoreApplication::translate("zev", "Unable to create a dataset directory.\nThere already is a directory with the required name.");
     case dbmsg::CreateDataDirectory:
-        return QStringLiteral("Unable to create directory for datasets.");
+        return QCoreApplication::translate("zev", "Unable to create directory for datasets.");
     default:
         return QString();
     }

@@ -2,59 +2,63 @@
 
 #include "link/Protocol.h"
 
+#include <QCoreApplication>
+
 namespace zev::firmware {
 
 QString OnlyImageFilesText()
 {
-    return QStringLiteral("Only binary files ending with \".bin\" or \".bld\" are allowed.");
+    return QCoreApplication::translate("zev", "Only binary files ending with \".bin\" or \".bld\" are allowed.");
 }
 
 QString UnreadableImageText(const QString& path)
 {
-    return QStringLiteral("Unable to read binary file \"%1\".").arg(ShortenedPath(path, 30));
+    return QCoreApplication::translate("zev", "Unable to read binary file \"%1\".").arg(ShortenedPath(path, 30));
 }
 
 QString MissingImageText(const QString& path)
 {
-    return QStringLiteral("The binary file \"%1\" does not exist. Please select an existing file.").arg(path);
+    return QCoreApplication::translate("zev", "The binary file \"%1\" does not exist. Please select an existing file.")
+        .arg(path);
 }
 
 QString CancelProgrammingQuestion()
 {
-    return QStringLiteral("The firmware is being transferred to the device. If you cancel now, the update is "
-                          "aborted and the device may stay in its firmware update mode until you repeat the "
-                          "update.\n\n"
-                          "Do you want to cancel the update?");
+    return QCoreApplication::translate("zev",
+                                       "The firmware is being transferred to the device. If you cancel now, the "
+                                       "update is aborted and the device may stay in its firmware update mode until "
+                                       "you repeat the update.\n\n"
+                                       "Do you want to cancel the update?");
 }
 
 QString NoResponseText()
 {
-    return QStringLiteral("No response from the device. Please try again.");
+    return QCoreApplication::translate("zev", "No response from the device. Please try again.");
 }
 
 QString SendFailedText()
 {
-    return QStringLiteral("Unable to send binary data.");
+    return QCoreApplication::translate("zev", "Unable to send binary data.");
 }
 
 QString ReceiveFailedText()
 {
-    return QStringLiteral("Unable to receive response from device.");
+    return QCoreApplication::translate("zev", "Unable to receive response from device.");
 }
 
 QString NoValidPortText()
 {
-    return QStringLiteral("Unable to find any valid COM port.");
+    return QCoreApplication::translate("zev", "Unable to find any valid COM port.");
 }
 
 QString CannotOpenPortText()
 {
-    return QStringLiteral("Unable to open COM port.");
+    return QCoreApplication::translate("zev", "Unable to open COM port.");
 }
 
 QString No230400Text()
 {
-    return QStringLiteral("The specified COM port does not support 230400 baud.");
+    return QCoreApplication::translate("zev", "The specified COM port does not support 230400 baud.");
 }
 
 QString InternalErrorText()
@@ -64,12 +68,13 @@ QString InternalErrorText()
 
 QString CompleteTitle()
 {
-    return QStringLiteral("Firmware Update Complete");
+    return QCoreApplication::translate("zev", "Firmware Update Complete");
 }
 
 QString CompleteText()
 {
-    return QStringLiteral("The binary file has been successfully transferred and programmed on the device.");
+    return QCoreApplication::translate("zev",
+                                       "The binary file has been successfully transferred and programmed on the device.");
 }
 
 QString ShortenedPath(const QString& path, int length)

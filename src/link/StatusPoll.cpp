@@ -178,9 +178,10 @@ bool StatusPoll::SelectionStep(RemoteCommand& command, bool foreground, bool ant
     if (toCarried || fromCarried) {
         // The new index is stored first, so the same switch is not seen again.
         m_connection.Disconnect();
-        m_prompt.Ask(QCoreApplication::translate("zev", antenna
-                         ? "The antenna was switched manually on the device.\nThe connection will be terminated."
-                         : "The cable was switched manually on the device.\nThe connection will be terminated."),
+        m_prompt.Ask(antenna ? QCoreApplication::translate(
+                                   "zev", "The antenna was switched manually on the device.\nThe connection will be terminated.")
+                             : QCoreApplication::translate(
+                                   "zev", "The cable was switched manually on the device.\nThe connection will be terminated."),
                      PromptIcon::Information, PromptButtons::Ok);
         return false;
     }

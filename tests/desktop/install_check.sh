@@ -17,7 +17,7 @@ for f in license.txt logo.svg; do [ -e "$PREFIX/bin/$f" ] && fail "$f in bin/"; 
 for f in bin/zevpc bin/zevpc-cli bin/zev-sim \
          share/applications/zevpc.desktop share/metainfo/com.tavomi.zevpc.metainfo.xml \
          share/mime/packages/zevpc.xml share/man/man1/zevpc-cli.1 share/zevpc/manual/index.html share/zevpc/license.txt share/zevpc/logo.svg \
-         share/icons/hicolor/scalable/apps/zevpc.svg; do
+         share/icons/hicolor/scalable/apps/zevpc.svg share/zevpc/translations/zevpc_de.qm; do
   [ -e "$PREFIX/$f" ] || fail "missing $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -48,6 +48,23 @@ check_type() {
 check_type "$FILES/survey.zvd" application/x-zevpc-database
 check_type "$FILES/unit.zvc" application/x-zevpc-configuration
 check_type "$FILES/standards.zvl" application/x-zevpc-library
+
+# Opening a file from the desktop (what a file manager's double-click does)
+# starts the program with the file's path, which chooses the working mode. A
+# stand-in zevpc earlier on the PATH records the call instead of opening a window.
+update-desktop-database "$SHARE/applications" || fail "update-desktop-database"
+STANDIN=$PREFIX/standin
+mkdir -p "$STANDIN"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/launched"\n' "$PREFIX" > "$STANDIN/zevpc"
+chmod +x "$STANDIN/zevpc"
+for f in "$FILES/survey.zvd" "$FILES/unit.zvc" "$FILES/standards.zvl"; do
+  rm -f "$PREFIX/launched"
+  PATH="$STANDIN:$PREFIX/bin:$PATH" XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$SHARE:/usr/share" \
+    XDG_DATA_HOME="$PREFIX/no-user-data" XDG_CONFIG_HOME="$PREFIX/no-user-config" gio open "$f" > /dev/null 2>&1 \
+    || fail "gio open $(basename "$f")"
+  for _ in $(seq 50); do [ -s "$PREFIX/launched" ] && break; sleep 0.1; done
+  [ "$(cat "$PREFIX/launched" 2>/dev/null)" = "$f" ] || fail "opening $(basename "$f") did not start zevpc with it"
+done
 
 grep -q "db export" "$SHARE/man/man1/zevpc-cli.1" || fail "the manual page does not list the commands"
 "$PREFIX/bin/zevpc-cli" --version | grep -q "ZEV-PC" || fail "zevpc-cli --version"

@@ -2,37 +2,39 @@
 
 #include "data/DatasetArchiveException.h"
 
+#include <QCoreApplication>
+
 namespace zev {
 
 QString ExchangeMessageText(int number)
 {
     switch (number) {
     case xmsg::ExportComplete:
-        return QStringLiteral("All selected datasets have been successfully exported.");
+        return QCoreApplication::translate("zev", "All selected datasets have been successfully exported.");
     case xmsg::ReadImportFile:
-        return QStringLiteral("Unable to read import file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to read import file \"%s\".");
     case xmsg::NoTextLines:
-        return QStringLiteral("Unable to find any text lines in \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to find any text lines in \"%s\".");
     case xmsg::ParseCsv:
-        return QStringLiteral("Unable to parse CSV file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to parse CSV file \"%s\".");
     case xmsg::NoValidDatasets:
-        return QStringLiteral("Unable to find any valid datasets in \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to find any valid datasets in \"%s\".");
     case xmsg::ZipImportRemoteOnly:
-        return QStringLiteral("Dataset import from ZIP files is only allowed in remote mode.");
+        return QCoreApplication::translate("zev", "Dataset import from ZIP files is only allowed in remote mode.");
     case xmsg::ImportComplete:
-        return QStringLiteral("All selected datasets have been successfully imported.");
+        return QCoreApplication::translate("zev", "All selected datasets have been successfully imported.");
     case xmsg::ReplaceFile:
-        return QStringLiteral("The file \"%s\" already exists.\nDo you want to replace it?    ");
+        return QCoreApplication::translate("zev", "The file \"%s\" already exists.\nDo you want to replace it?    ");
     case xmsg::WriteFile:
-        return QStringLiteral("Unable to write file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to write file \"%s\".");
     case xmsg::SpreadsheetMissing:
-        return QStringLiteral("Unable to find an installation of Microsoft Excel.");
+        return QCoreApplication::translate("zev", "Unable to find an installation of Microsoft Excel.");
     case xmsg::SpreadsheetError:
-        return QStringLiteral("Unable to continue export due to an error with Excel.");
+        return QCoreApplication::translate("zev", "Unable to continue export due to an error with Excel.");
     case xmsg::OpenCsv:
-        return QStringLiteral("Unable to open CSV file \"%s\".");
+        return QCoreApplication::translate("zev", "Unable to open CSV file \"%s\".");
     case xmsg::EmptyDatabase:
-        return QStringLiteral("The selected database is empty. No datasets are available.");
+        return QCoreApplication::translate("zev", "The selected database is empty. No datasets are available.");
     default:
         return QString();
     }

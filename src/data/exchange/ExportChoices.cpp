@@ -2,36 +2,38 @@
 
 #include "data/exchange/ExportOptions.h"
 
+#include <QCoreApplication>
+
 namespace zev {
 namespace {
 
 QString Shown(const QString& separator)
 {
-    return separator == QLatin1String("\t") ? QStringLiteral("Tabulator") : separator;
+    return separator == QLatin1String("\t") ? QCoreApplication::translate("zev", "Tabulator") : separator;
 }
 
 } // namespace
 
 std::vector<ExportChoice> SeparatorChoices(const QLocale& locale)
 {
-    return {{QStringLiteral("System setting (%1)").arg(Shown(SystemListSeparator(locale))), QString()},
-            {QStringLiteral("Comma"), QStringLiteral(",")},
-            {QStringLiteral("Semicolon"), QStringLiteral(";")},
-            {QStringLiteral("Tabulator"), QStringLiteral("\t")}};
+    return {{QCoreApplication::translate("zev", "System setting (%1)").arg(Shown(SystemListSeparator(locale))), QString()},
+            {QCoreApplication::translate("zev", "Comma"), QStringLiteral(",")},
+            {QCoreApplication::translate("zev", "Semicolon"), QStringLiteral(";")},
+            {QCoreApplication::translate("zev", "Tabulator"), QStringLiteral("\t")}};
 }
 
 std::vector<ExportChoice> DecimalPointChoices(const QLocale& locale)
 {
-    return {{QStringLiteral("System setting (%1)").arg(SystemDecimalPoint(locale)), QString()},
-            {QStringLiteral("Comma"), QStringLiteral(",")},
-            {QStringLiteral("Point"), QStringLiteral(".")}};
+    return {{QCoreApplication::translate("zev", "System setting (%1)").arg(SystemDecimalPoint(locale)), QString()},
+            {QCoreApplication::translate("zev", "Comma"), QStringLiteral(",")},
+            {QCoreApplication::translate("zev", "Point"), QStringLiteral(".")}};
 }
 
 std::vector<ExportChoice> DateTimeChoices()
 {
     const QString time = QLatin1String(kDefaultTimeFormat);
     std::vector<ExportChoice> choices{
-        {QStringLiteral("Default setting (%1 %2)").arg(QLatin1String(kDefaultDateFormat), time), QString()}};
+        {QCoreApplication::translate("zev", "Default setting (%1 %2)").arg(QLatin1String(kDefaultDateFormat), time), QString()}};
     for (const QString& date : ExportDateFormats())
         choices.push_back({date + QLatin1Char(' ') + time, date});
     return choices;
@@ -39,8 +41,8 @@ std::vector<ExportChoice> DateTimeChoices()
 
 std::vector<ExportChoice> OutputFormatChoices()
 {
-    return {{QStringLiteral("Create single file"), QStringLiteral("0")},
-            {QStringLiteral("Create separate files for each dataset"), QStringLiteral("1")}};
+    return {{QCoreApplication::translate("zev", "Create single file"), QStringLiteral("0")},
+            {QCoreApplication::translate("zev", "Create separate files for each dataset"), QStringLiteral("1")}};
 }
 
 bool IsTextExportName(const QString& path)
