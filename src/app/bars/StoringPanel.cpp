@@ -124,6 +124,10 @@ public:
             ShowThreshold();
             UpdateButtons();
             break;
+        case HINT_TICK:
+            // Hold switched on keeps its sequence and says nothing else.
+            UpdateButtons();
+            break;
         default:
             break;
         }
