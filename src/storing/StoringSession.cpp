@@ -28,6 +28,9 @@ namespace {
 // Pause before asking again when no new sweep has ended, so the link is not
 // flooded while the instrument measures.
 constexpr int kRepollMs = 100;
+// Longest wait of a single record for a sweep to end; far beyond the
+// longest sweep, so only an instrument that stopped measuring reaches it.
+constexpr qint64 kSweepWaitLimitMs = 120000;
 
 QString Tr(const char* text)
 {
@@ -51,7 +54,7 @@ int FlagIndex(const QString& answer, const QStringList& keywords)
 StoringSession::StoringSession(RemoteOperation& remote, QSettings& store, QObject* parent)
     : QObject(parent), m_remote(remote), m_connection(remote.Conn()), m_link(remote.Link()), m_store(store),
       m_options(StoringOptions::Read(store, QDateTime::currentDateTime())),
-      m_clock([] { return QDateTime::currentDateTime(); })
+      m_clock([] { return QDateTime::currentDateTime(); }), m_sweepWaitLimitMs(kSweepWaitLimitMs)
 {
     m_repoll.setSingleShot(true);
     m_repoll.setInterval(kRepollMs);
@@ -194,6 +197,7 @@ bool StoringSession::Begin(Kind kind, bool borrowSequence)
     m_records = 0;
     m_runNode = nullptr;
     m_waitingForDue = false;
+    m_sinceSweep.start();
     Database* database = m_database ? m_database() : nullptr;
     if (database == nullptr)
         return false;
@@ -274,6 +278,7 @@ void StoringSession::OnSweepCounter(const QString& answer)
     const char* query = LiveChain::DataQueryFor(m_remote.State().mode);
     if (ok && counter != 0 && counter != m_lastCounter && query != nullptr) {
         m_lastCounter = counter;
+        m_sinceSweep.start();
         if (!m_remote.State().Info().FirmwareAtLeast(1, 5)) {
             m_remote.Link().Sequence().SetCount(3);
             Send(cmd::AVG_FLAG_Q);
@@ -283,6 +288,10 @@ void StoringSession::OnSweepCounter(const QString& answer)
         return;
     }
     // No new sweep.
+    if (m_kind == Kind::Single && SweepCannotCome()) {
+        Fail(InternalErrorText(), false);
+        return;
+    }
     if (m_kind == Kind::Timed) {
         if (Now() >= m_end) {
             Finish();
@@ -294,6 +303,15 @@ void StoringSession::OnSweepCounter(const QString& answer)
         }
     }
     PollAgainSoon();
+}
+
+bool StoringSession::SweepCannotCome() const
+{
+    // A held instrument whose first sweep had not ended has nothing to give,
+    // and its counter does not move while it holds.
+    if (m_remote.State().holdState == 1 && m_lastCounter <= 0)
+        return true;
+    return m_sinceSweep.elapsed() >= m_sweepWaitLimitMs;
 }
 
 QString StoringSession::StoreModeKeyword() const

@@ -5,6 +5,7 @@
 #include "storing/StoringOptions.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -45,6 +46,9 @@ public:
     void SetDatabase(std::function<Database*()> database) { m_database = std::move(database); }
     // The clock of the due times, the end time and the countdown.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // How long a single record waits for a new sweep before it gives up
+    // with the internal-error message.
+    void SetSweepWaitLimit(qint64 ms) { m_sweepWaitLimitMs = ms; }
 
     Phase CurrentPhase() const { return m_phase; }
     bool Running() const { return m_phase == Phase::Running; }
@@ -94,6 +98,7 @@ private:
     void PollSweep();
     void PollAgainSoon();
     void OnSweepCounter(const QString& answer);
+    bool SweepCannotCome() const;
     void OnData(RemoteCommand& command);
     bool StoreRecord(std::unique_ptr<CDatasetData> dataset);
     void AfterRecord();
@@ -127,6 +132,9 @@ private:
     std::unique_ptr<RunDataset> m_run;
     DatasetNode* m_runNode = nullptr;
     QTimer m_repoll;
+    // Real time since the last new sweep (or the start of the record).
+    QElapsedTimer m_sinceSweep;
+    qint64 m_sweepWaitLimitMs;
 };
 
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "app/FirmwareWizard.h"
 #include "firmware/FirmwareMessages.h"
 #include "link/CommSettings.h"
+#include "link/InstrumentSession.h"
 #include "link/SerialPortNames.h"
 
 #include <QCheckBox>
@@ -172,14 +173,17 @@ TEST(FirmwareWizardTest, CancelWhileWaitingClosesTheWizard)
     wizard.NextButton()->click();
     ASSERT_EQ(wizard.CurrentIndex(), kTransferPage);
     QTRY_VERIFY_WITH_TIMEOUT(wizard.TransferPage()->Running(), 5000);
-    QTest::qWait(300);
+    // The wait for the instrument is under way: its countdown has moved.
+    const QString start = wizard.TransferPage()->CountdownLabel()->text();
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return wizard.TransferPage()->CountdownLabel()->text() != start; }, 5000))
+        << "the countdown stays at " << start.toStdString();
     wizard.CancelButton()->click();
     EXPECT_FALSE(wizard.TransferPage()->Running());
     EXPECT_EQ(wizard.result(), int(QDialog::Rejected));
     EXPECT_FALSE(wizard.isVisible());
-    QTest::qWait(50);
-    EXPECT_TRUE(run.prompt.asked.isEmpty()) << run.prompt.asked.join(QLatin1Char('|')).toStdString();
     QTRY_VERIFY_WITH_TIMEOUT(sim.ReceivedCommands().contains(QStringLiteral("ABORT")), 5000);
+    // Nothing was asked on the way, up to the end of the transfer.
+    EXPECT_TRUE(run.prompt.asked.isEmpty()) << run.prompt.asked.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

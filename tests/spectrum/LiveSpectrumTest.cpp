@@ -4,12 +4,14 @@
 #include "app/CMainFrame.h"
 #include "link/Connection.h"
 #include "core/AppSettings.h"
+#include "core/Hints.h"
 #include "core/Notifier.h"
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"
 #include "data/DatasetLabels.h"
 #include "data/SpecData.h"
 #include "link/CommSettings.h"
+#include "link/InstrumentSession.h"
 #include "link/SerialPortNames.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
@@ -88,9 +90,18 @@ TEST(LiveSpectrumTest, HighestPeakFindsTheStrongestCarrierOfTheLiveSpectrum)
     EXPECT_TRUE(page.Value(SpectrumPage::RowFrequency).endsWith(QStringLiteral(" MHz")));
 
     // The next live spectra keep the marker on the carrier.
+    int updates = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &shell.App().GetNotifier(), &Notifier::notified, [&updates, &model](int hint, void*) {
+            if (hint == HINT_DISPLAY_CHANGED && model.ShowsLive())
+                ++updates;
+        });
     const int sweeps = sim.Count(QStringLiteral("SPEC?"));
-    QTRY_VERIFY_WITH_TIMEOUT(sim.Count(QStringLiteral("SPEC?")) >= sweeps + 2, 10000);
-    QTest::qWait(200);
+    // (Qt's QTRY_ macros do not report to this test runner.)
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return sim.Count(QStringLiteral("SPEC?")) >= sweeps + 2 && updates >= 2; }, 10000))
+        << updates << " live updates";
+    QObject::disconnect(counting);
     EXPECT_NEAR(model.Spectrum().marker.frequency, carrier, grid.resolution);
     EXPECT_TRUE(model.Spectrum().marker.byPeak);
 

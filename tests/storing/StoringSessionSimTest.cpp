@@ -196,12 +196,10 @@ TEST(StoringSessionSim, ProgrammedStartDueWhileAnotherSequenceRunsIsDisarmed)
     EXPECT_TRUE(f.WaitForIdle());
 }
 
-// Disabled: the single record taken while the instrument holds does not
-// complete on the current build (the run stays Running until the wait ends);
-// kept here, off, until that is found and fixed.
-TEST(StoringSessionSim, DISABLED_StartWhileHoldingIsRefusedWithItsMessage)
+TEST(StoringSessionSim, StartWhileHoldingIsRefusedWithItsMessage)
 {
-    StoringFixture f({});
+    // Sweeps of 1 ms: the hold lands after the first sweep has ended.
+    StoringFixture f({"--sweep-ms", "1"});
     ASSERT_TRUE(f.StartedSims());
     ASSERT_TRUE(f.ConnectLive());
     f.Remote().ToggleHold();
@@ -211,12 +209,61 @@ TEST(StoringSessionSim, DISABLED_StartWhileHoldingIsRefusedWithItsMessage)
     EXPECT_FALSE(f.Storing().Running());
     // A single record is still allowed; the hold owner keeps its sequence.
     ASSERT_TRUE(f.Storing().CanSaveSingleRecord());
+    f.Mark();
     ASSERT_TRUE(f.Storing().SaveSingleRecord());
-    ASSERT_TRUE(f.WaitForRunEnd());
+    ASSERT_TRUE(f.WaitForRunEnd()) << f.SinceMark().join(' ').toStdString();
     EXPECT_EQ(f.Storing().RecordsInRun(), 1);
+    EXPECT_EQ(f.SinceMark(), QStringList({"SWP_COUNT?", "SPEC?"}));
     EXPECT_TRUE(f.Remote().HoldChecked());
     EXPECT_NE(f.Session().Link().Sequence().Target(), nullptr);
 }
+
+// A single record whose sweep never ends gives up with the internal-error
+// message instead of asking for the sweep counter for ever.
+struct NoSweepCase {
+    const char* name;
+    bool hold; // held before its first sweep ended: the counter cannot move
+};
+
+void PrintTo(const NoSweepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleRecordWithoutSweep : public ::testing::TestWithParam<NoSweepCase> {};
+
+TEST_P(SingleRecordWithoutSweep, EndsWithTheInternalErrorMessage)
+{
+    StoringFixture f({"--sweep-fixed", "0"});
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    if (GetParam().hold) {
+        f.Remote().ToggleHold();
+        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return f.State().holdState == 1; }, 10000));
+    } else {
+        f.Storing().SetSweepWaitLimit(300);
+    }
+    f.Mark();
+    ASSERT_TRUE(f.Storing().SaveSingleRecord());
+    ASSERT_TRUE(f.WaitForRunEnd(10000)) << f.SinceMark().size() << " commands sent";
+    EXPECT_EQ(f.prompt.texts, QStringList({"Unable to continue current task due to an internal error."}));
+    EXPECT_EQ(f.Storing().RecordsInRun(), 0);
+    EXPECT_EQ(f.Data().Tree().DatasetCount(), 0);
+    EXPECT_TRUE(f.DatasetFiles().isEmpty());
+    EXPECT_FALSE(f.SinceMark().contains("SPEC?"));
+    if (GetParam().hold) {
+        EXPECT_EQ(f.SinceMark(), QStringList({"SWP_COUNT?"})); // no need to ask twice
+        EXPECT_TRUE(f.Remote().HoldChecked());
+    } else {
+        EXPECT_TRUE(f.WaitForIdle());
+        EXPECT_TRUE(f.Remote().CanStartSequence());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleRecordWithoutSweep,
+                         ::testing::Values(NoSweepCase{"HeldBeforeTheFirstSweep", true},
+                                           NoSweepCase{"InstrumentNotMeasuring", false}),
+                         [](const ::testing::TestParamInfo<NoSweepCase>& info) { return std::string(info.param.name); });
 
 struct MemoryCase {
     const char* code;

@@ -124,6 +124,10 @@ public:
             ShowThreshold();
             UpdateButtons();
             break;
+        case HINT_TICK:
+            // Hold switched on keeps its sequence and says nothing else.
+            UpdateButtons();
+            break;
         default:
             break;
         }
@@ -198,7 +202,10 @@ private:
         const bool connected = m_remote.Link().Link().State() == LinkState::Connected;
         const bool running = m_session.CurrentPhase() != StoringSession::Phase::Idle;
         m_single->setEnabled(connected && m_session.CanSaveSingleRecord());
-        m_startNow->setEnabled(connected && (m_remote.CanStartSequence() || m_session.Running()));
+        // While the instrument holds, "Start Now" stays available to say why
+        // it cannot start.
+        m_startNow->setEnabled(connected
+                               && (m_remote.CanStartSequence() || m_session.Running() || m_remote.State().holdState == 1));
         m_programmed->setEnabled(connected && m_remote.CanStartSequence());
         m_stop->setEnabled(running);
         m_instrumentSingle->setEnabled(connected && (m_remote.CanStartSequence() || m_remote.State().holdState == 1));
