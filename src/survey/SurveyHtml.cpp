@@ -4,7 +4,6 @@
 #include "survey/SurveyChart.h"
 #include "survey/SurveyFile.h"
 
-
 namespace zev {
 namespace {
 
