@@ -2,8 +2,7 @@
 #include "survey/SurveyWriters.h"
 
 #include "survey/SurveyChart.h"
-
-#include <QSaveFile>
+#include "survey/SurveyFile.h"
 
 namespace zev {
 namespace {
@@ -53,14 +52,6 @@ void Table(QString& out, const SurveyTable& table, const char* cssClass = nullpt
         out += QStringLiteral("</tr>\n");
     }
     out += QStringLiteral("</table>\n");
-}
-
-QString SaveText(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Survey::tr("Unable to write file \"%1\".").arg(path);
-    return {};
 }
 
 } // namespace
@@ -114,34 +105,7 @@ QString SurveyHtml(const SurveyReport& survey)
 
 QString WriteSurveyHtml(const SurveyReport& survey, const QString& path)
 {
-    return SaveText(path, SurveyHtml(survey).toUtf8());
-}
-
-QString SurveyCsv(const SurveyReport& survey)
-{
-    const auto field = [](const QString& text) {
-        if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-            return text;
-        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-    };
-    const SurveyTable table = SummaryTable(survey);
-    QString out;
-    QStringList line;
-    for (const QString& heading : table.headings)
-        line << field(heading);
-    out += line.join(QLatin1Char(',')) + QLatin1Char('\n');
-    for (const QStringList& row : table.rows) {
-        line.clear();
-        for (const QString& cell : row)
-            line << field(cell);
-        out += line.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    return out;
-}
-
-QString WriteSurveyCsv(const SurveyReport& survey, const QString& path)
-{
-    return SaveText(path, SurveyCsv(survey).toUtf8());
+    return SaveSurveyFile(path, SurveyHtml(survey).toUtf8());
 }
 
 } // namespace zev

@@ -21,26 +21,59 @@ constexpr double kChartHeight = 600.0;
 
 // Report tables add this much padding to each column (report units).
 constexpr double kCellPadding = 16.0;
-// Texts measured without the PDF device come out narrower than the PDF
-// draws them; columns get that much room.
-constexpr double kDeviceWidthAllowance = 1.6;
 
-// Columns as wide as their widest text; when the page is too narrow for all
-// of them, every column gives up the same share of its width.
-std::vector<ReportColumn> Columns(const CEasyReport& report, const SurveyTable& table, int font = ReportFonts::Text)
+qsizetype ColumnCount(const SurveyTable& table)
+{
+    return table.headings.isEmpty() ? table.rows.front().size() : table.headings.size();
+}
+
+// The width of each column's widest text (a heading by its widest line), in
+// report units as the page draws them.
+std::vector<double> TextWidths(const CEasyReport& report, const SurveyTable& table, int font)
 {
     const QFontMetricsF metrics(report.Fonts().Font(font));
     const QFontMetricsF bold(report.Fonts().Font(ReportFonts::Bold));
-    const qsizetype count = table.headings.isEmpty() ? table.rows.front().size() : table.headings.size();
+    const qsizetype count = ColumnCount(table);
     std::vector<double> widths(std::size_t(count), 0.0);
     for (qsizetype c = 0; c < count; ++c) {
-        double width = bold.horizontalAdvance(table.headings.value(c));
+        double width = 0.0;
+        for (const QString& line : table.headings.value(c).split(QLatin1Char('\n')))
+            width = std::max(width, bold.horizontalAdvance(line));
         for (const QStringList& row : table.rows)
             width = std::max(width, metrics.horizontalAdvance(row.value(c)));
-        widths[std::size_t(c)] = width * kDeviceWidthAllowance + metrics.averageCharWidth();
+        widths[std::size_t(c)] = width;
     }
-    const double room = report.PageSize().width() - CEasyReport::kLeftMargin - CEasyReport::kRightMargin
-                        - kCellPadding * double(count);
+    return widths;
+}
+
+// The room for the texts of a table's columns beside their padding.
+double TextRoom(const CEasyReport& report, qsizetype count)
+{
+    return report.PageSize().width() - CEasyReport::kLeftMargin - CEasyReport::kRightMargin
+           - kCellPadding * double(count);
+}
+
+// A table too wide for the page breaks its headings of several words before
+// their last word.
+void FitHeadings(const CEasyReport& report, SurveyTable& table, int font)
+{
+    const std::vector<double> widths = TextWidths(report, table, font);
+    if (std::accumulate(widths.begin(), widths.end(), 0.0) <= TextRoom(report, ColumnCount(table)))
+        return;
+    for (QString& heading : table.headings) {
+        const qsizetype space = heading.lastIndexOf(QLatin1Char(' '));
+        if (space > 0 && !heading.contains(QLatin1Char('\n')))
+            heading[space] = QLatin1Char('\n');
+    }
+}
+
+// Columns as wide as their widest text; when the page is too narrow for all
+// of them, the widest give up room first.
+std::vector<ReportColumn> Columns(const CEasyReport& report, const SurveyTable& table, int font = ReportFonts::Text)
+{
+    const std::vector<double> widths = TextWidths(report, table, font);
+    const qsizetype count = ColumnCount(table);
+    const double room = TextRoom(report, count);
     // Too wide: the widest columns (comments, messages) give up room first,
     // down to a common cap, so short columns stay readable.
     std::vector<double> sorted = widths;
@@ -55,25 +88,51 @@ std::vector<ReportColumn> Columns(const CEasyReport& report, const SurveyTable& 
         }
         below += sorted[i];
     }
+    // The layout counts widths in average characters: a column that fits
+    // gets the next whole count above its text, a capped one the count below
+    // its cap, so the page is never exceeded.
+    const double charWidth = report.Fonts().AverageCharWidth(font);
     std::vector<ReportColumn> columns;
-    for (qsizetype c = 0; c < count; ++c)
-        columns.push_back({table.headings.value(c),
-                           std::max(1, int(std::floor(std::min(widths[std::size_t(c)], cap)
-                                                      / report.Fonts().AverageCharWidth(font)))),
-                           0});
+    for (qsizetype c = 0; c < count; ++c) {
+        const double width = widths[std::size_t(c)];
+        const double chars = width <= cap ? std::ceil(width / charWidth) : std::floor(cap / charWidth);
+        columns.push_back({table.headings.value(c), std::max(1, int(chars)), 0});
+    }
     return columns;
 }
 
-void AddTable(CEasyReport& report, const SurveyTable& table)
+void AddTable(CEasyReport& report, SurveyTable table)
 {
     if (table.rows.empty())
         return;
+    FitHeadings(report, table, ReportFonts::Text);
     const auto columns = Columns(report, table);
     report.DefineColumns(columns);
     for (const QStringList& row : table.rows)
         for (qsizetype c = 0; c < row.size() && c < qsizetype(columns.size()); ++c)
             report.AddCell(int(c), row[c]);
     report.EndTable();
+}
+
+// The summary as the A4 page holds it: dataset and sub-dataset in one
+// column ("6/1") and the comment (in each result section) left out, so every
+// cell shows its whole text. The CSV keeps the full table.
+SurveyTable PdfSummaryTable(const SurveyReport& survey)
+{
+    SurveyTable table = SummaryTable(survey);
+    // Columns of the full table: Rank, Dataset, Sub, Type, Date/Time, Comment, ...
+    constexpr qsizetype kDatasetColumn = 1;
+    constexpr qsizetype kSubColumn = 2;
+    constexpr qsizetype kCommentColumn = 5;
+    table.headings[kDatasetColumn] += QLatin1Char('\n') + table.headings[kSubColumn];
+    for (QStringList& row : table.rows) {
+        row[kDatasetColumn] = Survey::tr("%1/%2", "dataset/sub-dataset").arg(row[kDatasetColumn], row[kSubColumn]);
+        row.removeAt(kCommentColumn);
+        row.removeAt(kSubColumn);
+    }
+    table.headings.removeAt(kCommentColumn);
+    table.headings.removeAt(kSubColumn);
+    return table;
 }
 
 void AddHeading(CEasyReport& report, const QString& text)
@@ -114,7 +173,7 @@ void FillSurveyReport(CEasyReport& report, const SurveyReport& survey)
 
     report.NewPage();
     report.AddText(Survey::tr("2. Summary"), ReportFonts::Bold);
-    AddTable(report, SummaryTable(survey));
+    AddTable(report, PdfSummaryTable(survey));
     AddHeading(report, Survey::tr("Measurements over the threshold"));
     AddTable(report, ThresholdTable(survey));
 

@@ -8,11 +8,13 @@
 
 #include "data/Database.h"
 #include "data/DatasetHeader.h"
+#include "report/CEasyReport.h"
 #include "survey/SurveyRun.h"
 #include "survey/SurveyWriters.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -270,4 +272,38 @@ TEST_F(SurveyReportTest, CancelStopsBeforeTheNextDatasetAndWritesNothing)
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(QFileInfo::exists(outputs.pdf));
+}
+
+// Every text of the summary page fits its cell on A4 portrait (the page the
+// PDF writer lays out: 190 x 277 mm inside its margins), measured with the
+// fonts the page is drawn with.
+TEST_F(SurveyReportTest, SummaryPageShowsEveryCellWhole)
+{
+    CEasyReport report;
+    report.Start(QSizeF(1900.0, 2770.0));
+    FillSurveyReport(report, Collect());
+    int summaryPage = 0;
+    for (int page = 1; page <= report.PageCount() && summaryPage == 0; ++page) {
+        for (const auto& element : report.Elements(page)) {
+            const auto* box = dynamic_cast<const CTextBox*>(element.get());
+            if (box != nullptr && box->Text() == QStringLiteral("2. Summary"))
+                summaryPage = page;
+        }
+    }
+    ASSERT_GT(summaryPage, 0);
+    // Cells keep 0.8 mm clear on either side of their text.
+    constexpr double kInsets = 16.0;
+    QStringList cells;
+    for (const auto& element : report.Elements(summaryPage)) {
+        const auto* box = dynamic_cast<const CTextBox*>(element.get());
+        if (box == nullptr)
+            continue;
+        cells << box->Text();
+        const QFontMetricsF metrics(report.Fonts().Font(box->FontIndex()));
+        for (const QString& line : box->Text().split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), box->Rect().width() - kInsets + 0.5)
+                << '"' << line.toStdString() << "\" is cut off in " << box->Rect().width();
+    }
+    EXPECT_TRUE(cells.contains(QStringLiteral("12.03.2007 10:20:30"))) << cells.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("HIGHEST")));
 }

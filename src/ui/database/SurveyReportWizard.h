@@ -32,7 +32,11 @@ public:
     ~SurveyReportWizard() override;
 
     QLineEdit* TitleEdit() const { return m_title; }
+    QLineEdit* SiteEdit() const { return m_site; }
+    QLineEdit* OperatorEdit() const { return m_operator; }
     QLineEdit* PdfEdit() const { return m_pdf; }
+    QLineEdit* HtmlEdit() const { return m_html; }
+    QLineEdit* CsvEdit() const { return m_csv; }
     ProgressPage* ReportProgressPage() const { return m_progressPage; }
 
 private:
