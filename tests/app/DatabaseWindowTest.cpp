@@ -23,6 +23,7 @@
 #include "database/DatasetGridModel.h"
 #include "database/StoredDatasetDisplay.h"
 #include "link/Connection.h"
+#include "link/InstrumentSession.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
 #include "ui/database/DatabaseBar.h"
@@ -172,8 +173,9 @@ protected:
         AnswerDatasetDialog(frame);
         ASSERT_TRUE(Enabled(cmd_id::ImportFromDevice));
         frame->Action(cmd_id::ImportFromDevice)->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(database->DeviceJobs().Job() != nullptr && !database->DeviceJobs().Job()->Running(),
-                                 30000);
+        ASSERT_TRUE(InstrumentSession::RunUntil(
+            [&] { return database->DeviceJobs().Job() != nullptr && !database->DeviceJobs().Job()->Running(); }, 30000))
+            << "waiting for the read-out from the device to finish";
         ASSERT_EQ(database->DeviceJobs().Job()->Outcome(), DeviceDatasetOutcome::Completed)
             << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     }
@@ -189,7 +191,7 @@ protected:
 TEST_F(DatabaseWindowSimTest, ReadOutThroughTheDialogFillsTheGrid)
 {
     EXPECT_EQ(bar->Rows()->item(DatabaseBarRows::Location, 1)->text(), QStringLiteral("In Memory"));
-    ReadOutEverything();
+    ASSERT_NO_FATAL_FAILURE(ReadOutEverything());
 
     EXPECT_EQ(shell.prompt.questions.value(0), kTemporaryReadout);
     const DatasetGridModel& grid = *bar->GridModel();
@@ -208,11 +210,12 @@ TEST_F(DatabaseWindowSimTest, ReadOutThroughTheDialogFillsTheGrid)
 
 TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSubChangesIt)
 {
-    ReadOutEverything();
+    ASSERT_NO_FATAL_FAILURE(ReadOutEverything());
     // The live signal runs when the row is chosen.
     frame->Action(cmd_id::LiveSignal)->trigger();
     RemoteOperation& remote = *shell.App().Remote();
-    QTRY_VERIFY_WITH_TIMEOUT(remote.Model().ShowsLive(), 30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return remote.Model().ShowsLive(); }, 30000))
+        << "waiting for the remote window to show live values";
 
     const int row = RowOfType(*bar->GridModel(), QStringLiteral("SPEC"));
     ASSERT_GE(row, 0);
@@ -220,7 +223,8 @@ TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSub
 
     EXPECT_FALSE(shell.App().Connection().LiveSignal());
     EXPECT_EQ(remote.Model().DisplayState(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(SpectrumPageOf(*frame) != nullptr, 5000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return SpectrumPageOf(*frame) != nullptr; }, 5000))
+        << "waiting for the spectrum page to open";
     EXPECT_GT(SpectrumPageOf(*frame)->Chart()->TracePointCount(), 0);
     StoredDatasetDisplay& display = *database->Display();
     ASSERT_NE(display.ShownNode(), nullptr);
@@ -240,7 +244,7 @@ TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSub
 
 TEST_F(DatabaseWindowSimTest, DeleteSelectionOfTheShownDatasetClearsTheDisplay)
 {
-    ReadOutEverything();
+    ASSERT_NO_FATAL_FAILURE(ReadOutEverything());
     const int row = RowOfType(*bar->GridModel(), QStringLiteral("SPEC"));
     bar->Grid()->selectRow(row);
     RemoteOperation& remote = *shell.App().Remote();
@@ -266,8 +270,9 @@ TEST_F(DatabaseWindowSimTest, DeviceMenuDeletesAndRecommentsTheCheckedDatasets)
     AnswerDatasetDialog(frame, {0});
     ASSERT_TRUE(Enabled(cmd_id::DeleteDeviceDatasets));
     frame->Action(cmd_id::DeleteDeviceDatasets)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(database->DeviceJobs().Job() != nullptr && !database->DeviceJobs().Job()->Running(),
-                             30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return database->DeviceJobs().Job() != nullptr && !database->DeviceJobs().Job()->Running(); }, 30000))
+        << "waiting for the deletion on the device to finish";
     EXPECT_EQ(database->DeviceJobs().Job()->Outcome(), DeviceDatasetOutcome::Completed);
     EXPECT_EQ(sim->Count(QStringLiteral("DL_CLR 1")), 1);
     EXPECT_EQ(database->DeviceJobs().Job()->List().Count(), 4); // the list read again
@@ -284,7 +289,9 @@ TEST_F(DatabaseWindowSimTest, DeviceMenuDeletesAndRecommentsTheCheckedDatasets)
     });
     timer->start(20);
     frame->Action(cmd_id::ChangeDeviceComments)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!database->DeviceJobs().Job()->Running() && !timer->isActive(), 30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return !database->DeviceJobs().Job()->Running() && !timer->isActive(); }, 30000))
+        << "waiting for the cancelled read-out to stop";
     EXPECT_EQ(sim->Count(QStringLiteral("DL_COMMENT 2,roof north")), 1);
     EXPECT_EQ(database->DeviceJobs().Job()->List().Entries()[1].header->Comment(), QStringLiteral("roof north"));
     // Nothing of this touches the database on the PC.
@@ -307,10 +314,12 @@ TEST_F(SlowLineSimTest, StopTransmissionKeepsWhatWasRead)
         const DatasetReadout* job = database->DeviceJobs().Job();
         return job != nullptr ? int(job->StoredDatasets().size()) : 0;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(stored() >= 1, 60000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return stored() >= 1; }, 60000))
+        << "waiting for a dataset stored in the database";
     ASSERT_TRUE(database->DeviceJobs().Job()->Running()) << "the read-out ended before it could be stopped";
     frame->Action(cmd_id::StopTransmission)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!database->DeviceJobs().Job()->Running(), 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !database->DeviceJobs().Job()->Running(); }, 10000))
+        << "waiting for the read-out to stop";
     const int kept = int(database->DeviceJobs().Job()->StoredDatasets().size());
     EXPECT_GE(kept, 1);
     EXPECT_LT(kept, 5);

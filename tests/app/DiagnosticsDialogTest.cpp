@@ -10,6 +10,7 @@
 #include "link/CommSettings.h"
 #include "link/InstrumentLink.h"
 #include "link/SerialPortNames.h"
+#include "link/InstrumentSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,8 @@ TEST(DiagnosticsDialogTest, CommandConnectsQueriesAndDisconnectsBeforeTheDialog)
     ASSERT_NE(command, nullptr);
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownRows >= 0, 20000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return shownRows >= 0; }, 20000))
+        << "waiting for the diagnostics dialog to open";
     EXPECT_EQ(shownRows, 26);
     EXPECT_TRUE(linkClosedWhenShown);
     EXPECT_EQ(sim.Count(QStringLiteral("DEV_DIAG?")), 1);
@@ -128,7 +130,10 @@ TEST(DiagnosticsDialogTest, CommandWithTheLiveSignalKeepsTheConnection)
     shell.UseRemoteModeOnExtraPort(true, true);
     ASSERT_TRUE(shell.Start());
     CMainFrame& frame = *shell.App().MainFrame();
-    QTRY_COMPARE_WITH_TIMEOUT(frame.Status().ConnectionText(), QStringLiteral("Connected"), 20000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return frame.Status().ConnectionText() == QStringLiteral("Connected"); }, 20000))
+        << "waiting for the status bar to say Connected, it says "
+        << frame.Status().ConnectionText().toStdString();
 
     int shownRows = -1;
     QTimer poll;
@@ -143,9 +148,11 @@ TEST(DiagnosticsDialogTest, CommandWithTheLiveSignalKeepsTheConnection)
     // becomes available in a gap.
     QAction* command = frame.Action(cmd_id::DeviceDiagnostics);
     ASSERT_NE(command, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT((frame.UpdateCommandUi(), command->isEnabled()), 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return (frame.UpdateCommandUi(), command->isEnabled()); }, 10000))
+        << "waiting for the diagnostics command to come on";
     command->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownRows >= 0, 20000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return shownRows >= 0; }, 20000))
+        << "waiting for the diagnostics dialog to open";
     EXPECT_EQ(shownRows, 26);
     EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Connected);
     EXPECT_EQ(sim.Count(QStringLiteral("DEV_DIAG?")), 1);

@@ -7,6 +7,7 @@
 #include "firmware/FirmwareMessages.h"
 #include "link/CommSettings.h"
 #include "link/SerialPortNames.h"
+#include "link/InstrumentSession.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -167,7 +168,8 @@ TEST(FirmwareWizardPagesTest, CancelDuringTheTransferAsksFirst)
     run.SubmitFile(image);
     ASSERT_EQ(run.wizard->CurrentIndex(), kTransferPage);
     CFirmwarePage3& page = *run.wizard->TransferPage();
-    QTRY_VERIFY_WITH_TIMEOUT(page.TransferBar()->isEnabled(), 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return page.TransferBar()->isEnabled(); }, 10000))
+        << "waiting for the transfer progress bar to come on";
 
     run.prompt.answer = PromptAnswer::No;
     run.wizard->CancelButton()->click();
@@ -181,7 +183,9 @@ TEST(FirmwareWizardPagesTest, CancelDuringTheTransferAsksFirst)
     EXPECT_EQ(run.prompt.asked.size(), 2);
     EXPECT_FALSE(page.Running());
     EXPECT_EQ(run.wizard->result(), int(QDialog::Rejected));
-    QTRY_VERIFY_WITH_TIMEOUT(sim.ReceivedCommands().contains(QStringLiteral("ABORT")), 5000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return sim.ReceivedCommands().contains(QStringLiteral("ABORT")); }, 5000))
+        << "waiting for the instrument to receive ABORT";
 }
 
 } // namespace

@@ -110,7 +110,8 @@ TEST(FirmwareWizardTest, UpdateRunsThroughAllPagesToTheFinishPage)
     EXPECT_EQ(transferPage.CountdownLabel()->text(), QStringLiteral("00:30 min"));
     EXPECT_TRUE(wizard.CancelButton()->isEnabled());
 
-    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentIndex(), kFinishPage, 60000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return wizard.CurrentIndex() == kFinishPage; }, 60000))
+        << "waiting for the wizard to reach its last page";
     if (const QString directory = qEnvironmentVariable("ZEV_SCREENSHOT_DIR"); !directory.isEmpty())
         wizard.grab().save(QDir(directory).filePath(QStringLiteral("firmware-finish.png")));
     EXPECT_EQ(transferPage.TransferBar()->value(), 100);
@@ -147,7 +148,8 @@ TEST(FirmwareWizardTest, SilentUnitReturnsToTheFilePage)
     wizard.FilePage()->AgreeBox()->setChecked(true);
     wizard.NextButton()->click();
     ASSERT_EQ(wizard.CurrentIndex(), kTransferPage);
-    QTRY_COMPARE_WITH_TIMEOUT(wizard.CurrentIndex(), kFilePage, 20000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return wizard.CurrentIndex() == kFilePage; }, 20000))
+        << "waiting for the wizard to go back to the file page";
     EXPECT_EQ(run.prompt.asked, QStringList{firmware::NoResponseText()});
     EXPECT_FALSE(wizard.FilePage()->AgreeBox()->isChecked());
     EXPECT_TRUE(wizard.isVisible());
@@ -172,7 +174,8 @@ TEST(FirmwareWizardTest, CancelWhileWaitingClosesTheWizard)
     wizard.FilePage()->AgreeBox()->setChecked(true);
     wizard.NextButton()->click();
     ASSERT_EQ(wizard.CurrentIndex(), kTransferPage);
-    QTRY_VERIFY_WITH_TIMEOUT(wizard.TransferPage()->Running(), 5000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return wizard.TransferPage()->Running(); }, 5000))
+        << "waiting for the transfer to start";
     // The wait for the instrument is under way: its countdown has moved.
     const QString start = wizard.TransferPage()->CountdownLabel()->text();
     ASSERT_TRUE(InstrumentSession::RunUntil([&] { return wizard.TransferPage()->CountdownLabel()->text() != start; }, 5000))
@@ -181,7 +184,9 @@ TEST(FirmwareWizardTest, CancelWhileWaitingClosesTheWizard)
     EXPECT_FALSE(wizard.TransferPage()->Running());
     EXPECT_EQ(wizard.result(), int(QDialog::Rejected));
     EXPECT_FALSE(wizard.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(sim.ReceivedCommands().contains(QStringLiteral("ABORT")), 5000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return sim.ReceivedCommands().contains(QStringLiteral("ABORT")); }, 5000))
+        << "waiting for the instrument to receive ABORT";
     // Nothing was asked on the way, up to the end of the transfer.
     EXPECT_TRUE(run.prompt.asked.isEmpty()) << run.prompt.asked.join(QLatin1Char('|')).toStdString();
 }

@@ -10,6 +10,7 @@
 #include "link/CommSettings.h"
 #include "link/InstrumentLink.h"
 #include "link/SerialPortNames.h"
+#include "link/InstrumentSession.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,7 +35,10 @@ TEST(LiveConnectionTest, AutomaticConnectionReachesConnectedWithTheLiveSignal)
 
     ASSERT_TRUE(shell.Start());
     CMainFrame& frame = *shell.App().MainFrame();
-    QTRY_COMPARE_WITH_TIMEOUT(frame.Status().ConnectionText(), QStringLiteral("Connected"), 20000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return frame.Status().ConnectionText() == QStringLiteral("Connected"); }, 20000))
+        << "waiting for the status bar to say Connected, it says "
+        << frame.Status().ConnectionText().toStdString();
     EXPECT_TRUE(frame.Status().ShowsConnectedIcon());
     EXPECT_TRUE(shell.App().Connection().LiveSignal());
     EXPECT_FALSE(frame.Bars().LiveBarsHidden());
@@ -83,7 +87,10 @@ TEST(LiveConnectionTest, PortSearchRunsBehindTheShownWindow)
     CMainFrame& frame = *shell.App().MainFrame();
     EXPECT_EQ(shell.App().Link().Link().State(), LinkState::Disconnected) << "the search ran before the window";
     EXPECT_EQ(frame.Status().ConnectionText(), QStringLiteral("Searching..."));
-    QTRY_COMPARE_WITH_TIMEOUT(frame.Status().ConnectionText(), QStringLiteral("Connected"), 30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return frame.Status().ConnectionText() == QStringLiteral("Connected"); }, 30000))
+        << "waiting for the status bar to say Connected, it says "
+        << frame.Status().ConnectionText().toStdString();
     EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     shell.Exit();
     qunsetenv("ZEVPC_EXTRA_PORTS");

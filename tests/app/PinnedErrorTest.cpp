@@ -7,6 +7,7 @@
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
 #include "link/Protocol.h"
+#include "link/InstrumentSession.h"
 
 #include <QTest>
 
@@ -45,7 +46,7 @@ TEST(PinnedErrorTest, FailingCommandStaysInTheStatusBarWhileItsBoxIsOpen)
 
     RemoteCommand sent(nullptr, cmd::MODE, QStringLiteral("SPECTRUM"), true, false);
     shell.App().Link().Queue().Enqueue(nullptr, cmd::MODE, QStringLiteral("SPECTRUM"), true, false);
-    QTRY_COMPARE_WITH_TIMEOUT(shell.prompt.asked.size(), 1, 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return shell.prompt.asked.size() == 1; }, 10000)) << "waiting for the error box";
 
     EXPECT_EQ(shell.prompt.asked.front(), ErrorCodeText(404));
     EXPECT_EQ(shell.prompt.icons.front(), PromptIcon::Error);

@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"
+#include "link/InstrumentSession.h"
 
 #include <QFile>
 #include <QMenu>
@@ -61,7 +62,9 @@ TEST(RecentFilesTest, DatabasesOpenedBeforeARestartOpenFromTheMenu)
     EXPECT_TRUE(entries[0]->text().startsWith(QStringLiteral("&1 roof && mast.zvd  (")));
     EXPECT_TRUE(entries[1]->text().startsWith(QStringLiteral("&2 tower.zvd  (")));
     entries[1]->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(ScopedTestDocuments::Of(second.App(), QStringLiteral(".zvd"))->PathName(), older, 5000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return ScopedTestDocuments::Of(second.App(), QStringLiteral(".zvd"))->PathName() == older; }, 5000))
+        << "waiting for the second program to open the older file";
     // Opened again: first in the list.
     EXPECT_TRUE(RecentEntries(second.App())[0]->text().startsWith(QStringLiteral("&1 tower.zvd")));
 }
@@ -75,7 +78,8 @@ TEST(RecentFilesTest, AFileThatIsGoneGivesItsMessageAndLeavesTheList)
     ASSERT_TRUE(shell.App().OpenDocumentFile(path));
     ASSERT_TRUE(QFile::remove(path));
     RecentEntries(shell.App()).at(0)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(shell.prompt.asked.size(), qsizetype(1), 5000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return shell.prompt.asked.size() == qsizetype(1); }, 5000))
+        << "waiting for one message box";
     EXPECT_TRUE(shell.prompt.asked.front().contains(QStringLiteral("could not be found")));
     const QList<QAction*> entries = RecentEntries(shell.App());
     ASSERT_EQ(entries.size(), 1);

@@ -6,6 +6,7 @@
 #include "core/SettingsKeys.h"
 #include "core/WorkingMode.h"
 #include "link/InstrumentLink.h"
+#include "link/InstrumentSession.h"
 
 #include <QTest>
 
@@ -195,7 +196,8 @@ TEST_P(ExitSequenceTest, LiveSignalAndAutomaticConnectionRecordTheLink)
     shell.Settings().SetText(AutomaticConnection, QLatin1String(c.automaticBefore));
     ASSERT_TRUE(shell.Start());
     // "Automatic Connection" starts a search, which finds nothing here.
-    QTRY_VERIFY_WITH_TIMEOUT(!shell.App().Connection().Searching(), 20000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !shell.App().Connection().Searching(); }, 20000))
+        << "waiting for the port search to end";
     EXPECT_EQ(shell.App().Connection().LiveSignal(), c.liveAtStart);
     shell.App().Link().Link().SetState(c.link);
     TestDocument* database = ScopedTestDocuments::Of(shell.App(), QStringLiteral(".zvd"));

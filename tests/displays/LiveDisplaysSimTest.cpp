@@ -15,6 +15,7 @@
 #include "ui/remote/TimeAnalysisPage.h"
 #include "ui/remote/UmtsBarChart.h"
 #include "ui/remote/UmtsPage.h"
+#include "link/InstrumentSession.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -58,15 +59,19 @@ protected:
 TEST_F(LiveDisplays, SafetyMergesLiveBandsOfOneServiceWhenCondensed)
 {
     ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("SAFETY"), QStringLiteral("--tab-split-bands")}));
-    QTRY_VERIFY_WITH_TIMEOUT(PageAt<CSafetyDlg>(0) && PageAt<CSafetyDlg>(0)->Grid()->rowCount() > 0, 30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return PageAt<CSafetyDlg>(0) && PageAt<CSafetyDlg>(0)->Grid()->rowCount() > 0; }, 30000))
+        << "waiting for live rows on the safety page";
     ReadOnlyGrid& grid = *PageAt<CSafetyDlg>(0)->Grid();
     // Three services in two bands each, "Others", the overdrive row, "Total".
-    QTRY_COMPARE_WITH_TIMEOUT(grid.rowCount(), 9, 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return grid.rowCount() == 9; }, 10000))
+        << "waiting for nine rows with the bands split";
     EXPECT_EQ(grid.CellText(0, 0), grid.CellText(1, 0));
     EXPECT_EQ(grid.CellText(8, 0), "Total");
 
     Remote()->Model().Settings().Setting(setting::Display)->SetFromText(QStringLiteral("CONDENSED"));
-    QTRY_COMPARE_WITH_TIMEOUT(grid.rowCount(), 6, 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return grid.rowCount() == 6; }, 10000))
+        << "waiting for six rows with the bands merged";
     EXPECT_NE(grid.CellText(0, 0), grid.CellText(1, 0));
 }
 
@@ -74,41 +79,51 @@ TEST_F(LiveDisplays, UmtsWithMoreThanSixteenCodesDrawsSixteenBars)
 {
     ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("UMTS"), QStringLiteral("--utab-codes"),
                        QStringLiteral("40")}));
-    QTRY_VERIFY_WITH_TIMEOUT(View() && View()->Tabs()->count() == 5, 30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return View() && View()->Tabs()->count() == 5; }, 30000))
+        << "waiting for five pages in the remote window";
     EXPECT_EQ(View()->Tabs()->tabText(4), "Graph");
     CUMTSDlg* table = PageAt<CUMTSDlg>(0);
     ASSERT_NE(table, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(table->Grid()->rowCount(), 42, 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return table->Grid()->rowCount() == 42; }, 10000))
+        << "waiting for 42 rows in the code table";
     View()->Tabs()->setCurrentIndex(1);
     CUMTSDlg* bars = PageAt<CUMTSDlg>(1);
     ASSERT_NE(bars, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(bars->Bars()->CodeBarCount(), 16, 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return bars->Bars()->CodeBarCount() == 16; }, 10000))
+        << "waiting for 16 code bars";
     View()->Tabs()->setCurrentIndex(4);
     CUMTSDlg* graph = PageAt<CUMTSDlg>(4);
-    QTRY_VERIFY_WITH_TIMEOUT(graph->Graph()->PointCount() >= 2, 15000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return graph->Graph()->PointCount() >= 2; }, 15000))
+        << "waiting for two points in the graph";
 }
 
 TEST_F(LiveDisplays, UmtsWithoutCodesShowsTheNotice)
 {
     ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("UMTS"), QStringLiteral("--utab-codes"),
                        QStringLiteral("0")}));
-    QTRY_VERIFY_WITH_TIMEOUT(PageAt<CUMTSDlg>(0) && !PageAt<CUMTSDlg>(0)->TitleTexts().isEmpty(), 30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return PageAt<CUMTSDlg>(0) && !PageAt<CUMTSDlg>(0)->TitleTexts().isEmpty(); }, 30000))
+        << "waiting for titles on the UMTS page";
     EXPECT_EQ(PageAt<CUMTSDlg>(0)->TitleTexts().value(0), "No Scr. Code found!!");
     EXPECT_EQ(PageAt<CUMTSDlg>(0)->Grid()->rowCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(PageAt<CUMTSDlg>(1)->Bars()->BarCount(), 2, 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return PageAt<CUMTSDlg>(1)->Bars()->BarCount() == 2; }, 10000))
+        << "waiting for two UMTS bars";
 }
 
 TEST_F(LiveDisplays, TimeAnalysisWithRmsDetectorShowsTheDutyCycle)
 {
     ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("TIME")}));
-    QTRY_VERIFY_WITH_TIMEOUT(PageAt<CTimeAnalysisDlg>(0) && !PageAt<CTimeAnalysisDlg>(0)->DutyCycleText().isEmpty(),
-                             30000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return PageAt<CTimeAnalysisDlg>(0) && !PageAt<CTimeAnalysisDlg>(0)->DutyCycleText().isEmpty(); }, 30000))
+        << "waiting for a duty cycle on the time-analysis page";
     const double duty = PageAt<CTimeAnalysisDlg>(0)->DutyCycleText().toDouble();
     EXPECT_GT(duty, 0.0);
     EXPECT_LE(duty, 1.0);
     EXPECT_TRUE(PageAt<CTimeAnalysisDlg>(0)->ValueText().startsWith("Value: "));
     View()->Tabs()->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(PageAt<CTimeAnalysisDlg>(1)->Graph()->PointCount() >= 2, 15000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return PageAt<CTimeAnalysisDlg>(1)->Graph()->PointCount() >= 2; }, 15000))
+        << "waiting for two points in the time-analysis graph";
     // The instrument's observation time of 360 s: minutes, six divisions.
     EXPECT_EQ(PageAt<CTimeAnalysisDlg>(1)->Graph()->TimeAxisTitle(), "Time [min]");
     EXPECT_EQ(PageAt<CTimeAnalysisDlg>(1)->Graph()->TimeTickLabels().size(), 7);
@@ -118,9 +133,11 @@ TEST_F(LiveDisplays, TimeAnalysisWithPeakDetectorHasNoDutyCycle)
 {
     ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("TIME"), QStringLiteral("--answer"),
                        QStringLiteral("DETECT?=PEAK")}));
-    QTRY_VERIFY_WITH_TIMEOUT(PageAt<CTimeAnalysisDlg>(0) && !PageAt<CTimeAnalysisDlg>(0)->ValueText().isEmpty(),
-                             30000);
-    QTRY_VERIFY_WITH_TIMEOUT(Remote()->Model().History().Entries().size() >= 3, 15000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return PageAt<CTimeAnalysisDlg>(0) && !PageAt<CTimeAnalysisDlg>(0)->ValueText().isEmpty(); }, 30000))
+        << "waiting for a value on the time-analysis page";
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return Remote()->Model().History().Entries().size() >= 3; }, 15000))
+        << "waiting for three history entries";
     EXPECT_TRUE(PageAt<CTimeAnalysisDlg>(0)->DutyCycleText().isEmpty());
 }
 

@@ -63,9 +63,11 @@ TEST(LiveSpectrumTest, HighestPeakFindsTheStrongestCarrierOfTheLiveSpectrum)
     const CDisplayModel& model = remote->Model();
 
     // A few live spectra arrive and the page draws them.
-    QTRY_VERIFY_WITH_TIMEOUT(ShownSpectrumPage(frame) && ShownSpectrumPage(frame)->Chart()->TracePointCount() > 0,
-                             30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!model.Spectrum().peaks.empty(), 10000);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return ShownSpectrumPage(frame) && ShownSpectrumPage(frame)->Chart()->TracePointCount() > 0; }, 30000))
+        << "waiting for a drawn live spectrum";
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return !model.Spectrum().peaks.empty(); }, 10000))
+        << "waiting for peaks in the live spectrum";
     ASSERT_TRUE(model.ShowsLive());
     const auto& spec = dynamic_cast<const CSpecData&>(*model.Dataset());
     const SpectrumGrid grid = GridOf(spec);
