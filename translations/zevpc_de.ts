@@ -2470,7 +2470,7 @@ Die Verbindung wird beendet.</translation>
     </message>
     <message>
         <source>Pow. D.</source>
-        <translation>Leist.-D.</translation>
+        <translation>Leistungsdichte</translation>
     </message>
     <message>
         <source>Exposure</source>
