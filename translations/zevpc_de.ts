@@ -2250,7 +2250,7 @@ Die Verbindung wird beendet.</translation>
     </message>
     <message>
         <source>MRSearch on Setup Recall</source>
-        <translation>MR-Suche beim Laden eines Setups</translation>
+        <translation>MR-Suche bei Setup-Aufruf</translation>
     </message>
     <message>
         <source>Selection of Demod. Algorithm</source>
@@ -2266,19 +2266,19 @@ Die Verbindung wird beendet.</translation>
     </message>
     <message>
         <source>Configure Safety Evaluation Mode</source>
-        <translation>Modus Sicherheitsbewertung konfigurieren</translation>
+        <translation>Sicherheitsbewertung konfig.</translation>
     </message>
     <message>
         <source>Configure Spectrum Analysis Mode</source>
-        <translation>Modus Spektrumanalyse konfigurieren</translation>
+        <translation>Spektrumanalyse konfigurieren</translation>
     </message>
     <message>
         <source>Configure UMTS P-CPICH Demodulation Mode</source>
-        <translation>Modus UMTS-P-CPICH-Demodulation konfigurieren</translation>
+        <translation>UMTS-P-CPICH-Demod. konfig.</translation>
     </message>
     <message>
         <source>Configure Time Analysis Mode</source>
-        <translation>Modus Zeitanalyse konfigurieren</translation>
+        <translation>Zeitanalyse konfigurieren</translation>
     </message>
     <message>
         <source>Main Parameters</source>
