@@ -10,7 +10,7 @@ function(zev_add_translations target)
   file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/zevpc_*.ts)
   # Every library that shows texts to the user; the command-line program and
   # the virtual instrument stay English.
-  set(text_dirs app config core data database firmware link remote report storing ui)
+  set(text_dirs app config core data database firmware link remote report storing survey ui)
   set(sources)
   foreach(dir IN LISTS text_dirs)
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp

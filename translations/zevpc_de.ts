@@ -118,6 +118,380 @@ Das Gerät muss zu Beginn der Aktualisierung ausgeschaltet sein. Andernfalls kan
     </message>
 </context>
 <context>
+    <name>Survey</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenne</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>1. Equipment</source>
+        <translation>1. Messausrüstung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calibrations older than %n months at the last measurement are marked EXPIRED.</source>
+        <translation>
+            <numerusform>Kalibrierungen, die bei der letzten Messung älter als %n Monat sind, sind mit ABGELAUFEN markiert.</numerusform>
+            <numerusform>Kalibrierungen, die bei der letzten Messung älter als %n Monate sind, sind mit ABGELAUFEN markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No equipment named.</source>
+        <translation>Keine Messausrüstung angegeben.</translation>
+    </message>
+    <message>
+        <source>2. Summary</source>
+        <translation>2. Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Measurements over the threshold</source>
+        <translation>Messungen über der Schwelle</translation>
+    </message>
+    <message>
+        <source>3. Results</source>
+        <translation>3. Ergebnisse</translation>
+    </message>
+    <message>
+        <source>3.%1 %2</source>
+        <translation>3.%1 %2</translation>
+    </message>
+    <message>
+        <source>Measurement %1</source>
+        <translation>Messung %1</translation>
+    </message>
+    <message>
+        <source>4. Appendix: datasets that could not be read</source>
+        <translation>4. Anhang: Datensätze, die nicht gelesen werden konnten</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>Total (whole span)</source>
+        <translation>Gesamt (ganzer Bereich)</translation>
+    </message>
+    <message>
+        <source>Highest level</source>
+        <translation>Höchster Pegel</translation>
+    </message>
+    <message>
+        <source>Band integral (%1 to %2)</source>
+        <translation>Bandintegral (%1 bis %2)</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>Frequenzbereich</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Level [%1]</source>
+        <translation>Pegel [%1]</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Frequency [MHz]</source>
+        <translation>Frequenz [MHz]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Total exposure quotient</source>
+        <translation>Gesamt-Expositionsquotient</translation>
+    </message>
+    <message>
+        <source>not available for the unit %1</source>
+        <translation>für die Einheit %1 nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Value [%1]</source>
+        <translation>Wert [%1]</translation>
+    </message>
+    <message>
+        <source>Exposure quotient</source>
+        <translation>Expositionsquotient</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Duty cycle (Pavg/Pmax)</source>
+        <translation>Tastverhältnis (Pavg/Pmax)</translation>
+    </message>
+    <message>
+        <source>Time [s]</source>
+        <translation>Zeit [s]</translation>
+    </message>
+    <message>
+        <source>Value (mean)</source>
+        <translation>Wert (Mittel)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Time resolution</source>
+        <translation>Zeitauflösung</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>History entries</source>
+        <translation>Verlaufseinträge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Total maximum</source>
+        <translation>Gesamtmaximum</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Analog maximum</source>
+        <translation>Analog-Maximum</translation>
+    </message>
+    <message>
+        <source>Scrambling code</source>
+        <translation>Scrambling-Code</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Zelle</translation>
+    </message>
+    <message>
+        <source>Maximum [%1]</source>
+        <translation>Maximum [%1]</translation>
+    </message>
+    <message>
+        <source>Scrambling codes</source>
+        <translation>Scrambling-Codes</translation>
+    </message>
+    <message>
+        <source>ZEV-PC Survey Report</source>
+        <translation>ZEV-PC-Messbericht</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>Messbericht</translation>
+    </message>
+    <message>
+        <source>Dataset %1: %2</source>
+        <translation>Datensatz %1: %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Messort</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Report identifier</source>
+        <translation>Berichtskennung</translation>
+    </message>
+    <message>
+        <source>Datasets</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Messausrüstung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Serien-Nr.</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Letzte Verwendung</translation>
+    </message>
+    <message>
+        <source>Calibration status</source>
+        <translation>Kalibrierstatus</translation>
+    </message>
+    <message>
+        <source>EXPIRED</source>
+        <translation>ABGELAUFEN</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Dataset</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Sub</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>HIGHEST</source>
+        <translation>HÖCHSTER</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Over threshold</source>
+        <translation>Über der Schwelle</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>no threshold</source>
+        <translation>keine Schwelle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Store Mode</source>
+        <translation>Speichermodus</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <source>Service Table Name</source>
+        <translation>Name der Dienstetabelle</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Index entry</source>
+        <translation>Indexeintrag</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
     <name>menu</name>
     <message>
         <source>&amp;Recent Files</source>
@@ -742,6 +1116,14 @@ Das Gerät muss zu Beginn der Aktualisierung ausgeschaltet sein. Andernfalls kan
     <message>
         <source>Storing</source>
         <translation>Speicherung</translation>
+    </message>
+    <message>
+        <source>Surve&amp;y Report...</source>
+        <translation>&amp;Messbericht...</translation>
+    </message>
+    <message>
+        <source>Write the survey report of chosen datasets</source>
+        <translation>Den Messbericht ausgewählter Datensätze schreiben</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +2204,454 @@ The connection will be terminated.</source>
         <translation>Das Kabel wurde am Gerät manuell umgeschaltet.
 Die Verbindung wird beendet.</translation>
     </message>
+    <message>
+        <source>ZEV-PC Library</source>
+        <translation>ZEV-PC-Bibliothek</translation>
+    </message>
+    <message>
+        <source>ZEV-PC Device Configuration</source>
+        <translation>ZEV-PC-Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>ZEV-PC Version %1</source>
+        <translation>ZEV-PC Version %1</translation>
+    </message>
+    <message>
+        <source>Average Type</source>
+        <translation>Mittelungsart</translation>
+    </message>
+    <message>
+        <source>Number of Averages</source>
+        <translation>Anzahl Mittelungen</translation>
+    </message>
+    <message>
+        <source>AVERAGE TIME</source>
+        <translation>MITTELUNGSZEIT</translation>
+    </message>
+    <message>
+        <source>RBW Automatic</source>
+        <translation>RBW automatisch</translation>
+    </message>
+    <message>
+        <source>Noise Threshold</source>
+        <translation>Rauschschwelle</translation>
+    </message>
+    <message>
+        <source>Noise Threshold Factor</source>
+        <translation>Rauschschwellenfaktor</translation>
+    </message>
+    <message>
+        <source>Number Format</source>
+        <translation>Zahlenformat</translation>
+    </message>
+    <message>
+        <source>MRSearch Mode</source>
+        <translation>MR-Suchmodus</translation>
+    </message>
+    <message>
+        <source>MRSearch on Setup Recall</source>
+        <translation>MR-Suche bei Setup-Aufruf</translation>
+    </message>
+    <message>
+        <source>Selection of Demod. Algorithm</source>
+        <translation>Auswahl des Demod.-Algorithmus</translation>
+    </message>
+    <message>
+        <source>Graph Content</source>
+        <translation>Diagramminhalt</translation>
+    </message>
+    <message>
+        <source>Configure General</source>
+        <translation>Allgemein konfigurieren</translation>
+    </message>
+    <message>
+        <source>Configure Safety Evaluation Mode</source>
+        <translation>Sicherheitsbewertung konfig.</translation>
+    </message>
+    <message>
+        <source>Configure Spectrum Analysis Mode</source>
+        <translation>Spektrumanalyse konfigurieren</translation>
+    </message>
+    <message>
+        <source>Configure UMTS P-CPICH Demodulation Mode</source>
+        <translation>UMTS-P-CPICH-Demod. konfig.</translation>
+    </message>
+    <message>
+        <source>Configure Time Analysis Mode</source>
+        <translation>Zeitanalyse konfigurieren</translation>
+    </message>
+    <message>
+        <source>Main Parameters</source>
+        <translation>Hauptparameter</translation>
+    </message>
+    <message>
+        <source>The main measurement parameters of the instrument&apos;s current mode</source>
+        <translation>Die wichtigsten Messparameter des aktuellen Modus des Messgeräts</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>The zoomed frequency range of the live spectrum</source>
+        <translation>Der gezoomte Frequenzbereich des Live-Spektrums</translation>
+    </message>
+    <message>
+        <source>Meas. Range</source>
+        <translation>Messbereich</translation>
+    </message>
+    <message>
+        <source>The highest level the instrument measures without overload</source>
+        <translation>Der höchste Pegel, den das Messgerät ohne Übersteuerung misst</translation>
+    </message>
+    <message>
+        <source>Automatic Measurement Range</source>
+        <translation>Automatischer Messbereich</translation>
+    </message>
+    <message>
+        <source>Whether the instrument chooses the measurement range itself</source>
+        <translation>Ob das Messgerät den Messbereich selbst wählt</translation>
+    </message>
+    <message>
+        <source>MR Search</source>
+        <translation>MR-Suche</translation>
+    </message>
+    <message>
+        <source>Let the instrument search the best measurement range once</source>
+        <translation>Das Messgerät einmal den besten Messbereich suchen lassen</translation>
+    </message>
+    <message>
+        <source>RBW</source>
+        <translation>RBW</translation>
+    </message>
+    <message>
+        <source>The resolution bandwidth of the measurement</source>
+        <translation>Die Auflösebandbreite der Messung</translation>
+    </message>
+    <message>
+        <source>How the instrument chooses the resolution bandwidth</source>
+        <translation>Wie das Messgerät die Auflösebandbreite wählt</translation>
+    </message>
+    <message>
+        <source>Frequency Selected By</source>
+        <translation>Frequenzwahl über</translation>
+    </message>
+    <message>
+        <source>Set the measured range by its limits or by its centre and span</source>
+        <translation>Den Messbereich über seine Grenzen oder über Mitte und Spanne einstellen</translation>
+    </message>
+    <message>
+        <source>The lowest frequency of the measured range</source>
+        <translation>Die niedrigste Frequenz des Messbereichs</translation>
+    </message>
+    <message>
+        <source>The highest frequency of the measured range</source>
+        <translation>Die höchste Frequenz des Messbereichs</translation>
+    </message>
+    <message>
+        <source>The centre frequency of the measurement</source>
+        <translation>Die Mittenfrequenz der Messung</translation>
+    </message>
+    <message>
+        <source>The width of the measured frequency range</source>
+        <translation>Die Breite des gemessenen Frequenzbereichs</translation>
+    </message>
+    <message>
+        <source>Full Span</source>
+        <translation>Volle Spanne</translation>
+    </message>
+    <message>
+        <source>Measure the instrument&apos;s whole frequency range</source>
+        <translation>Den ganzen Frequenzbereich des Messgeräts messen</translation>
+    </message>
+    <message>
+        <source>Result Type</source>
+        <translation>Ergebnistyp</translation>
+    </message>
+    <message>
+        <source>Which result the instrument shows: actual, average or maximum values</source>
+        <translation>Welches Ergebnis das Messgerät zeigt: aktuelle, gemittelte oder maximale Werte</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>The unit of the measured levels</source>
+        <translation>Die Einheit der gemessenen Pegel</translation>
+    </message>
+    <message>
+        <source>The lower end of the zoomed range of the chart</source>
+        <translation>Das untere Ende des gezoomten Bereichs des Diagramms</translation>
+    </message>
+    <message>
+        <source>The upper end of the zoomed range of the chart</source>
+        <translation>Das obere Ende des gezoomten Bereichs des Diagramms</translation>
+    </message>
+    <message>
+        <source>Exec Zoom</source>
+        <translation>Zoom ausführen</translation>
+    </message>
+    <message>
+        <source>Let the instrument measure the zoomed range</source>
+        <translation>Das Messgerät den gezoomten Bereich messen lassen</translation>
+    </message>
+    <message>
+        <source>Zoom to Mrk</source>
+        <translation>Zoom auf Marker</translation>
+    </message>
+    <message>
+        <source>Zoom the chart around the marker</source>
+        <translation>Das Diagramm um den Marker zoomen</translation>
+    </message>
+    <message>
+        <source>The first service of the service table that is evaluated</source>
+        <translation>Der erste ausgewertete Dienst der Dienstetabelle</translation>
+    </message>
+    <message>
+        <source>The last service of the service table that is evaluated</source>
+        <translation>Der letzte ausgewertete Dienst der Dienstetabelle</translation>
+    </message>
+    <message>
+        <source>Sel. All Services</source>
+        <translation>Alle Dienste wählen</translation>
+    </message>
+    <message>
+        <source>Evaluate all services of the service table</source>
+        <translation>Alle Dienste der Dienstetabelle auswerten</translation>
+    </message>
+    <message>
+        <source>Table Reset</source>
+        <translation>Tabelle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Empty the table of scrambling codes on the instrument</source>
+        <translation>Die Tabelle der Scrambling-Codes im Messgerät leeren</translation>
+    </message>
+    <message>
+        <source>Max Reset</source>
+        <translation>Max. zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the maximum values of the scrambling codes</source>
+        <translation>Die Maximalwerte der Scrambling-Codes zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Select Menu</source>
+        <translation>Auswahlmenü</translation>
+    </message>
+    <message>
+        <source>Choose the scrambling codes the instrument demodulates</source>
+        <translation>Die Scrambling-Codes wählen, die das Messgerät demoduliert</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle wählen</translation>
+    </message>
+    <message>
+        <source>Let the instrument demodulate all scrambling codes</source>
+        <translation>Das Messgerät alle Scrambling-Codes demodulieren lassen</translation>
+    </message>
+    <message>
+        <source>Detector</source>
+        <translation>Detektor</translation>
+    </message>
+    <message>
+        <source>How the instrument weighs the signal over time</source>
+        <translation>Wie das Messgerät das Signal über die Zeit gewichtet</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Pow. D.</source>
+        <translation>Leistungsdichte</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Y-Scale Range</source>
+        <translation>Y-Skalenbereich</translation>
+    </message>
+    <message>
+        <source>Y-Scale Ref</source>
+        <translation>Y-Skalenreferenz</translation>
+    </message>
+    <message>
+        <source>Y-Scale Auto</source>
+        <translation>Y-Skala automatisch</translation>
+    </message>
+    <message>
+        <source>Observ. Length</source>
+        <translation>Beobachtungsdauer</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Highest Peak</source>
+        <translation>Höchste Spitze</translation>
+    </message>
+    <message>
+        <source>Next Peak Right</source>
+        <translation>Nächste Spitze rechts</translation>
+    </message>
+    <message>
+        <source>Next Peak Left</source>
+        <translation>Nächste Spitze links</translation>
+    </message>
+    <message>
+        <source>Next Higher Peak</source>
+        <translation>Nächsthöhere Spitze</translation>
+    </message>
+    <message>
+        <source>Next Lower Peak</source>
+        <translation>Nächstniedrigere Spitze</translation>
+    </message>
+    <message>
+        <source>Graphical Zoom</source>
+        <translation>Grafischer Zoom</translation>
+    </message>
+    <message>
+        <source>Y-Minimum</source>
+        <translation>Y-Minimum</translation>
+    </message>
+    <message>
+        <source>Y-Maximum</source>
+        <translation>Y-Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum Time</source>
+        <translation>Minimale Zeit</translation>
+    </message>
+    <message>
+        <source>Maximum Time</source>
+        <translation>Maximale Zeit</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>FInt min</source>
+        <translation>FInt min</translation>
+    </message>
+    <message>
+        <source>FInt max</source>
+        <translation>FInt max</translation>
+    </message>
+    <message>
+        <source>Set No. of Peaks</source>
+        <translation>Anzahl Spitzen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Set Threshold</source>
+        <translation>Schwelle einstellen</translation>
+    </message>
+    <message>
+        <source>Cond. Table</source>
+        <translation>Kompakte Tabelle</translation>
+    </message>
+    <message>
+        <source>UMTS</source>
+        <translation>UMTS</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Extr. Pol</source>
+        <translation>Extrapol.</translation>
+    </message>
+    <message>
+        <source>Extr. Pol Factor</source>
+        <translation>Extrapol.-Faktor</translation>
+    </message>
+    <message>
+        <source>Marker Position</source>
+        <translation>Marker-Position</translation>
+    </message>
+    <message>
+        <source>Scr. Code Color</source>
+        <translation>Farbe Scr.-Code</translation>
+    </message>
+    <message>
+        <source>Total/Analog Color</source>
+        <translation>Farbe Gesamt/Analog</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Linienbreite</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Frequency [MHz]</source>
+        <translation>Frequenz [MHz]</translation>
+    </message>
+    <message>
+        <source>Antennas</source>
+        <translation>Antennen</translation>
+    </message>
+    <message>
+        <source>Cables</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message>
+        <source>Service Tables</source>
+        <translation>Dienstetabellen</translation>
+    </message>
+    <message>
+        <source>Cell Name Tables</source>
+        <translation>Zellnamentabellen</translation>
+    </message>
+    <message>
+        <source>Setups</source>
+        <translation>Setups</translation>
+    </message>
 </context>
 <context>
     <name>zev::AboutDialog</name>
@@ -1963,13 +2793,6 @@ Möchten Sie sie in die neue Datenbank übernehmen?    </translation>
     <message>
         <source>Cha&amp;nge Selection</source>
         <translation>Auswahl ä&amp;ndern</translation>
-    </message>
-</context>
-<context>
-    <name>zev::CDatasetViewOptionsBarDlg</name>
-    <message>
-        <source>Edit Value</source>
-        <translation>Wert bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2214,6 +3037,33 @@ Möchten Sie sie in die neue Datenbank übernehmen?    </translation>
     </message>
 </context>
 <context>
+    <name>zev::ConfigReport</name>
+    <message>
+        <source>1. Antennas</source>
+        <translation>1. Antennen</translation>
+    </message>
+    <message>
+        <source>2. Cables</source>
+        <translation>2. Kabel</translation>
+    </message>
+    <message>
+        <source>3. Standards</source>
+        <translation>3. Standards</translation>
+    </message>
+    <message>
+        <source>4. Service Tables</source>
+        <translation>4. Dienstetabellen</translation>
+    </message>
+    <message>
+        <source>5. Cell Name Tables</source>
+        <translation>5. Zellnamentabellen</translation>
+    </message>
+    <message>
+        <source>6. Setups</source>
+        <translation>6. Setups</translation>
+    </message>
+</context>
+<context>
     <name>zev::ConfigStatusDialog</name>
     <message>
         <source>Configuration Status Error</source>
@@ -2297,6 +3147,14 @@ Möchten Sie fortfahren?    </translation>
         <source>Configuration Files (*.zvc);;Library Files (*.zvl)</source>
         <translation>Konfigurationsdateien (*.zvc);;Bibliotheksdateien (*.zvl)</translation>
     </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Unable to print the report.</source>
+        <translation>Der Bericht kann nicht gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>zev::ConfigurationBar</name>
@@ -2339,6 +3197,42 @@ Möchten Sie fortfahren?    </translation>
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Antenna/Sensor</source>
+        <translation>Antenne/Sensor</translation>
+    </message>
+    <message>
+        <source>No Antenna/Sensor</source>
+        <translation>Keine Antenne/kein Sensor</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>No Cable</source>
+        <translation>Kein Kabel</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Service Table</source>
+        <translation>Dienstetabelle</translation>
+    </message>
+    <message>
+        <source>No Service Table</source>
+        <translation>Keine Dienstetabelle</translation>
+    </message>
+    <message>
+        <source>Cell Name Table</source>
+        <translation>Zellnamentabelle</translation>
+    </message>
+    <message>
+        <source>No Cell Name Table</source>
+        <translation>Keine Zellnamentabelle</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3820,17 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     </message>
 </context>
 <context>
+    <name>zev::HistorySection</name>
+    <message>
+        <source>Total (Max)</source>
+        <translation>Gesamt (Max)</translation>
+    </message>
+    <message>
+        <source>Total (Act)</source>
+        <translation>Gesamt (Akt)</translation>
+    </message>
+</context>
+<context>
     <name>zev::ImportDatabaseWizard</name>
     <message>
         <source>Import From ZIP File</source>
@@ -3121,6 +4026,30 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     <message>
         <source>Spectrum</source>
         <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>Safety Evaluation</source>
+        <translation>Sicherheitsbewertung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Balkendiagramm</translation>
     </message>
 </context>
 <context>
@@ -3348,6 +4277,128 @@ bereits eine andere Befehlsfolge läuft.</translation>
     </message>
 </context>
 <context>
+    <name>zev::SurveyReportWizard</name>
+    <message>
+        <source>Survey Report</source>
+        <translation>Messbericht</translation>
+    </message>
+    <message>
+        <source>Survey Datasets</source>
+        <translation>Datensätze des Berichts</translation>
+    </message>
+    <message>
+        <source>Select if the report covers single datasets or the complete database.</source>
+        <translation>Wählen Sie, ob der Bericht einzelne Datensätze oder die ganze Datenbank umfasst.</translation>
+    </message>
+    <message>
+        <source>Device Selection</source>
+        <translation>Auswahl des Geräts</translation>
+    </message>
+    <message>
+        <source>Select the device whose datasets the report covers.</source>
+        <translation>Wählen Sie das Gerät, dessen Datensätze der Bericht umfasst.</translation>
+    </message>
+    <message>
+        <source>Dataset Selection</source>
+        <translation>Auswahl der Datensätze</translation>
+    </message>
+    <message>
+        <source>Select the datasets the report covers.</source>
+        <translation>Wählen Sie die Datensätze, die der Bericht umfasst.</translation>
+    </message>
+    <message>
+        <source>Cover Texts</source>
+        <translation>Texte des Deckblatts</translation>
+    </message>
+    <message>
+        <source>Enter the texts of the report&apos;s cover.</source>
+        <translation>Geben Sie die Texte des Deckblatts ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Site:</source>
+        <translation>&amp;Messort:</translation>
+    </message>
+    <message>
+        <source>&amp;Operator:</source>
+        <translation>&amp;Bearbeiter:</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration valid for:</source>
+        <translation>&amp;Kalibrierung gültig für:</translation>
+    </message>
+    <message>
+        <source>Output Files</source>
+        <translation>Ausgabedateien</translation>
+    </message>
+    <message>
+        <source>Enter the files to write; leave a field empty to skip that form.</source>
+        <translation>Geben Sie die zu schreibenden Dateien ein; lassen Sie ein Feld leer, um diese Form auszulassen.</translation>
+    </message>
+    <message>
+        <source>&amp;PDF file:</source>
+        <translation>&amp;PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML file:</source>
+        <translation>&amp;HTML-Datei:</translation>
+    </message>
+    <message>
+        <source>CSV file of the &amp;summary:</source>
+        <translation>CSV-Datei der Zusa&amp;mmenfassung:</translation>
+    </message>
+    <message>
+        <source>Please enter at least one output file.</source>
+        <translation>Bitte geben Sie mindestens eine Ausgabedatei ein.</translation>
+    </message>
+    <message>
+        <source>Report In Progress</source>
+        <translation>Bericht wird erstellt</translation>
+    </message>
+    <message>
+        <source>The survey report is now being written.</source>
+        <translation>Der Messbericht wird jetzt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Schreiben...</translation>
+    </message>
+    <message>
+        <source>Current dataset:</source>
+        <translation>Aktueller Datensatz:</translation>
+    </message>
+    <message>
+        <source>Report Complete</source>
+        <translation>Bericht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The survey report has been written.</source>
+        <translation>Der Messbericht wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Report identifier: %1</source>
+        <translation>Berichtskennung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zev::TimeValueSection</name>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Duty Cycle:</source>
+        <translation>Tastverhältnis:</translation>
+    </message>
+</context>
+<context>
     <name>zev::TransferTypePage</name>
     <message>
         <source>&amp;Selected Datasets</source>
@@ -3356,6 +4407,21 @@ bereits eine andere Befehlsfolge läuft.</translation>
     <message>
         <source>&amp;Complete Database</source>
         <translation>&amp;Vollständige Datenbank</translation>
+    </message>
+</context>
+<context>
+    <name>zev::UmtsBarGraphSection</name>
+    <message>
+        <source>Scrambling Code</source>
+        <translation>Scrambling-Code</translation>
+    </message>
+    <message>
+        <source>Max. Value</source>
+        <translation>Max. Wert</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "remote/SpectrumEvaluation.h"
 #include "remote/ValueFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zev {
@@ -19,7 +21,9 @@ LevelAxis SpectrumLevelAxis(const CDisplayModel& model)
     axis.bottom = unit.contains(QLatin1String("dB")) ? axis.top - model.YScaleRange() : 0.0;
     if (!(axis.top > axis.bottom))
         axis.top = axis.bottom + 1.0;
-    axis.title = QStringLiteral("%1 [%2]").arg(QuantityOfUnit(unit), UnitDisplayText(unit));
+    // The quantity is an English key; the axis shows it in the user's language.
+    const QString quantity = QCoreApplication::translate("zev", QuantityOfUnit(unit).toLatin1().constData());
+    axis.title = QStringLiteral("%1 [%2]").arg(quantity, UnitDisplayText(unit));
     return axis;
 }
 

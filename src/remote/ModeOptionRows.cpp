@@ -164,18 +164,18 @@ public:
 
     void MeasurementRange()
     {
-        Value("Meas. Range", label::MeasRange, ValueEditKind::Value, label::MeasRangeLimits);
-        Choice("Automatic Measurement Range", label::MeasRangeAuto);
-        Button("MR Search", ModeOptionAction::MrSearch);
+        Value(QT_TRANSLATE_NOOP("zev", "Meas. Range"), label::MeasRange, ValueEditKind::Value, label::MeasRangeLimits);
+        Choice(QT_TRANSLATE_NOOP("zev", "Automatic Measurement Range"), label::MeasRangeAuto);
+        Button(QT_TRANSLATE_NOOP("zev", "MR Search"), ModeOptionAction::MrSearch);
     }
 
     void Rbw()
     {
-        Value("RBW", label::Rbw, ValueEditKind::Frequency, label::RbwLimits);
-        Choice("RBW Automatic", label::RbwAuto);
+        Value(QT_TRANSLATE_NOOP("zev", "RBW"), label::Rbw, ValueEditKind::Frequency, label::RbwLimits);
+        Choice(QT_TRANSLATE_NOOP("zev", "RBW Automatic"), label::RbwAuto);
     }
 
-    void ResultType() { Choice("Result Type", label::ResultType); }
+    void ResultType() { Choice(QT_TRANSLATE_NOOP("zev", "Result Type"), label::ResultType); }
 
     // Units are listed as the displays write them ("dBµV", "W/m²").
     void UnitSection()
@@ -186,7 +186,7 @@ public:
             for (const QString& keyword : static_cast<const EnumValue&>(*unit).Descriptor().keywords)
                 names << UnitDisplayText(keyword);
         }
-        Choice("Unit", label::Unit, names);
+        Choice(QT_TRANSLATE_NOOP("zev", "Unit"), label::Unit, names);
     }
 
     std::vector<ModeOptionRow> Take() { return std::move(m_rows); }
@@ -214,53 +214,53 @@ std::vector<ModeOptionRow> BuildModeOptionRows(const InstrumentState& state, con
         b.Section(modeoption::MainParameters);
         b.MeasurementRange();
         b.Rbw();
-        b.Choice("Frequency Selected By", label::FrequencyMode,
+        b.Choice(QT_TRANSLATE_NOOP("zev", "Frequency Selected By"), label::FrequencyMode,
                  {Tr("Fmin/Fmax"), Tr("Fcent/Fspan")});
         if (CentreAndSpan(state)) {
-            b.Value("Fcent", label::Fcent, ValueEditKind::Frequency, label::FrequencyLimits);
-            b.Value("Fspan", label::Fspan, ValueEditKind::Frequency, label::FrequencyLimits);
+            b.Value(QT_TRANSLATE_NOOP("zev", "Fcent"), label::Fcent, ValueEditKind::Frequency, label::FrequencyLimits);
+            b.Value(QT_TRANSLATE_NOOP("zev", "Fspan"), label::Fspan, ValueEditKind::Frequency, label::FrequencyLimits);
         } else {
-            b.Value("Fmin", label::Fmin, ValueEditKind::Frequency, label::FrequencyLimits);
-            b.Value("Fmax", label::Fmax, ValueEditKind::Frequency, label::FrequencyLimits);
+            b.Value(QT_TRANSLATE_NOOP("zev", "Fmin"), label::Fmin, ValueEditKind::Frequency, label::FrequencyLimits);
+            b.Value(QT_TRANSLATE_NOOP("zev", "Fmax"), label::Fmax, ValueEditKind::Frequency, label::FrequencyLimits);
         }
-        b.Button("Full Span", ModeOptionAction::Command, cmd::F_FULL);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Full Span"), ModeOptionAction::Command, cmd::F_FULL);
         b.ResultType();
         b.UnitSection();
         b.Section(modeoption::ZoomSection);
-        b.Zoom("Zoom min", ModeOptionAction::ZoomMin, spectrum);
-        b.Zoom("Zoom max", ModeOptionAction::ZoomMax, spectrum);
-        b.Button("Exec Zoom", ModeOptionAction::ExecZoom);
-        b.Button("Zoom to Mrk", ModeOptionAction::ZoomToMarker);
+        b.Zoom(QT_TRANSLATE_NOOP("zev", "Zoom min"), ModeOptionAction::ZoomMin, spectrum);
+        b.Zoom(QT_TRANSLATE_NOOP("zev", "Zoom max"), ModeOptionAction::ZoomMax, spectrum);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Exec Zoom"), ModeOptionAction::ExecZoom);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Zoom to Mrk"), ModeOptionAction::ZoomToMarker);
         break;
     case InstrumentState::ModeSafety:
         b.Section(modeoption::MainParameters);
         // The evaluated range follows the selected services; it is shown only.
-        b.Value("Fmin", label::Fmin, ValueEditKind::Frequency, 0, false);
-        b.Value("Fmax", label::Fmax, ValueEditKind::Frequency, 0, false);
+        b.Value(QT_TRANSLATE_NOOP("zev", "Fmin"), label::Fmin, ValueEditKind::Frequency, 0, false);
+        b.Value(QT_TRANSLATE_NOOP("zev", "Fmax"), label::Fmax, ValueEditKind::Frequency, 0, false);
         b.Rbw();
-        b.Value("Sel. First Service", label::FirstService, ValueEditKind::Integer, label::ServiceLimits);
-        b.Value("Sel. Last Service", label::LastService, ValueEditKind::Integer, label::ServiceLimits);
-        b.Button("Sel. All Services", ModeOptionAction::Command, cmd::IE_FULL);
+        b.Value(QT_TRANSLATE_NOOP("zev", "Sel. First Service"), label::FirstService, ValueEditKind::Integer, label::ServiceLimits);
+        b.Value(QT_TRANSLATE_NOOP("zev", "Sel. Last Service"), label::LastService, ValueEditKind::Integer, label::ServiceLimits);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Sel. All Services"), ModeOptionAction::Command, cmd::IE_FULL);
         b.MeasurementRange();
         b.ResultType();
         b.UnitSection();
         break;
     case InstrumentState::ModeUmts:
         b.Section(modeoption::MainParameters);
-        b.Value("Fcent", label::Fcent, ValueEditKind::Frequency, label::FrequencyLimits);
-        b.Button("Table Reset", ModeOptionAction::Command, cmd::UMTS_RESET_TABLE);
-        b.Button("Max Reset", ModeOptionAction::Command, cmd::UMTS_RESET_MAX);
+        b.Value(QT_TRANSLATE_NOOP("zev", "Fcent"), label::Fcent, ValueEditKind::Frequency, label::FrequencyLimits);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Table Reset"), ModeOptionAction::Command, cmd::UMTS_RESET_TABLE);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Max Reset"), ModeOptionAction::Command, cmd::UMTS_RESET_MAX);
         b.MeasurementRange();
         b.ResultType();
-        b.Button("Select Menu", ModeOptionAction::SelectMenu);
-        b.Button("Select All", ModeOptionAction::SelectAllCodes, cmd::UMTS_SCR_SEL_ALL);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Select Menu"), ModeOptionAction::SelectMenu);
+        b.Button(QT_TRANSLATE_NOOP("zev", "Select All"), ModeOptionAction::SelectAllCodes, cmd::UMTS_SCR_SEL_ALL);
         b.UnitSection();
         break;
     case InstrumentState::ModeTime:
         b.Section(modeoption::MainParameters);
-        b.Value("Fcent", label::Fcent, ValueEditKind::Frequency, label::FrequencyLimits);
-        b.Choice("Detector", label::Detector);
-        b.Value("RBW", label::Rbw, ValueEditKind::Frequency, label::RbwLimits);
+        b.Value(QT_TRANSLATE_NOOP("zev", "Fcent"), label::Fcent, ValueEditKind::Frequency, label::FrequencyLimits);
+        b.Choice(QT_TRANSLATE_NOOP("zev", "Detector"), label::Detector);
+        b.Value(QT_TRANSLATE_NOOP("zev", "RBW"), label::Rbw, ValueEditKind::Frequency, label::RbwLimits);
         b.MeasurementRange();
         b.ResultType();
         b.UnitSection();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace zev {
 namespace {
@@ -63,11 +64,16 @@ QString QuantityOfUnit(const QString& unit)
 {
     static const QStringList units = QStringLiteral(
         "dBm,dBV,dBmV,dBuV,dBV/m,dBmV/m,dBuV/m,dBA/m,V/m,A/m,W/m^2,W/cm^2,%,A").split(QLatin1Char(','));
-    static const QStringList quantities = QStringLiteral(
-        "Power,Voltage,Voltage,Voltage,E-Field,E-Field,E-Field,H-Field,E-Field,H-Field,Pow. D.,Pow. D.,Exposure,Current")
-                                              .split(QLatin1Char(','));
+    // Keys that compare units, one for each unit above; the axis shows them translated.
+    static const char* const quantities[] = {
+        QT_TRANSLATE_NOOP("zev", "Power"), QT_TRANSLATE_NOOP("zev", "Voltage"), QT_TRANSLATE_NOOP("zev", "Voltage"),
+        QT_TRANSLATE_NOOP("zev", "Voltage"), QT_TRANSLATE_NOOP("zev", "E-Field"), QT_TRANSLATE_NOOP("zev", "E-Field"),
+        QT_TRANSLATE_NOOP("zev", "E-Field"), QT_TRANSLATE_NOOP("zev", "H-Field"), QT_TRANSLATE_NOOP("zev", "E-Field"),
+        QT_TRANSLATE_NOOP("zev", "H-Field"), QT_TRANSLATE_NOOP("zev", "Pow. D."), QT_TRANSLATE_NOOP("zev", "Pow. D."),
+        QT_TRANSLATE_NOOP("zev", "Exposure"), QT_TRANSLATE_NOOP("zev", "Current")};
+    static_assert(std::size(quantities) == 14);
     const qsizetype index = units.indexOf(unit);
-    return index < 0 ? QString() : quantities.at(index);
+    return index < 0 ? QString() : QString::fromLatin1(quantities[index]);
 }
 
 namespace {

@@ -191,30 +191,30 @@ QString Setting(const CDisplayModel& model, int label)
 
 void AddUnitSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model)
 {
-    rows.push_back(Title("Unit"));
+    rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Unit")));
     QStringList units;
     for (const QString& unit : UnitsOfSameQuantity(model.Dataset()->UnitKeyword()))
         units << UnitDisplayText(unit);
-    rows.push_back(List(ViewOption::Unit, "Unit", UnitDisplayText(DisplayUnit(model)), units));
-    rows.push_back(List(ViewOption::NumberFormat, "Number Format", Setting(model, setting::NumberFormat),
+    rows.push_back(List(ViewOption::Unit, QT_TRANSLATE_NOOP("zev", "Unit"), UnitDisplayText(DisplayUnit(model)), units));
+    rows.push_back(List(ViewOption::NumberFormat, QT_TRANSLATE_NOOP("zev", "Number Format"), Setting(model, setting::NumberFormat),
                         {QStringLiteral("NORMAL"), QStringLiteral("EXPONENTIAL")}));
 }
 
 void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model, int pageCode,
                        const InstrumentState* state)
 {
-    rows.push_back(Title("Display"));
+    rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Display")));
     if (pageCode == PAGE_SPECTRUM || IsTimePage(pageCode)) {
-        rows.push_back(List(ViewOption::YScaleRange, "Y-Scale Range",
+        rows.push_back(List(ViewOption::YScaleRange, QT_TRANSLATE_NOOP("zev", "Y-Scale Range"),
                             QString::asprintf("%.0f dB", model.YScaleRange()),
                             {QStringLiteral("20 dB"), QStringLiteral("40 dB"), QStringLiteral("60 dB"),
                              QStringLiteral("80 dB"), QStringLiteral("100 dB")}));
-        rows.push_back(LevelCell(ViewOption::YScaleRef, "Y-Scale Ref", model, DisplayLevel(model, model.YScaleRef()),
+        rows.push_back(LevelCell(ViewOption::YScaleRef, QT_TRANSLATE_NOOP("zev", "Y-Scale Ref"), model, DisplayLevel(model, model.YScaleRef()),
                                  StateLimits(model, state, kMeasRangeLimits)));
-        rows.push_back(Button(ViewOption::YScaleAuto, "Y-Scale Auto"));
+        rows.push_back(Button(ViewOption::YScaleAuto, QT_TRANSLATE_NOOP("zev", "Y-Scale Auto")));
     }
     if (IsTimePage(pageCode) || HasHistoryGraph(pageCode)) {
-        rows.push_back(List(ViewOption::ObservationLength, "Observ. Length",
+        rows.push_back(List(ViewOption::ObservationLength, QT_TRANSLATE_NOOP("zev", "Observ. Length"),
                             QStringLiteral("%1 min").arg(ObservationMinutes(model)),
                             {QStringLiteral("1 min"), QStringLiteral("2 min"), QStringLiteral("3 min"),
                              QStringLiteral("5 min"), QStringLiteral("6 min"), QStringLiteral("10 min"),
@@ -225,37 +225,37 @@ void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& mo
 
 void AddMarkerSection(std::vector<ViewOptionRow>& rows)
 {
-    rows.push_back(Title("Marker"));
-    rows.push_back(Button(ViewOption::HighestPeak, "Highest Peak"));
-    rows.push_back(Button(ViewOption::NextPeakRight, "Next Peak Right"));
-    rows.push_back(Button(ViewOption::NextPeakLeft, "Next Peak Left"));
-    rows.push_back(Button(ViewOption::NextHigherPeak, "Next Higher Peak"));
-    rows.push_back(Button(ViewOption::NextLowerPeak, "Next Lower Peak"));
+    rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Marker")));
+    rows.push_back(Button(ViewOption::HighestPeak, QT_TRANSLATE_NOOP("zev", "Highest Peak")));
+    rows.push_back(Button(ViewOption::NextPeakRight, QT_TRANSLATE_NOOP("zev", "Next Peak Right")));
+    rows.push_back(Button(ViewOption::NextPeakLeft, QT_TRANSLATE_NOOP("zev", "Next Peak Left")));
+    rows.push_back(Button(ViewOption::NextHigherPeak, QT_TRANSLATE_NOOP("zev", "Next Higher Peak")));
+    rows.push_back(Button(ViewOption::NextLowerPeak, QT_TRANSLATE_NOOP("zev", "Next Lower Peak")));
 }
 
 void AddZoomSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model, int pageCode)
 {
-    rows.push_back(Title("Graphical Zoom"));
+    rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Graphical Zoom")));
     // The levels may be zoomed within the level axis of the page.
     const LevelZoom levels = LevelZoomOf(model);
     const ValueLimits levelLimits = Closed(levels.full.bottom, levels.full.top);
-    rows.push_back(LevelCell(ViewOption::YMinimum, "Y-Minimum", model, levels.shown.bottom, levelLimits));
-    rows.push_back(LevelCell(ViewOption::YMaximum, "Y-Maximum", model, levels.shown.top, levelLimits));
+    rows.push_back(LevelCell(ViewOption::YMinimum, QT_TRANSLATE_NOOP("zev", "Y-Minimum"), model, levels.shown.bottom, levelLimits));
+    rows.push_back(LevelCell(ViewOption::YMaximum, QT_TRANSLATE_NOOP("zev", "Y-Maximum"), model, levels.shown.top, levelLimits));
     if (pageCode == PAGE_SPECTRUM) {
         const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
         const FrequencyRange range = spec ? ZoomRange(model.Spectrum(), GridOf(*spec)) : FrequencyRange{};
         const ValueLimits limits = SpectrumLimits(model);
-        rows.push_back(FrequencyCell(ViewOption::Fmin, "Fmin", range.min, limits));
-        rows.push_back(FrequencyCell(ViewOption::Fmax, "Fmax", range.max, limits));
+        rows.push_back(FrequencyCell(ViewOption::Fmin, QT_TRANSLATE_NOOP("zev", "Fmin"), range.min, limits));
+        rows.push_back(FrequencyCell(ViewOption::Fmax, QT_TRANSLATE_NOOP("zev", "Fmax"), range.max, limits));
     } else {
         const TimeWindow window = TimeWindowOf(model);
         const ValueLimits limits = Closed(-window.length, 0.0);
-        rows.push_back(Value(ViewOption::MinimumTime, "Minimum Time", ZoomLimitText(window.min, window.min),
+        rows.push_back(Value(ViewOption::MinimumTime, QT_TRANSLATE_NOOP("zev", "Minimum Time"), ZoomLimitText(window.min, window.min),
                              ValueEditKind::Time, window.min, limits));
-        rows.push_back(Value(ViewOption::MaximumTime, "Maximum Time", ZoomLimitText(window.max, window.min),
+        rows.push_back(Value(ViewOption::MaximumTime, QT_TRANSLATE_NOOP("zev", "Maximum Time"), ZoomLimitText(window.max, window.min),
                              ValueEditKind::Time, window.max, limits));
     }
-    rows.push_back(Button(ViewOption::FullSpan, "100%"));
+    rows.push_back(Button(ViewOption::FullSpan, QT_TRANSLATE_NOOP("zev", "100%")));
 }
 
 } // namespace
@@ -285,58 +285,58 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
     if (HasMarker(pageCode))
         AddMarkerSection(rows);
     if (pageCode == PAGE_SPECTRUM) {
-        rows.push_back(Title("Evaluation"));
-        rows.push_back(Switch(ViewOption::Integration, "Integration", IntegrationOn(model)));
+        rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Evaluation")));
+        rows.push_back(Switch(ViewOption::Integration, QT_TRANSLATE_NOOP("zev", "Integration"), IntegrationOn(model)));
         const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
         const FrequencyRange band = spec ? BandRange(model.Spectrum(), GridOf(*spec)) : FrequencyRange{};
         const ValueLimits limits = SpectrumLimits(model);
-        rows.push_back(FrequencyCell(ViewOption::FIntMin, "FInt min", band.min, limits));
-        rows.push_back(FrequencyCell(ViewOption::FIntMax, "FInt max", band.max, limits));
+        rows.push_back(FrequencyCell(ViewOption::FIntMin, QT_TRANSLATE_NOOP("zev", "FInt min"), band.min, limits));
+        rows.push_back(FrequencyCell(ViewOption::FIntMax, QT_TRANSLATE_NOOP("zev", "FInt max"), band.max, limits));
     }
     if (pageCode == PAGE_PEAK_TABLE) {
-        rows.push_back(Title("Evaluation"));
-        rows.push_back(List(ViewOption::Peaks, "Set No. of Peaks", Setting(model, setting::Peaks),
+        rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Evaluation")));
+        rows.push_back(List(ViewOption::Peaks, QT_TRANSLATE_NOOP("zev", "Set No. of Peaks"), Setting(model, setting::Peaks),
                             QStringLiteral("50,30,20,10,5,3,2,1").split(QLatin1Char(','))));
-        rows.push_back(Switch(ViewOption::Threshold, "Threshold", ThresholdOn(model)));
-        rows.push_back(LevelCell(ViewOption::ThresholdValue, "Set Threshold", model,
+        rows.push_back(Switch(ViewOption::Threshold, QT_TRANSLATE_NOOP("zev", "Threshold"), ThresholdOn(model)));
+        rows.push_back(LevelCell(ViewOption::ThresholdValue, QT_TRANSLATE_NOOP("zev", "Set Threshold"), model,
                                  DisplayLevel(model, ThresholdLevel(model)),
                                  StateLimits(model, state, kThresholdLimits)));
     }
     if (pageCode == PAGE_SAFETY) {
-        rows.push_back(Title("Display"));
-        rows.push_back(Switch(ViewOption::CondensedTable, "Cond. Table",
+        rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Display")));
+        rows.push_back(Switch(ViewOption::CondensedTable, QT_TRANSLATE_NOOP("zev", "Cond. Table"),
                               Setting(model, setting::Display) == QLatin1String("CONDENSED")));
     }
     if (IsUmtsPage(pageCode)) {
-        rows.push_back(Title("UMTS"));
+        rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "UMTS")));
         QString column = Setting(model, setting::Column);
         column = column == QLatin1String("MAX_VALUE") ? QStringLiteral("MAX VALUE")
             : column == QLatin1String("CELL")         ? QStringLiteral("CELL NAME")
                                                       : column;
-        rows.push_back(List(ViewOption::Column, "Column", column,
+        rows.push_back(List(ViewOption::Column, QT_TRANSLATE_NOOP("zev", "Column"), column,
                             {QStringLiteral("CODE"), QStringLiteral("VALUE"), QStringLiteral("MAX VALUE"),
                              QStringLiteral("CELL NAME")}));
-        rows.push_back(Switch(ViewOption::ExtrPol, "Extr. Pol", Setting(model, setting::ExtrPol) == QLatin1String("ON")));
+        rows.push_back(Switch(ViewOption::ExtrPol, QT_TRANSLATE_NOOP("zev", "Extr. Pol"), Setting(model, setting::ExtrPol) == QLatin1String("ON")));
         const double factor = FieldNumber(model.Settings().Setting(setting::ExtrPolFactor), 1.0);
         ValueLimits factorLimits = Closed(0.0, kMaxExtrapolationFactor);
         factorLimits.lowOpen = true;
-        rows.push_back(Value(ViewOption::ExtrPolFactor, "Extr. Pol Factor", QString::asprintf("%.3f", factor),
+        rows.push_back(Value(ViewOption::ExtrPolFactor, QT_TRANSLATE_NOOP("zev", "Extr. Pol Factor"), QString::asprintf("%.3f", factor),
                              ValueEditKind::Value, factor, factorLimits));
-        rows.push_back(List(ViewOption::MarkerPosition, "Marker Position", Setting(model, setting::MarkerPosition),
+        rows.push_back(List(ViewOption::MarkerPosition, QT_TRANSLATE_NOOP("zev", "Marker Position"), Setting(model, setting::MarkerPosition),
                             {QStringLiteral("ACT"), QStringLiteral("MAX")}));
-        rows.push_back(Color(ViewOption::ScrCodeColor, "Scr. Code Color", Setting(model, setting::ScrCodeColor)));
-        rows.push_back(Color(ViewOption::TotalAnalogColor, "Total/Analog Color",
+        rows.push_back(Color(ViewOption::ScrCodeColor, QT_TRANSLATE_NOOP("zev", "Scr. Code Color"), Setting(model, setting::ScrCodeColor)));
+        rows.push_back(Color(ViewOption::TotalAnalogColor, QT_TRANSLATE_NOOP("zev", "Total/Analog Color"),
                              Setting(model, setting::TotalAnalogColor)));
     }
     if (stored && (pageCode == PAGE_SPECTRUM || pageCode == PAGE_TIME_GRAPH || pageCode == PAGE_TIME_MIXED))
         AddZoomSection(rows, model, pageCode);
     if (HasLine(pageCode)) {
-        rows.push_back(Title("Line"));
-        rows.push_back(List(ViewOption::LineWidth, "Line Width", Setting(model, setting::LineWidth),
+        rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Line")));
+        rows.push_back(List(ViewOption::LineWidth, QT_TRANSLATE_NOOP("zev", "Line Width"), Setting(model, setting::LineWidth),
                             QStringLiteral("1,2,3,4,5").split(QLatin1Char(','))));
-        rows.push_back(Color(ViewOption::LineColor, "Line Color", Setting(model, setting::SpectrumColor)));
+        rows.push_back(Color(ViewOption::LineColor, QT_TRANSLATE_NOOP("zev", "Line Color"), Setting(model, setting::SpectrumColor)));
     }
-    rows.push_back(Button(ViewOption::ResetSettings, "Reset Settings"));
+    rows.push_back(Button(ViewOption::ResetSettings, QT_TRANSLATE_NOOP("zev", "Reset Settings")));
     return rows;
 }
 

@@ -7,6 +7,15 @@
 #include "core/SettingsKeys.h"
 #include "core/UserLanguage.h"
 #include "core/WorkingMode.h"
+#include "data/DatasetLabels.h"
+#include "data/SpecData.h"
+#include "link/InstrumentState.h"
+#include "remote/ConfigurationRows.h"
+#include "remote/DisplayModel.h"
+#include "remote/LevelAxis.h"
+#include "remote/ModeOptionHelp.h"
+#include "remote/PageCodes.h"
+#include "remote/ViewOptionRows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +87,42 @@ TEST(UserLanguage, TextsOutsideQObjectClassesAreFoundInTheSharedContext)
     // The own context still wins where a text has one.
     EXPECT_EQ(QCoreApplication::translate("zev", "Unable to open specified file."),
               QStringLiteral("Die angegebene Datei kann nicht geöffnet werden."));
+}
+
+// A live spectrum of three points in V/m.
+std::unique_ptr<CSpecData> ElectricFieldSpectrum()
+{
+    auto spec = std::make_unique<CSpecData>();
+    spec->SetVersion(3);
+    spec->CreateDefaultParameters();
+    spec->Parameter(label::Fmin)->SetFromText(QStringLiteral("900000000.000"));
+    spec->Parameter(label::Fmax)->SetFromText(QStringLiteral("900200000.000"));
+    spec->Parameter(label::Unit)->SetFromText(QStringLiteral("V/m"));
+    spec->SetResolution(100e3);
+    spec->Values() = {1.0f, 2.0f, 3.0f};
+    return spec;
+}
+
+// Labels kept in tables as English keys reach the bars and the axis in the
+// user's language.
+TEST(UserLanguage, TableLabelsOfTheBarsAndTheAxisShowInGerman)
+{
+    UserLanguage language({BuiltTranslations()});
+    ASSERT_TRUE(language.Install(QStringLiteral("de")));
+    CDisplayModel model;
+    model.ApplyLiveDataset(ElectricFieldSpectrum(), 0);
+    EXPECT_EQ(SpectrumLevelAxis(model).title, QStringLiteral("E-Feld [V/m]"));
+    const std::vector<ViewOptionRow> rows = ViewOptionRowsFor(model, PAGE_SPECTRUM);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().label, QStringLiteral("Anzeige"));
+    EXPECT_EQ(rows.back().label, QString::fromUtf8("Einstellungen zur\u00fccksetzen"));
+    EXPECT_EQ(configuration::PageTitle(configuration::General), QStringLiteral("Allgemein konfigurieren"));
+    const std::vector<configuration::PageRow> general =
+        configuration::PageRows(InstrumentState(), configuration::General, true);
+    ASSERT_FALSE(general.empty());
+    EXPECT_EQ(general.front().label, QStringLiteral("Zahlenformat"));
+    EXPECT_EQ(ModeOptionDescription(QCoreApplication::translate("zev", "Fmin")),
+              QString::fromUtf8("Die niedrigste Frequenz des Messbereichs"));
 }
 
 // Each menu's access keys stay unique in the translation, so Alt+letter

@@ -150,11 +150,16 @@ private:
             Selection selection;
         };
         const ListRow rows[] = {
-            {"Antenna/Sensor", "No Antenna/Sensor", Selection::Antenna},
-            {"Cable", "No Cable", Selection::Cable},
-            {"Standard", nullptr, Selection::Standard},
-            {"Service Table", "No Service Table", Selection::ServiceTable},
-            {"Cell Name Table", "No Cell Name Table", Selection::CellNameTable},
+            {QT_TRANSLATE_NOOP("zev::ConfigurationBar", "Antenna/Sensor"),
+             QT_TRANSLATE_NOOP("zev::ConfigurationBar", "No Antenna/Sensor"), Selection::Antenna},
+            {QT_TRANSLATE_NOOP("zev::ConfigurationBar", "Cable"),
+             QT_TRANSLATE_NOOP("zev::ConfigurationBar", "No Cable"), Selection::Cable},
+            {QT_TRANSLATE_NOOP("zev::ConfigurationBar", "Standard"),
+             nullptr, Selection::Standard},
+            {QT_TRANSLATE_NOOP("zev::ConfigurationBar", "Service Table"),
+             QT_TRANSLATE_NOOP("zev::ConfigurationBar", "No Service Table"), Selection::ServiceTable},
+            {QT_TRANSLATE_NOOP("zev::ConfigurationBar", "Cell Name Table"),
+             QT_TRANSLATE_NOOP("zev::ConfigurationBar", "No Cell Name Table"), Selection::CellNameTable},
         };
         // One column of values, so the page fits the bar's usual width: the
         // Show buttons go under their drop-downs.

@@ -7,6 +7,7 @@
 #include "remote/SpectrumEvaluation.h"
 #include "report/sections/ChartFrame.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,7 +99,7 @@ void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
         frequencyLabels << QString::number(tick, 'f', mhzDecimals);
     }
     frame.DrawAxes(painter, frequencyTicks, frequencyLabels, levelTicks, LevelTickLabels(levelTicks),
-                   QStringLiteral("Frequency [MHz]"), m_levelTitle);
+                   QCoreApplication::translate("zev", "Frequency [MHz]"), m_levelTitle);
 
     const QRectF plot = frame.Plot();
     const auto x = [&](double hz) { return frame.X(hz); };

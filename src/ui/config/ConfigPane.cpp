@@ -36,8 +36,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("zev", text);
 }
 
-const char* const kTabTitles[kConfigTableCount] = {"Antennas",         "Cables",           "Standards",
-                                                   "Service Tables", "Cell Name Tables", "Setups"};
+const char* const kTabTitles[kConfigTableCount] = {
+    QT_TRANSLATE_NOOP("zev", "Antennas"),       QT_TRANSLATE_NOOP("zev", "Cables"),
+    QT_TRANSLATE_NOOP("zev", "Standards"),      QT_TRANSLATE_NOOP("zev", "Service Tables"),
+    QT_TRANSLATE_NOOP("zev", "Cell Name Tables"), QT_TRANSLATE_NOOP("zev", "Setups")};
 
 // The date edit's form of a display date format ("DD.MM.YY" -> "dd.MM.yy").
 QString DateEditFormat(const QString& displayFormat)
