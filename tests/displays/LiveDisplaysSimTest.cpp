@@ -3,12 +3,16 @@
 #include "SimProcess.h"
 
 #include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/ControlBars.h"
+#include "core/Notifier.h"
 #include "core/Hints.h"
 #include "data/DisplaySettings.h"
 #include "data/UtabData.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
 #include "ui/remote/CDatabaseView.h"
+#include "ui/remote/DatasetViewOptionsBar.h"
 #include "ui/remote/HistoryChart.h"
 #include "ui/remote/ReadOnlyGrid.h"
 #include "ui/remote/SafetyPage.h"
@@ -17,6 +21,7 @@
 #include "ui/remote/UmtsPage.h"
 #include "link/InstrumentSession.h"
 
+#include <QDockWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -142,6 +147,35 @@ TEST_F(LiveDisplays, TimeAnalysisMixedPageShowsValueAndGraph)
         << "waiting for two points and a duty cycle on the mixed page";
     EXPECT_TRUE(mixed->ValueText().startsWith("Value: ")) << mixed->ValueText().toStdString();
     EXPECT_FALSE(mixed->TimeText().isEmpty());
+}
+
+// Live spectra arrive every second; the options bar keeps its grid (and the
+// cell a user may be editing) until something asks for a rebuild.
+TEST_F(LiveDisplays, LiveSpectraDoNotRebuildTheOptionsBar)
+{
+    ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("SPECTRUM")}));
+    QDockWidget* dock = Frame().Bars().Bar(cmd_id::BarDatasetViewOptions);
+    ASSERT_NE(dock, nullptr);
+    auto* bar = qobject_cast<CDatasetViewOptionsBarDlg*>(dock->widget());
+    ASSERT_NE(bar, nullptr);
+    int updates = 0;
+    QObject::connect(&Remote()->Notify(), &Notifier::notified, [&](int hint, void*) {
+        if (hint == HINT_DISPLAY_CHANGED)
+            ++updates;
+    });
+    // Connected, idle and showing live spectra: the grid holds the live spectrum rows.
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return Remote()->Model().ShowsLive() && Remote()->CanStartSequence() && bar->Rows().size() == 18; },
+        30000))
+        << "waiting for the live spectrum rows in the options bar";
+    const int settled = updates;
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return updates >= settled + 1; }, 10000))
+        << "waiting for the next live spectrum";
+    const int rebuilds = bar->RebuildCount();
+    const int from = updates;
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return updates >= from + 4; }, 20000))
+        << "waiting for four more live spectra";
+    EXPECT_EQ(bar->RebuildCount(), rebuilds) << updates - from << " live updates";
 }
 
 TEST_F(LiveDisplays, UmtsWithoutCodesShowsTheNotice)
