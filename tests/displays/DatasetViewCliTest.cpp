@@ -103,6 +103,51 @@ TEST_F(DatasetViewCli, EveryTypeAndVersionShowsItsFirstPage)
     }
 }
 
+// Every page of each type, in each text version, by its tab title: the page
+// set of the type, and each page's own text.
+TEST_F(DatasetViewCli, EveryPageOfEveryTypeAndVersion)
+{
+    struct PageText {
+        const char* page;
+        QStringList mustContain;
+    };
+    const QString utabHeader = QStringLiteral("Index\tScrambling Code\tValue\tMax. Value\tCell Name\tValue/Analog");
+    const std::vector<std::vector<PageText>> pagesOfType{
+        {{"Spectrum", {}}, {"Peak Table", {}}},
+        {{"Safety Evaluation", {"Service\tValue\tLower Frequency\tUpper Frequency", "Others\t"}}},
+        {{"List", {"Time Resolution: 0.5 s", "Time\tValue\tAveraging\tOverdrive"}}},
+        {{"Value", {"Value: "}}, {"Graph", {"Time ["}}, {"Mixed", {"Value: ", "Time ["}}},
+        {{"Table", {utabHeader, "\tTotal\t", "\tAnalog\t"}},
+         {"Bar Graph", {"Total\t", "Analog\t"}},
+         {"Mixed", {utabHeader, "Time ["}},
+         {"Value", {"Value:\t\t", "\nMax. Value:\t"}},
+         {"Graph", {"Time ["}}}};
+    for (int version = 1; version <= 3; ++version) {
+        for (int t = 0; t < 5; ++t) {
+            const QString row = QString::number(Row(version, t));
+            const test::CliResult first = View({row, QStringLiteral("--json")});
+            ASSERT_EQ(first.exitCode, 0) << "row " << row.toStdString() << ": " << qPrintable(first.err);
+            QStringList expectedTitles;
+            for (const PageText& page : pagesOfType[std::size_t(t)])
+                expectedTitles << QLatin1String(page.page);
+            QStringList titles;
+            for (const QJsonValue& title :
+                 QJsonDocument::fromJson(first.out.toUtf8()).object().value(QStringLiteral("pages")).toArray())
+                titles << title.toString();
+            // In the tab order of the view.
+            EXPECT_EQ(titles, expectedTitles) << "version " << version << " row " << row.toStdString();
+            for (const PageText& page : pagesOfType[std::size_t(t)]) {
+                const test::CliResult shown = View({row, QStringLiteral("--page"), QLatin1String(page.page)});
+                ASSERT_EQ(shown.exitCode, 0) << page.page << " version " << version << ": " << qPrintable(shown.err);
+                for (const QString& part : page.mustContain)
+                    EXPECT_TRUE(shown.out.contains(part))
+                        << page.page << " version " << version << " lacks \"" << part.toStdString() << "\" in\n"
+                        << shown.out.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(DatasetViewCli, SafetyDetailedCondensedAndConverted)
 {
     const QString row = QString::number(Row(3, 1));

@@ -3,12 +3,16 @@
 #include "SimProcess.h"
 
 #include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/ControlBars.h"
+#include "core/Notifier.h"
 #include "core/Hints.h"
 #include "data/DisplaySettings.h"
 #include "data/UtabData.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
 #include "ui/remote/CDatabaseView.h"
+#include "ui/remote/DatasetViewOptionsBar.h"
 #include "ui/remote/HistoryChart.h"
 #include "ui/remote/ReadOnlyGrid.h"
 #include "ui/remote/SafetyPage.h"
@@ -17,8 +21,11 @@
 #include "ui/remote/UmtsPage.h"
 #include "link/InstrumentSession.h"
 
+#include <QDockWidget>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +102,80 @@ TEST_F(LiveDisplays, UmtsWithMoreThanSixteenCodesDrawsSixteenBars)
     CUMTSDlg* graph = PageAt<CUMTSDlg>(4);
     ASSERT_TRUE(InstrumentSession::RunUntil([&] { return graph->Graph()->PointCount() >= 2; }, 15000))
         << "waiting for two points in the graph";
+}
+
+// Each of the five UMTS pages, selected in turn, fills from the live data.
+TEST_F(LiveDisplays, UmtsEveryPageShowsTheLiveDataset)
+{
+    ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("UMTS"), QStringLiteral("--utab-codes"),
+                       QStringLiteral("3")}));
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return View() && View()->Tabs()->count() == 5; }, 30000))
+        << "waiting for five pages in the remote window";
+    struct PageCheck {
+        const char* title;
+        std::function<bool(CUMTSDlg&)> filled;
+    };
+    // Three codes: three code rows and bars, then Total and Analog.
+    const std::vector<PageCheck> pages{
+        {"Table", [](CUMTSDlg& p) { return p.Grid()->rowCount() == 5; }},
+        {"Bar Graph", [](CUMTSDlg& p) { return p.Bars()->BarCount() == 5 && p.Bars()->CodeBarCount() == 3; }},
+        {"Mixed", [](CUMTSDlg& p) { return p.Grid()->rowCount() == 5 && p.Graph()->PointCount() >= 1; }},
+        {"Value", [](CUMTSDlg& p) { return p.ValueText().startsWith("Value:\t\t") && p.ValueText().contains("Max. Value:\t"); }},
+        {"Graph", [](CUMTSDlg& p) { return p.Graph()->PointCount() >= 1; }}};
+    for (int index = 0; index < int(pages.size()); ++index) {
+        EXPECT_EQ(View()->Tabs()->tabText(index), pages[std::size_t(index)].title);
+        View()->Tabs()->setCurrentIndex(index);
+        CUMTSDlg* page = PageAt<CUMTSDlg>(index);
+        ASSERT_NE(page, nullptr) << pages[std::size_t(index)].title;
+        EXPECT_TRUE(InstrumentSession::RunUntil([&] { return pages[std::size_t(index)].filled(*page); }, 10000))
+            << "waiting for the live data on page " << pages[std::size_t(index)].title;
+    }
+}
+
+// The mixed time-analysis page shows the value with its duty cycle above the graph.
+TEST_F(LiveDisplays, TimeAnalysisMixedPageShowsValueAndGraph)
+{
+    ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("TIME")}));
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return View() && View()->Tabs()->count() == 3; }, 30000))
+        << "waiting for three pages in the remote window";
+    EXPECT_EQ(View()->Tabs()->tabText(2), "Mixed");
+    View()->Tabs()->setCurrentIndex(2);
+    CTimeAnalysisDlg* mixed = PageAt<CTimeAnalysisDlg>(2);
+    ASSERT_NE(mixed, nullptr);
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return mixed->Graph()->PointCount() >= 2 && !mixed->DutyCycleText().isEmpty(); }, 15000))
+        << "waiting for two points and a duty cycle on the mixed page";
+    EXPECT_TRUE(mixed->ValueText().startsWith("Value: ")) << mixed->ValueText().toStdString();
+    EXPECT_FALSE(mixed->TimeText().isEmpty());
+}
+
+// Live spectra arrive every second; the options bar keeps its grid (and the
+// cell a user may be editing) until something asks for a rebuild.
+TEST_F(LiveDisplays, LiveSpectraDoNotRebuildTheOptionsBar)
+{
+    ASSERT_TRUE(Start({QStringLiteral("--mode"), QStringLiteral("SPECTRUM")}));
+    QDockWidget* dock = Frame().Bars().Bar(cmd_id::BarDatasetViewOptions);
+    ASSERT_NE(dock, nullptr);
+    auto* bar = qobject_cast<CDatasetViewOptionsBarDlg*>(dock->widget());
+    ASSERT_NE(bar, nullptr);
+    int updates = 0;
+    QObject::connect(&Remote()->Notify(), &Notifier::notified, [&](int hint, void*) {
+        if (hint == HINT_DISPLAY_CHANGED)
+            ++updates;
+    });
+    // Connected, idle and showing live spectra: the grid holds the live spectrum rows.
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return Remote()->Model().ShowsLive() && Remote()->CanStartSequence() && bar->Rows().size() == 18; },
+        30000))
+        << "waiting for the live spectrum rows in the options bar";
+    const int settled = updates;
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return updates >= settled + 1; }, 10000))
+        << "waiting for the next live spectrum";
+    const int rebuilds = bar->RebuildCount();
+    const int from = updates;
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return updates >= from + 4; }, 20000))
+        << "waiting for four more live spectra";
+    EXPECT_EQ(bar->RebuildCount(), rebuilds) << updates - from << " live updates";
 }
 
 TEST_F(LiveDisplays, UmtsWithoutCodesShowsTheNotice)

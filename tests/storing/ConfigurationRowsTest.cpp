@@ -86,6 +86,9 @@ TEST(ModePages, Firmware14KeepsTheNewerRowsDisabled)
     EXPECT_EQ(EnabledLabels(state, Spectrum), (std::vector<QString>{"Number of Averages", "RBW Automatic"}));
     state.mode = InstrumentState::ModeTime;
     EXPECT_EQ(EnabledLabels(state, Time), (std::vector<QString>{"AVERAGE TIME", "Noise Threshold"}));
+    state.mode = InstrumentState::ModeUmts;
+    EXPECT_EQ(EnabledLabels(state, Umts), (std::vector<QString>{"Number of Averages", "Selection of Demod. Algorithm",
+                                                                 "Noise Threshold", "Graph Content"}));
 }
 
 TEST(ModePages, Firmware15EnablesThePageOfTheCurrentModeOnly)

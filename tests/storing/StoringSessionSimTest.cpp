@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <unistd.h>
@@ -345,6 +346,39 @@ TEST(StoringSessionSim, DatabaseFailureStopsTheRunAndLeavesNoPartialFile)
     EXPECT_TRUE(f.prompt.texts[0].startsWith("Unable to")) << f.prompt.texts[0].toStdString();
     EXPECT_EQ(f.DatasetFiles(), before);
     EXPECT_EQ(f.Data().Tree().DatasetCount(), 1);
+    EXPECT_TRUE(f.WaitForIdle());
+    EXPECT_TRUE(f.Remote().CanStartSequence());
+}
+
+// The record's file is written into the data folder, but the index beside
+// it cannot be saved: the run stops and the file it wrote goes again.
+TEST(StoringSessionSim, IndexFailureAfterTheRecordIsWrittenDeletesItsFile)
+{
+    StoringFixture f({"--sweep-ms", "1"});
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    ASSERT_TRUE(f.Storing().SaveSingleRecord());
+    ASSERT_TRUE(f.WaitForRunEnd());
+    ASSERT_TRUE(f.WaitForIdle());
+    const QStringList before = f.DatasetFiles();
+    ASSERT_EQ(before.size(), 1);
+
+    const QString indexFolder = QFileInfo(f.Data().IndexPath()).absolutePath();
+    ASSERT_NE(indexFolder, QFileInfo(f.DataDirectory()).absoluteFilePath());
+    ReadOnlyFolder folder(indexFolder);
+    ASSERT_TRUE(folder.Ok()) << "cannot make the index folder read-only";
+    StoringOptions options = f.Storing().Options();
+    options.storingType = StoringOptions::TimeControlled;
+    options.asOftenAsPossible = true;
+    options.durationSeconds = 60;
+    f.Storing().SetOptions(options);
+    ASSERT_TRUE(f.Storing().StartNow());
+    ASSERT_TRUE(f.WaitForRunEnd());
+    ASSERT_EQ(f.prompt.texts.size(), 1);
+    EXPECT_EQ(f.prompt.texts[0], "Unable to open temporary file.");
+    EXPECT_EQ(f.DatasetFiles(), before);
+    EXPECT_EQ(f.Data().Tree().DatasetCount(), 1);
+    EXPECT_EQ(f.Storing().RunNode(), nullptr);
     EXPECT_TRUE(f.WaitForIdle());
     EXPECT_TRUE(f.Remote().CanStartSequence());
 }
