@@ -294,11 +294,19 @@ TEST(IndexFileTest, ExtendedDisplaySettingsSkipUnknownLabelsAndRefuseDamagedList
 TEST(IndexFileTest, ADatabaseWithACutSettingsListGivesTheIndexReadMessage)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cut.zvd"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SettingsIndex(2).chopped(3));
-    file.close();
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    Database whole;
+    whole.OpenDatabase(write(QStringLiteral("whole.zvd"), SettingsIndex(2)));
+    ASSERT_EQ(whole.AllDatasets().size(), 2u);
+    EXPECT_EQ(whole.AllDatasets()[1]->header->Settings().Extended(setting::FIntMin), std::optional<double>(99.95e6));
+
+    const QString path = write(QStringLiteral("cut.zvd"), SettingsIndex(2).chopped(3));
     Database db;
     try {
         db.OpenDatabase(path);
