@@ -6,6 +6,8 @@
 #include "data/ObjectRecords.h"
 #include "data/RecordStrings.h"
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -31,8 +33,8 @@ public:
         for (const auto& device : tree.Devices()) {
             devices += Included(*device) ? 1 : 0;
             for (const auto& dataset : device->datasets) {
-                if (Included(*dataset) && dataset->header->Settings().HasExtended())
-                    m_settingsSchema = CDisplaySettings::kExtendedSchema;
+                if (Included(*dataset))
+                    m_settingsSchema = std::max(m_settingsSchema, dataset->header->Settings().Schema());
             }
         }
         if (!m_zipForm)
