@@ -157,7 +157,7 @@ bool CDatasetHeader::SameMoment(const CDatasetHeader& other) const
     return true;
 }
 
-void CDatasetHeader::Serialize(ArchiveWriter& archive) const
+void CDatasetHeader::Serialize(ArchiveWriter& archive, std::uint16_t settingsSchema) const
 {
     for (int label : kHeaderLabels)
         m_elements.Find(label)->Serialize(archive);
@@ -188,8 +188,8 @@ void CDatasetHeader::Serialize(ArchiveWriter& archive) const
         archive.WriteUInt32(std::uint32_t(i));
         WriteRecordString(archive, SubComment(i));
     }
-    archive.WriteObjectHeader(kDisplaySettingsClass, CDisplaySettings::kSchema);
-    m_settings.Serialize(archive);
+    archive.WriteObjectHeader(kDisplaySettingsClass, settingsSchema);
+    m_settings.Serialize(archive, settingsSchema);
 }
 
 void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objects, std::uint16_t schema)
@@ -234,8 +234,9 @@ void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objec
         m_subComments[index] = ReadRecordString(archive);
     }
     if (schema >= 2) {
-        objects.ReadNewObject(archive, kDisplaySettingsClass, {CDisplaySettings::kSchema});
-        m_settings.Serialize(archive);
+        const std::uint16_t settingsSchema = objects.ReadNewObject(
+            archive, kDisplaySettingsClass, {CDisplaySettings::kSchema, CDisplaySettings::kExtendedSchema});
+        m_settings.Serialize(archive, settingsSchema);
     } else {
         m_settings.ResetToDefaults();
     }

@@ -92,7 +92,9 @@ public:
 
     // The header's data in the index file (the object record around it, and
     // the one of the display settings, use the archive's shared counter).
-    void Serialize(ArchiveWriter& archive) const;
+    // A file names the schema of the display settings once, with their
+    // first object, so every header of one file writes the same schema.
+    void Serialize(ArchiveWriter& archive, std::uint16_t settingsSchema = CDisplaySettings::kSchema) const;
     void Serialize(ArchiveReader& archive, ObjectRecordReader& objects, std::uint16_t schema);
 
 private:

@@ -1,8 +1,13 @@
 #include "data/DisplaySettings.h"
 
+#include "config/ArchiveError.h"
 #include "data/ColorValue.h"
 #include "data/DatasetElements.h"
+#include "data/RecordStrings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace zev {
@@ -47,7 +52,8 @@ const std::vector<Element>& Elements()
             {setting::SpectrumColor, Color("Spectrum"), QStringLiteral("#0000FF")},
             {setting::Column, Keywords("Column", QStringLiteral("CODE,VALUE,MAX_VALUE,CELL")), QStringLiteral("CODE")},
             {setting::ExtrPol, Keywords("Extr. Pol", QStringLiteral("ON,OFF")), QStringLiteral("OFF")},
-            {setting::ExtrPolFactor, FieldDescriptor::MakeReal(QStringLiteral("Extr. Pol Factor")), QStringLiteral("1")},
+            {setting::ExtrPolFactor, FieldDescriptor::MakeReal(QStringLiteral("Extr. Pol Factor")),
+             QStringLiteral("1")},
             {setting::MarkerPosition, Keywords("Marker Position", QStringLiteral("ACT,MAX")), QStringLiteral("ACT")},
             {setting::ScrCodeColor, Color("Scr. Code Color"), QStringLiteral("#0000FF")},
             {setting::TotalAnalogColor, Color("Total/Analog Color"), QStringLiteral("#FF0000")},
@@ -78,6 +84,13 @@ const ParameterMap& Defaults()
     return defaults;
 }
 
+constexpr int kExtendedLabels[] = {setting::ThresholdLevel, setting::YScaleRef, setting::YScaleRange,
+                                    setting::XMinimum,       setting::XMaximum,  setting::FIntMin,
+                                    setting::FIntMax,        setting::ObservationLength};
+
+// A pair takes at least its label and the length prefix of its text.
+constexpr qsizetype kMinPairBytes = 5;
+
 } // namespace
 
 CDisplaySettings::CDisplaySettings() : m_values(Defaults())
@@ -87,18 +100,68 @@ CDisplaySettings::CDisplaySettings() : m_values(Defaults())
 void CDisplaySettings::ResetToDefaults()
 {
     m_values = Defaults();
+    m_extended.clear();
 }
 
-void CDisplaySettings::Serialize(ArchiveWriter& archive) const
+bool CDisplaySettings::IsExtendedLabel(int label)
+{
+    return std::find(std::begin(kExtendedLabels), std::end(kExtendedLabels), label) != std::end(kExtendedLabels);
+}
+
+std::optional<double> CDisplaySettings::Extended(int label) const
+{
+    const auto found = m_extended.find(label);
+    return found == m_extended.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+void CDisplaySettings::SetExtended(int label, double value)
+{
+    if (IsExtendedLabel(label))
+        m_extended[label] = value;
+}
+
+void CDisplaySettings::ClearExtended(int label)
+{
+    m_extended.erase(label);
+}
+
+void CDisplaySettings::Serialize(ArchiveWriter& archive, std::uint16_t schema) const
 {
     for (const DisplaySettingRow& row : Rows())
         m_values.Find(row.label)->Serialize(archive);
+    if (schema < kExtendedSchema)
+        return;
+    archive.WriteUInt32(std::uint32_t(m_extended.size()));
+    for (const auto& [label, value] : m_extended) {
+        archive.WriteUInt32(std::uint32_t(label));
+        // The C locale's full precision, so a frequency comes back to the hertz.
+        WriteRecordString(archive, QString::number(value, 'g', 17));
+    }
 }
 
-void CDisplaySettings::Serialize(ArchiveReader& archive)
+void CDisplaySettings::Serialize(ArchiveReader& archive, std::uint16_t schema)
 {
     for (const DisplaySettingRow& row : Rows())
         ReadElement(*m_values.Find(row.label), archive);
+    m_extended.clear();
+    if (schema < kExtendedSchema)
+        return;
+    const std::uint32_t count = archive.ReadUInt32();
+    if (std::uint64_t(count) * kMinPairBytes > std::uint64_t(archive.Remaining()))
+        throw ArchiveError(ArchiveError::Cause::EndOfFile, QStringLiteral("%1 display settings announced").arg(count));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const int label = int(archive.ReadUInt32());
+        const QString text = ReadRecordString(archive);
+        // Settings of a newer program are skipped.
+        if (!IsExtendedLabel(label))
+            continue;
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            throw ArchiveError(ArchiveError::Cause::BadIndex,
+                               QStringLiteral("display setting %1: %2").arg(label).arg(text));
+        m_extended[label] = value;
+    }
 }
 
 std::span<const DisplaySettingRow> CDisplaySettings::Table()

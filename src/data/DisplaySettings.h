@@ -2,6 +2,8 @@
 
 #include "data/ParameterMap.h"
 
+#include <map>
+#include <optional>
 #include <span>
 
 namespace zev {
@@ -27,6 +29,19 @@ constexpr int ExtrPolFactor = 395;
 constexpr int MarkerPosition = 842;
 constexpr int ScrCodeColor = 737;
 constexpr int TotalAnalogColor = 738;
+
+// Settings kept only while the user has chosen them (see
+// CDisplaySettings::Extended). The level and scale settings share the label
+// numbers of the dataset parameters they override; the others have no
+// instrument label and get numbers above the instrument's label range.
+constexpr int ThresholdLevel = 388;   // "Threshold [%s]", dataset unit
+constexpr int YScaleRef = 346;        // "Y-Scale Ref [%s]", dataset unit
+constexpr int YScaleRange = 347;      // "Y-Scale Range [%s]", dB
+constexpr int XMinimum = 1001;        // "X-Minimum", Hz
+constexpr int XMaximum = 1002;        // "X-Maximum", Hz
+constexpr int FIntMin = 1003;         // "FInt min", Hz
+constexpr int FIntMax = 1004;         // "FInt max", Hz
+constexpr int ObservationLength = 1005; // "Observ. Length", minutes
 } // namespace setting
 
 struct DisplaySettingRow {
@@ -38,25 +53,48 @@ struct DisplaySettingRow {
 // The user's display choices for one dataset, kept with its header so that a
 // stored dataset reopens as it was left. Every setting of the table exists,
 // with its default until changed.
+//
+// Beside the table, a few numeric settings exist only once chosen (zoom,
+// band, threshold level, scale, observation length); unset means the
+// default of the page. Schema 1 stores the table alone; schema 2 adds the
+// chosen extended settings as a counted list of (label, value text) pairs.
 class CDisplaySettings {
 public:
     static constexpr std::uint16_t kSchema = 1;
+    static constexpr std::uint16_t kExtendedSchema = 2;
 
     CDisplaySettings();
 
     FieldValue* Setting(int label) { return m_values.Find(label); }
     const FieldValue* Setting(int label) const { return m_values.Find(label); }
-    bool IsEqual(const CDisplaySettings& other) const { return m_values.IsEqual(other.m_values); }
+    bool IsEqual(const CDisplaySettings& other) const
+    {
+        return m_values.IsEqual(other.m_values) && m_extended == other.m_extended;
+    }
+    // Back to the table's defaults with no extended setting chosen.
     void ResetToDefaults();
 
-    // The settings in table order.
-    void Serialize(ArchiveWriter& archive) const;
-    void Serialize(ArchiveReader& archive);
+    // An extended setting (setting::XMinimum ...); nullopt while unset.
+    std::optional<double> Extended(int label) const;
+    void SetExtended(int label, double value);
+    void ClearExtended(int label);
+    bool HasExtended() const { return !m_extended.empty(); }
+    static bool IsExtendedLabel(int label);
+
+    // The schema these settings need: schema 1 unless an extended setting
+    // is chosen.
+    std::uint16_t Schema() const { return HasExtended() ? kExtendedSchema : kSchema; }
+    // The settings in table order; with schema 2 the extended list follows.
+    void Serialize(ArchiveWriter& archive, std::uint16_t schema = kSchema) const;
+    // Throws ArchiveError when the extended list runs past the data or a
+    // known setting holds no number; unknown labels are skipped.
+    void Serialize(ArchiveReader& archive, std::uint16_t schema = kSchema);
 
     static std::span<const DisplaySettingRow> Table();
 
 private:
     ParameterMap m_values;
+    std::map<int, double> m_extended;
 };
 
 } // namespace zev

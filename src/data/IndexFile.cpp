@@ -6,6 +6,8 @@
 #include "data/ObjectRecords.h"
 #include "data/RecordStrings.h"
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -28,8 +30,13 @@ public:
     {
         m_archive.WriteUInt32(kIndexSignature);
         std::uint32_t devices = 0;
-        for (const auto& device : tree.Devices())
+        for (const auto& device : tree.Devices()) {
             devices += Included(*device) ? 1 : 0;
+            for (const auto& dataset : device->datasets) {
+                if (Included(*dataset))
+                    m_settingsSchema = std::max(m_settingsSchema, dataset->header->Settings().Schema());
+            }
+        }
         if (!m_zipForm)
             m_archive.WriteUInt32(kIndexFormatVersion);
         m_archive.WriteUInt32(devices);
@@ -44,10 +51,10 @@ public:
         WriteRecordString(m_archive, device.device.SerialNumber());
         m_archive.WriteUInt32(std::uint32_t(m_zipForm ? device.SelectedDatasetCount() : int(device.datasets.size())));
         for (const auto& dataset : device.datasets) {
-            if (m_zipForm && !dataset->selected)
+            if (!Included(*dataset))
                 continue;
             m_archive.WriteObjectHeader(kHeaderClass, CDatasetHeader::kSchema);
-            dataset->header->Serialize(m_archive);
+            dataset->header->Serialize(m_archive, m_settingsSchema);
             if (m_zipForm) {
                 const QString entry = (*m_entryName)(*dataset);
                 WriteRecordString(m_archive, entry);
@@ -62,8 +69,12 @@ public:
 
 private:
     bool Included(const DeviceNode& device) const { return !m_zipForm || device.AnyDatasetSelected(); }
+    bool Included(const DatasetNode& dataset) const { return !m_zipForm || dataset.selected; }
 
     bool m_zipForm;
+    // Schema 2 only when some dataset written needs it, so files without
+    // extended settings keep the schema-1 form older readers know.
+    std::uint16_t m_settingsSchema = CDisplaySettings::kSchema;
     const std::function<QString(const DatasetNode&)>* m_entryName;
 };
 

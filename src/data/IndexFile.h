@@ -14,7 +14,8 @@ struct DatasetNode;
 
 // The index file: signature, format version, devices with their dataset
 // headers as framework object records ("CDevice" schema 1, "CDatasetHeader"
-// schema 2, "CDisplaySettings" schema 1 in one shared index counter).
+// schema 2, "CDisplaySettings" schema 1, or 2 when some dataset has extended
+// display settings, in one shared index counter).
 constexpr std::uint32_t kIndexSignature = 0x92FD7A00u;
 constexpr std::uint32_t kIndexFormatVersion = 1;
 

@@ -78,6 +78,14 @@ QString StoredDatasetDisplay::SaveSettings(Database& database, const CDisplaySet
     return QString();
 }
 
+QString StoredDatasetDisplay::SaveShownSettings(Database& database)
+{
+    if (ShownNode() == nullptr)
+        return QString();
+    m_model.KeepStoredChoices();
+    return SaveSettings(database, m_model.Settings());
+}
+
 void StoredDatasetDisplay::ClearSelection()
 {
     if (m_model.ShowsStored())

@@ -42,6 +42,10 @@ public:
     // the error text when saving failed (the header keeps its settings
     // then); nothing happens while no stored dataset is shown.
     QString SaveSettings(Database& database, const CDisplaySettings& settings);
+    // Saves the display's current choices for the shown stored dataset: its
+    // zoom, band, threshold level, scale and observation length go into its
+    // display settings first (CDisplayModel::KeepStoredChoices).
+    QString SaveShownSettings(Database& database);
 
     // The dataset node shown while the display state is 1, else nullptr.
     DatasetNode* ShownNode() const;

@@ -125,8 +125,52 @@ void CDisplayModel::SetStoredDataset(std::unique_ptr<CDatasetData> dataset, cons
     m_spectrum.ResetZoomAndMarker();
     m_spectrum.peaks.clear();
     ClearYScale();
+    RestoreStoredChoices();
     if (m_dataset->TypeMask() == TypeSpec)
         EvaluateSpectrum(*this);
+}
+
+void CDisplayModel::RestoreStoredChoices()
+{
+    const CDisplaySettings& settings = m_storedSettings;
+    const auto pair = [&settings](int first, int second, bool& set, double& low, double& high) {
+        const std::optional<double> a = settings.Extended(first);
+        const std::optional<double> b = settings.Extended(second);
+        set = a && b;
+        low = set ? *a : 0.0;
+        high = set ? *b : 0.0;
+    };
+    pair(setting::XMinimum, setting::XMaximum, m_spectrum.zoomSet, m_spectrum.zoomMin, m_spectrum.zoomMax);
+    pair(setting::FIntMin, setting::FIntMax, m_spectrum.bandSet, m_spectrum.bandMin, m_spectrum.bandMax);
+    const std::optional<double> threshold = settings.Extended(setting::ThresholdLevel);
+    m_spectrum.thresholdSet = threshold.has_value();
+    m_spectrum.threshold = threshold.value_or(0.0);
+    const std::optional<double> ref = settings.Extended(setting::YScaleRef);
+    const std::optional<double> range = settings.Extended(setting::YScaleRange);
+    if (ref && range && *range > 0.0)
+        SetYScale(*ref, *range);
+    m_observationChoice = int(settings.Extended(setting::ObservationLength).value_or(0.0));
+}
+
+void CDisplayModel::KeepStoredChoices()
+{
+    if (m_state != StateStored)
+        return;
+    CDisplaySettings& settings = m_storedSettings;
+    const auto keep = [&settings](int label, bool set, double value) {
+        if (set)
+            settings.SetExtended(label, value);
+        else
+            settings.ClearExtended(label);
+    };
+    keep(setting::XMinimum, m_spectrum.zoomSet, m_spectrum.zoomMin);
+    keep(setting::XMaximum, m_spectrum.zoomSet, m_spectrum.zoomMax);
+    keep(setting::FIntMin, m_spectrum.bandSet, m_spectrum.bandMin);
+    keep(setting::FIntMax, m_spectrum.bandSet, m_spectrum.bandMax);
+    keep(setting::ThresholdLevel, m_spectrum.thresholdSet, m_spectrum.threshold);
+    keep(setting::YScaleRef, m_yScaleChosen, m_yScaleRef);
+    keep(setting::YScaleRange, m_yScaleChosen, m_yScaleRange);
+    keep(setting::ObservationLength, m_observationChoice > 0, m_observationChoice);
 }
 
 void CDisplayModel::Clear()

@@ -84,7 +84,8 @@ public:
     // zoom to the spectrum's span, then the type's evaluation runs.
     // `msecsSinceEpoch` is the moment of the update (history time axis).
     void ApplyLiveDataset(std::unique_ptr<CDatasetData> dataset, qint64 msecsSinceEpoch);
-    // Shows a stored dataset with its saved display settings.
+    // Shows a stored dataset with its saved display settings, its chosen
+    // zoom, band, threshold level, scale and observation length included.
     void SetStoredDataset(std::unique_ptr<CDatasetData> dataset, const CDisplaySettings& settings);
     // Shows nothing (state 0); the live history is cleared too.
     void Clear();
@@ -97,6 +98,12 @@ public:
     // re-applies its own settings.
     void ReapplySettings();
 
+    // Writes the zoom, band, threshold level, scale and observation length
+    // chosen for a shown stored dataset into its display settings, so they
+    // are saved with it; unchosen ones are cleared there. Nothing for live
+    // data.
+    void KeepStoredChoices();
+
     // Counts the live datasets applied since the model was made.
     quint64 LiveUpdateCount() const { return m_liveUpdates; }
 
@@ -104,6 +111,7 @@ public:
     void Reset() override { Clear(); }
 
 private:
+    void RestoreStoredChoices();
 
     int m_state = StateNothing;
     std::unique_ptr<CDatasetData> m_dataset;

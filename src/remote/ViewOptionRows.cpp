@@ -195,8 +195,10 @@ void AddUnitSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model
     QStringList units;
     for (const QString& unit : UnitsOfSameQuantity(model.Dataset()->UnitKeyword()))
         units << UnitDisplayText(unit);
-    rows.push_back(List(ViewOption::Unit, QT_TRANSLATE_NOOP("zev", "Unit"), UnitDisplayText(DisplayUnit(model)), units));
-    rows.push_back(List(ViewOption::NumberFormat, QT_TRANSLATE_NOOP("zev", "Number Format"), Setting(model, setting::NumberFormat),
+    rows.push_back(
+        List(ViewOption::Unit, QT_TRANSLATE_NOOP("zev", "Unit"), UnitDisplayText(DisplayUnit(model)), units));
+    rows.push_back(List(ViewOption::NumberFormat, QT_TRANSLATE_NOOP("zev", "Number Format"),
+                        Setting(model, setting::NumberFormat),
                         {QStringLiteral("NORMAL"), QStringLiteral("EXPONENTIAL")}));
 }
 
@@ -209,7 +211,8 @@ void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& mo
                             QString::asprintf("%.0f dB", model.YScaleRange()),
                             {QStringLiteral("20 dB"), QStringLiteral("40 dB"), QStringLiteral("60 dB"),
                              QStringLiteral("80 dB"), QStringLiteral("100 dB")}));
-        rows.push_back(LevelCell(ViewOption::YScaleRef, QT_TRANSLATE_NOOP("zev", "Y-Scale Ref"), model, DisplayLevel(model, model.YScaleRef()),
+        rows.push_back(LevelCell(ViewOption::YScaleRef, QT_TRANSLATE_NOOP("zev", "Y-Scale Ref"), model,
+                                 DisplayLevel(model, model.YScaleRef()),
                                  StateLimits(model, state, kMeasRangeLimits)));
         rows.push_back(Button(ViewOption::YScaleAuto, QT_TRANSLATE_NOOP("zev", "Y-Scale Auto")));
     }
@@ -239,8 +242,10 @@ void AddZoomSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model
     // The levels may be zoomed within the level axis of the page.
     const LevelZoom levels = LevelZoomOf(model);
     const ValueLimits levelLimits = Closed(levels.full.bottom, levels.full.top);
-    rows.push_back(LevelCell(ViewOption::YMinimum, QT_TRANSLATE_NOOP("zev", "Y-Minimum"), model, levels.shown.bottom, levelLimits));
-    rows.push_back(LevelCell(ViewOption::YMaximum, QT_TRANSLATE_NOOP("zev", "Y-Maximum"), model, levels.shown.top, levelLimits));
+    rows.push_back(LevelCell(ViewOption::YMinimum, QT_TRANSLATE_NOOP("zev", "Y-Minimum"), model, levels.shown.bottom,
+                             levelLimits));
+    rows.push_back(LevelCell(ViewOption::YMaximum, QT_TRANSLATE_NOOP("zev", "Y-Maximum"), model, levels.shown.top,
+                             levelLimits));
     if (pageCode == PAGE_SPECTRUM) {
         const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
         const FrequencyRange range = spec ? ZoomRange(model.Spectrum(), GridOf(*spec)) : FrequencyRange{};
@@ -250,10 +255,10 @@ void AddZoomSection(std::vector<ViewOptionRow>& rows, const CDisplayModel& model
     } else {
         const TimeWindow window = TimeWindowOf(model);
         const ValueLimits limits = Closed(-window.length, 0.0);
-        rows.push_back(Value(ViewOption::MinimumTime, QT_TRANSLATE_NOOP("zev", "Minimum Time"), ZoomLimitText(window.min, window.min),
-                             ValueEditKind::Time, window.min, limits));
-        rows.push_back(Value(ViewOption::MaximumTime, QT_TRANSLATE_NOOP("zev", "Maximum Time"), ZoomLimitText(window.max, window.min),
-                             ValueEditKind::Time, window.max, limits));
+        rows.push_back(Value(ViewOption::MinimumTime, QT_TRANSLATE_NOOP("zev", "Minimum Time"),
+                             ZoomLimitText(window.min, window.min), ValueEditKind::Time, window.min, limits));
+        rows.push_back(Value(ViewOption::MaximumTime, QT_TRANSLATE_NOOP("zev", "Maximum Time"),
+                             ZoomLimitText(window.max, window.min), ValueEditKind::Time, window.max, limits));
     }
     rows.push_back(Button(ViewOption::FullSpan, QT_TRANSLATE_NOOP("zev", "100%")));
 }
@@ -286,7 +291,8 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
         AddMarkerSection(rows);
     if (pageCode == PAGE_SPECTRUM) {
         rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Evaluation")));
-        rows.push_back(Switch(ViewOption::Integration, QT_TRANSLATE_NOOP("zev", "Integration"), IntegrationOn(model)));
+        rows.push_back(
+            Switch(ViewOption::Integration, QT_TRANSLATE_NOOP("zev", "Integration"), IntegrationOn(model)));
         const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
         const FrequencyRange band = spec ? BandRange(model.Spectrum(), GridOf(*spec)) : FrequencyRange{};
         const ValueLimits limits = SpectrumLimits(model);
@@ -295,7 +301,8 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
     }
     if (pageCode == PAGE_PEAK_TABLE) {
         rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Evaluation")));
-        rows.push_back(List(ViewOption::Peaks, QT_TRANSLATE_NOOP("zev", "Set No. of Peaks"), Setting(model, setting::Peaks),
+        rows.push_back(List(ViewOption::Peaks, QT_TRANSLATE_NOOP("zev", "Set No. of Peaks"),
+                            Setting(model, setting::Peaks),
                             QStringLiteral("50,30,20,10,5,3,2,1").split(QLatin1Char(','))));
         rows.push_back(Switch(ViewOption::Threshold, QT_TRANSLATE_NOOP("zev", "Threshold"), ThresholdOn(model)));
         rows.push_back(LevelCell(ViewOption::ThresholdValue, QT_TRANSLATE_NOOP("zev", "Set Threshold"), model,
@@ -316,15 +323,17 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
         rows.push_back(List(ViewOption::Column, QT_TRANSLATE_NOOP("zev", "Column"), column,
                             {QStringLiteral("CODE"), QStringLiteral("VALUE"), QStringLiteral("MAX VALUE"),
                              QStringLiteral("CELL NAME")}));
-        rows.push_back(Switch(ViewOption::ExtrPol, QT_TRANSLATE_NOOP("zev", "Extr. Pol"), Setting(model, setting::ExtrPol) == QLatin1String("ON")));
+        rows.push_back(Switch(ViewOption::ExtrPol, QT_TRANSLATE_NOOP("zev", "Extr. Pol"),
+                              Setting(model, setting::ExtrPol) == QLatin1String("ON")));
         const double factor = FieldNumber(model.Settings().Setting(setting::ExtrPolFactor), 1.0);
         ValueLimits factorLimits = Closed(0.0, kMaxExtrapolationFactor);
         factorLimits.lowOpen = true;
-        rows.push_back(Value(ViewOption::ExtrPolFactor, QT_TRANSLATE_NOOP("zev", "Extr. Pol Factor"), QString::asprintf("%.3f", factor),
-                             ValueEditKind::Value, factor, factorLimits));
-        rows.push_back(List(ViewOption::MarkerPosition, QT_TRANSLATE_NOOP("zev", "Marker Position"), Setting(model, setting::MarkerPosition),
-                            {QStringLiteral("ACT"), QStringLiteral("MAX")}));
-        rows.push_back(Color(ViewOption::ScrCodeColor, QT_TRANSLATE_NOOP("zev", "Scr. Code Color"), Setting(model, setting::ScrCodeColor)));
+        rows.push_back(Value(ViewOption::ExtrPolFactor, QT_TRANSLATE_NOOP("zev", "Extr. Pol Factor"),
+                             QString::asprintf("%.3f", factor), ValueEditKind::Value, factor, factorLimits));
+        rows.push_back(List(ViewOption::MarkerPosition, QT_TRANSLATE_NOOP("zev", "Marker Position"),
+                            Setting(model, setting::MarkerPosition), {QStringLiteral("ACT"), QStringLiteral("MAX")}));
+        rows.push_back(Color(ViewOption::ScrCodeColor, QT_TRANSLATE_NOOP("zev", "Scr. Code Color"),
+                             Setting(model, setting::ScrCodeColor)));
         rows.push_back(Color(ViewOption::TotalAnalogColor, QT_TRANSLATE_NOOP("zev", "Total/Analog Color"),
                              Setting(model, setting::TotalAnalogColor)));
     }
@@ -332,9 +341,10 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
         AddZoomSection(rows, model, pageCode);
     if (HasLine(pageCode)) {
         rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Line")));
-        rows.push_back(List(ViewOption::LineWidth, QT_TRANSLATE_NOOP("zev", "Line Width"), Setting(model, setting::LineWidth),
-                            QStringLiteral("1,2,3,4,5").split(QLatin1Char(','))));
-        rows.push_back(Color(ViewOption::LineColor, QT_TRANSLATE_NOOP("zev", "Line Color"), Setting(model, setting::SpectrumColor)));
+        rows.push_back(List(ViewOption::LineWidth, QT_TRANSLATE_NOOP("zev", "Line Width"),
+                            Setting(model, setting::LineWidth), QStringLiteral("1,2,3,4,5").split(QLatin1Char(','))));
+        rows.push_back(Color(ViewOption::LineColor, QT_TRANSLATE_NOOP("zev", "Line Color"),
+                             Setting(model, setting::SpectrumColor)));
     }
     rows.push_back(Button(ViewOption::ResetSettings, QT_TRANSLATE_NOOP("zev", "Reset Settings")));
     return rows;

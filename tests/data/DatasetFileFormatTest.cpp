@@ -5,7 +5,9 @@
 #include "config/ArchiveError.h"
 #include "config/ArchiveReader.h"
 #include "config/ArchiveWriter.h"
+#include "data/Database.h"
 #include "data/DatabaseTree.h"
+#include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetText.h"
@@ -17,6 +19,9 @@
 #include "data/TabData.h"
 #include "data/UtabData.h"
 #include "data/ValData.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +176,144 @@ TEST(IndexFileTest, RefusesForeignAndDamagedIndexes)
     fails(fx::Bytes().u32(0x92FD7A00).u32(1).u32(1).u16(0x8001).u8(0).u32(0).data); // tag naming nothing read
     fails(fx::Bytes().u32(0x92FD7A00).u32(1).u32(1).u16(0xFFFF).u16(1).u16(7).raw("CDevice").u8(0)
               .u32(0x7FFFFFFF).data); // more datasets than bytes
+}
+
+namespace {
+
+// An index of one device with a VAL and a SPEC header, written from the
+// documented layout. With schema 2 the settings class is named with it once,
+// the VAL settings carry an empty list and the SPEC settings a list that
+// announces `count` pairs of which the first `written` follow.
+QByteArray SettingsIndex(std::uint16_t schema, std::uint32_t count = 8, int written = 8,
+                         const QString& rangeText = QStringLiteral("60"))
+{
+    fx::Bytes bytes;
+    bytes.u32(0x92FD7A00).u32(1).u32(1);
+    bytes.u16(0xFFFF).u16(1).u16(7).raw("CDevice").wide(QStringLiteral("A-1")).u32(2);
+    bytes.u16(0xFFFF).u16(2).u16(14).raw("CDatasetHeader");
+    bytes.u16(1).keyword(3).keyword(0).date(1, 2, 3).time(4, 5, 6).i32(0).wide(QString());
+    bytes.u32(2003).u32(2).u32(1).u32(4).u32(5).u32(6).u32(0);
+    bytes.u16(0xFFFF).u16(schema).u16(16).raw("CDisplaySettings");
+    WriteDefaultSettings(bytes);
+    if (schema == 2)
+        bytes.u32(0);
+    bytes.u16(0x8003).u16(1).keyword(0).keyword(0).date(2, 2, 3).time(4, 5, 6).i32(0).wide(QString());
+    bytes.u32(2003).u32(2).u32(2).u32(4).u32(5).u32(6).u32(0);
+    bytes.u16(0x8005);
+    WriteDefaultSettings(bytes);
+    if (schema == 1)
+        return bytes.data;
+    bytes.u32(count);
+    const std::pair<std::uint32_t, QString> pairs[] = {
+        {346, QStringLiteral("-20.5")},       // Y-Scale Ref [%s]
+        {347, rangeText},                     // Y-Scale Range [%s]
+        {388, QStringLiteral("-71.25")},      // Threshold [%s]
+        {1001, QStringLiteral("100000000")},  // X-Minimum
+        {1002, QStringLiteral("150500000.5")}, // X-Maximum
+        {1003, QStringLiteral("99950000")},   // FInt min
+        {1004, QStringLiteral("160000000")},  // FInt max
+        {1005, QStringLiteral("5")},          // Observ. Length
+    };
+    for (int i = 0; i < written; ++i)
+        bytes.u32(pairs[i].first).wide(pairs[i].second);
+    return bytes.data;
+}
+
+constexpr int kExtendedLabels[] = {setting::XMinimum,       setting::XMaximum,  setting::FIntMin,
+                                   setting::FIntMax,        setting::ThresholdLevel, setting::YScaleRef,
+                                   setting::YScaleRange,    setting::ObservationLength};
+
+} // namespace
+
+TEST(IndexFileTest, WritesExtendedDisplaySettingsWithSchemaTwoForTheWholeFile)
+{
+    DatabaseTree tree;
+    auto val = Header("VAL,MAN,01.02.03,04:05:06", false);
+    val->SetCopyNumber(0);
+    auto spec = Header("SPEC,MAN,02.02.03,04:05:06", false);
+    spec->SetCopyNumber(0);
+    CDisplaySettings& chosen = spec->Settings();
+    chosen.SetExtended(setting::XMinimum, 100e6);
+    chosen.SetExtended(setting::XMaximum, 150500000.5);
+    chosen.SetExtended(setting::FIntMin, 99.95e6);
+    chosen.SetExtended(setting::FIntMax, 160e6);
+    chosen.SetExtended(setting::ThresholdLevel, -71.25);
+    chosen.SetExtended(setting::YScaleRef, -20.5);
+    chosen.SetExtended(setting::YScaleRange, 60);
+    chosen.SetExtended(setting::ObservationLength, 5);
+    std::vector<std::unique_ptr<DatasetNode>> nodes;
+    nodes.push_back(Node(std::move(val)));
+    nodes.push_back(Node(std::move(spec)));
+    AddDevice(tree, "A-1", std::move(nodes));
+
+    const QByteArray written = WriteIndex(tree);
+    EXPECT_EQ(written.toHex(), SettingsIndex(2).toHex());
+
+    DatabaseTree back;
+    ReadIndex(written, back);
+    CDisplaySettings& read = back.Devices()[0]->datasets[1]->header->Settings();
+    EXPECT_TRUE(read.IsEqual(chosen));
+    EXPECT_EQ(read.Extended(setting::XMaximum), std::optional<double>(150500000.5));
+    EXPECT_FALSE(back.Devices()[0]->datasets[0]->header->Settings().HasExtended());
+
+    // Once nothing extended is chosen the file is the schema-1 form again.
+    for (int label : kExtendedLabels)
+        read.ClearExtended(label);
+    EXPECT_EQ(WriteIndex(back).toHex(), SettingsIndex(1).toHex());
+}
+
+TEST(IndexFileTest, ExtendedDisplaySettingsSkipUnknownLabelsAndRefuseDamagedLists)
+{
+    // A label this program does not know is passed over.
+    fx::Bytes withUnknown;
+    withUnknown.raw(SettingsIndex(2, 9));
+    withUnknown.u32(4711).wide(QStringLiteral("whatever"));
+    DatabaseTree tree;
+    ReadIndex(withUnknown.data, tree);
+    const CDisplaySettings& read = tree.Devices()[0]->datasets[1]->header->Settings();
+    EXPECT_EQ(read.Extended(setting::ObservationLength), std::optional<double>(5));
+    EXPECT_EQ(read.Extended(setting::YScaleRange), std::optional<double>(60));
+    EXPECT_EQ(read.Extended(4711), std::nullopt);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } damaged[] = {
+        {"count beyond the pairs", SettingsIndex(2, 10)},
+        {"last text cut", SettingsIndex(2).chopped(1)},
+        {"last label cut", SettingsIndex(2, 8, 7) + QByteArray("\xED\x03", 2)},
+        {"count cut", SettingsIndex(2, 8, 0).chopped(2)},
+        {"a known setting without a number", SettingsIndex(2, 8, 8, QStringLiteral("x0"))},
+    };
+    for (const auto& c : damaged) {
+        DatabaseTree back;
+        EXPECT_THROW(ReadIndex(c.bytes, back), ArchiveError) << c.what;
+    }
+}
+
+TEST(IndexFileTest, ADatabaseWithACutSettingsListGivesTheIndexReadMessage)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    Database whole;
+    whole.OpenDatabase(write(QStringLiteral("whole.zvd"), SettingsIndex(2)));
+    ASSERT_EQ(whole.AllDatasets().size(), 2u);
+    EXPECT_EQ(whole.AllDatasets()[1]->header->Settings().Extended(setting::FIntMin), std::optional<double>(99.95e6));
+
+    const QString path = write(QStringLiteral("cut.zvd"), SettingsIndex(2).chopped(3));
+    Database db;
+    try {
+        db.OpenDatabase(path);
+        ADD_FAILURE() << "a cut settings list was read";
+    } catch (const CDatasetArchiveException& e) {
+        EXPECT_EQ(e.Text(), CDatasetArchiveException(dbmsg::ReadIndex, path).Text());
+    }
 }
 
 namespace {

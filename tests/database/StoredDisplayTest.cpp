@@ -5,10 +5,13 @@
 #include "core/Hints.h"
 #include "data/DisplaySettings.h"
 #include "database/DatasetGridModel.h"
+#include "remote/ViewOptionActions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,72 @@ TEST_F(StoredDisplayTest, SettingsChosenForTheShownDatasetAreSavedWithIt)
     // Nothing shown: nothing to save.
     f.display.ClearSelection();
     EXPECT_EQ(f.display.SaveSettings(f.doc.Data(), CDisplaySettings()), QString());
+}
+
+TEST_F(StoredDisplayTest, ZoomBandThresholdScaleAndObservationLengthComeBackAfterReopening)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *spec, 0));
+    CDisplayModel& model = f.model;
+    // As the options bar sets them: X range, band, threshold level, scale.
+    ASSERT_FALSE(ApplyViewOptionNumber(model, ViewOption::Fmin, 100010.0).empty());
+    ASSERT_FALSE(ApplyViewOptionNumber(model, ViewOption::Fmax, 100090.0).empty());
+    ASSERT_FALSE(ApplyViewOptionNumber(model, ViewOption::FIntMin, 100020.0).empty());
+    ASSERT_FALSE(ApplyViewOptionNumber(model, ViewOption::FIntMax, 100080.0).empty());
+    ASSERT_FALSE(ApplyViewOptionNumber(model, ViewOption::ThresholdValue, -12.5).empty());
+    ASSERT_FALSE(ApplyViewOption(model, ViewOption::YScaleRange, QStringLiteral("40 dB")).empty());
+    ASSERT_FALSE(ApplyViewOptionNumber(model, ViewOption::YScaleRef, 7.0).empty());
+    EXPECT_EQ(f.display.SaveShownSettings(f.doc.Data()), QString());
+    // The VAL dataset keeps its observation length.
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *val, 0));
+    EXPECT_EQ(model.ObservationChoice(), 0);
+    ASSERT_FALSE(ApplyViewOption(model, ViewOption::ObservationLength, QStringLiteral("5 min")).empty());
+    EXPECT_EQ(f.display.SaveShownSettings(f.doc.Data()), QString());
+    // Datasets shown in between do not take them over.
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *otherSpec, 0));
+    EXPECT_FALSE(model.Spectrum().zoomSet);
+    EXPECT_FALSE(model.Spectrum().thresholdSet);
+    EXPECT_FALSE(model.YScaleChosen());
+
+    Database reopened;
+    reopened.OpenDatabase(f.doc.Data().IndexPath());
+    std::map<QString, DatasetNode*> byComment;
+    for (DatasetNode* node : reopened.AllDatasets())
+        byComment[node->header->Comment()] = node;
+    CDisplayModel shown;
+    StoredDatasetDisplay display(shown, f.notifier, f.prompt);
+
+    ASSERT_TRUE(display.Show(reopened, *byComment[QStringLiteral("spec")], 0));
+    const SpectrumState& state = shown.Spectrum();
+    EXPECT_TRUE(state.zoomSet);
+    EXPECT_DOUBLE_EQ(state.zoomMin, 100010.0);
+    EXPECT_DOUBLE_EQ(state.zoomMax, 100090.0);
+    EXPECT_TRUE(state.bandSet);
+    EXPECT_DOUBLE_EQ(state.bandMin, 100020.0);
+    EXPECT_DOUBLE_EQ(state.bandMax, 100080.0);
+    EXPECT_TRUE(state.thresholdSet);
+    EXPECT_DOUBLE_EQ(state.threshold, -12.5);
+    EXPECT_DOUBLE_EQ(shown.YScaleRef(), 7.0);
+    EXPECT_DOUBLE_EQ(shown.YScaleRange(), 40.0);
+    EXPECT_EQ(shown.ObservationChoice(), 0);
+
+    ASSERT_TRUE(display.Show(reopened, *byComment[QStringLiteral("val")], 0));
+    EXPECT_EQ(shown.ObservationChoice(), 5);
+    EXPECT_FALSE(shown.Spectrum().thresholdSet);
+    EXPECT_FALSE(shown.YScaleChosen());
+}
+
+TEST_F(StoredDisplayTest, ResettingTheChoicesOfAStoredDatasetSavesItWithoutThem)
+{
+    ASSERT_TRUE(f.display.Show(f.doc.Data(), *val, 0));
+    ASSERT_FALSE(ApplyViewOption(f.model, ViewOption::ObservationLength, QStringLiteral("10 min")).empty());
+    ASSERT_FALSE(ApplyViewOption(f.model, ViewOption::YScaleRange, QStringLiteral("60 dB")).empty());
+    EXPECT_EQ(f.display.SaveShownSettings(f.doc.Data()), QString());
+    EXPECT_EQ(val->header->Settings().Extended(setting::ObservationLength), std::optional<double>(10));
+
+    ViewOptionsRebuild rebuild;
+    ASSERT_FALSE(PressViewOptionButton(f.model, ViewOption::ResetSettings, nullptr, rebuild).empty());
+    EXPECT_EQ(f.display.SaveShownSettings(f.doc.Data()), QString());
+    EXPECT_FALSE(val->header->Settings().HasExtended());
 }
 
 TEST_F(StoredDisplayTest, NoSelectedRowClearsTheStoredDataset)

@@ -36,7 +36,7 @@ public:
             StoredDatasetDisplay* display = database != nullptr ? database->Display() : nullptr;
             if (display == nullptr)
                 return;
-            const QString error = display->SaveSettings(database->Doc().Data(), remote.Model().Settings());
+            const QString error = display->SaveShownSettings(database->Doc().Data());
             if (!error.isEmpty())
                 remote.Ask().ShowError(error);
         });

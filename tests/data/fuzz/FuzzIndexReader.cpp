@@ -53,6 +53,16 @@ std::vector<QByteArray> FuzzSeeds()
         node->selected = true;
         tree.FindOrAddDevice(QStringLiteral("A-1")).datasets.push_back(std::move(node));
     }
-    const auto zip = zev::WriteZipIndex(tree, [](const zev::DatasetNode&) { return QStringLiteral("e.dat"); });
-    return {zev::WriteIndex(tree), zip.bytes};
+    const auto entry = [](const zev::DatasetNode&) { return QStringLiteral("e.dat"); };
+    const auto zip = zev::WriteZipIndex(tree, entry);
+    std::vector<QByteArray> seeds{zev::WriteIndex(tree), zip.bytes};
+    // The same with extended display settings on the SPEC dataset (schema 2).
+    zev::CDisplaySettings& settings = tree.Devices()[0]->datasets[1]->header->Settings();
+    settings.SetExtended(zev::setting::XMinimum, 1e8);
+    settings.SetExtended(zev::setting::XMaximum, 2.5e8);
+    settings.SetExtended(zev::setting::ThresholdLevel, -40.5);
+    settings.SetExtended(zev::setting::ObservationLength, 6);
+    seeds.push_back(zev::WriteIndex(tree));
+    seeds.push_back(zev::WriteZipIndex(tree, entry).bytes);
+    return seeds;
 }
