@@ -193,6 +193,7 @@ void CZEVPCApp::CreateLinkObjects()
     m_connection = std::make_unique<zev::Connection>(*m_link, *m_state, *m_notifier, *m_services.prompt,
                                                      m_settings.Store(), *this);
     m_connection->SetWorkingMode(m_mode);
+    m_connection->SetHoldIdleLink(true);
     // The remote operation sets itself as the connection's live cycle and
     // live display.
     m_remote = std::make_unique<RemoteOperation>(*m_link, *m_state, *m_notifier, *m_connection, *m_services.prompt);

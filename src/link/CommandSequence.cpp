@@ -51,7 +51,7 @@ void CommandSequence::End()
     m_notifier.Broadcast(HINT_SEQUENCE_END);
     // Without the live signal the link is held only for one operation. After
     // a stop request (the window's close) the exit sequence releases it.
-    if (m_control != nullptr && !m_control->LiveSignal() && !m_control->StopRequested()
+    if (m_control != nullptr && !m_control->HoldsLink() && !m_control->StopRequested()
         && m_link.State() != LinkState::Disconnected)
         m_control->Disconnect();
 }

@@ -526,6 +526,12 @@ void Connection::EnterConnected()
             Refresh(true);
     } else if (m_stopRequested) {
         // The window is closing: the operation it was connecting for is not started.
+    } else if (m_workingMode == ModeRemote && m_holdIdleLink && m_task == ConnectTask::LiveSignal) {
+        // Nothing to run, yet the link is up: the bars show the instrument
+        // as it is, so its state (with the setup list) is read.
+        m_idleLinkHeld = true;
+        if (m_link.Sequence().CanStart())
+            Refresh(true);
     } else if (m_task == ConnectTask::DeviceDiagnostics && !m_state.Info().FirmwareAtLeast(1, 5)) {
         Disconnect();
         m_prompt.ShowError(DiagnosticsFirmwareText());
@@ -616,6 +622,7 @@ void Connection::Disconnect()
     // caller may set them for the next connection before the closing
     // commands are through.
     m_task = ConnectTask::LiveSignal;
+    m_idleLinkHeld = false;
     m_stepPending = false;
     m_pollPending = false;
     m_stopRequested = false;
@@ -702,7 +709,7 @@ void Connection::StartDeviceOperation(ConnectTask task)
 {
     if (m_connecting || m_link.Link().State() == LinkState::Connecting || m_link.Sequence().Target() != nullptr)
         return;
-    if (m_liveSignal && m_link.Link().State() == LinkState::Connected) {
+    if (HoldsLink() && m_link.Link().State() == LinkState::Connected) {
         if (m_starter)
             m_starter(task);
         return;

@@ -156,6 +156,13 @@ public:
     ConnectTask Task() const { return m_task; }
     bool LiveSignal() const override { return m_liveSignal; }
     void SetLiveSignal(bool on) { m_liveSignal = on; }
+    // A connection in the remote working mode with the live signal off and
+    // no device operation to run (the automatic connection at start): with
+    // this set, the instrument state is read and the link stays up for the
+    // bars until it is let go; without it the connection is left to its
+    // starter, as a command-line tool needs.
+    void SetHoldIdleLink(bool hold) { m_holdIdleLink = hold; }
+    bool HoldsLink() const override { return m_liveSignal || m_idleLinkHeld; }
     bool StepPending() const { return m_stepPending; }
     void SetStepPending(bool pending) { m_stepPending = pending; }
     bool StopRequested() const override { return m_stopRequested; }
@@ -211,6 +218,8 @@ private:
 
     ConnectTask m_task = ConnectTask::LiveSignal;
     bool m_liveSignal = false;
+    bool m_holdIdleLink = false;
+    bool m_idleLinkHeld = false;
     bool m_stepPending = false;
     bool m_stopRequested = false;
     bool m_pollPending = false;

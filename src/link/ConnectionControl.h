@@ -21,6 +21,8 @@ public:
     virtual bool StopRequested() const = 0;
     // Without the live signal the link is held only for one operation.
     virtual bool LiveSignal() const = 0;
+    // Whether the link stays up when a command sequence ends.
+    virtual bool HoldsLink() const { return LiveSignal(); }
     // Resets the live display model when it shows live data.
     virtual void ResetLiveDisplay() = 0;
     // A flush discards commands, so "poll pending" and "connection step

@@ -86,7 +86,7 @@ public:
     // A recording of the storing bar fetches its own data; while the check
     // says so the live chain stops after "REMOTE?".
     void SetRecordingCheck(std::function<bool()> running) { m_chain.SetRecordingCheck(std::move(running)); }
-    // View print flag: live responses are dropped and nothing is broadcast.
+    // View print flag: the live chain stops after "REMOTE?" and nothing is broadcast.
     void SetPrinting(bool printing);
     bool Printing() const { return m_chain.Printing(); }
 

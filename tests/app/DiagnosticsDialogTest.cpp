@@ -1,5 +1,4 @@
-#include "ShellFixture.h"
-#include "SimProcess.h"
+#include "RemoteSimShell.h"
 
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
@@ -79,14 +78,11 @@ TEST(DiagnosticsDialogTest, SaveWritesTheChosenFileAndReportsFailures)
 // instrument go and only then shows the table.
 TEST(DiagnosticsDialogTest, CommandConnectsQueriesAndDisconnectsBeforeTheDialog)
 {
-    SimProcess sim;
-    ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
-
-    ShellInstance shell;
-    shell.UseRemoteModeOnExtraPort(false, false);
-    ASSERT_TRUE(shell.Start());
-    CMainFrame& frame = *shell.App().MainFrame();
+    RemoteSimShell run;
+    ASSERT_TRUE(run.Start({.automaticConnection = false, .liveSignal = false}));
+    SimProcess& sim = run.sim;
+    ShellInstance& shell = run.shell;
+    CMainFrame& frame = run.Frame();
 
     int shownRows = -1;
     bool linkClosedWhenShown = false;
@@ -116,24 +112,17 @@ TEST(DiagnosticsDialogTest, CommandConnectsQueriesAndDisconnectsBeforeTheDialog)
     EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     poll.stop();
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 // With the live signal on the query runs on the open connection, which stays.
 TEST(DiagnosticsDialogTest, CommandWithTheLiveSignalKeepsTheConnection)
 {
-    SimProcess sim;
-    ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
-
-    ShellInstance shell;
-    shell.UseRemoteModeOnExtraPort(true, true);
-    ASSERT_TRUE(shell.Start());
-    CMainFrame& frame = *shell.App().MainFrame();
-    ASSERT_TRUE(InstrumentSession::RunUntil(
-        [&] { return frame.Status().ConnectionText() == QStringLiteral("Connected"); }, 20000))
-        << "waiting for the status bar to say Connected, it says "
-        << frame.Status().ConnectionText().toStdString();
+    RemoteSimShell run;
+    ASSERT_TRUE(run.Start());
+    SimProcess& sim = run.sim;
+    ShellInstance& shell = run.shell;
+    CMainFrame& frame = run.Frame();
+    ASSERT_TRUE(run.WaitUntilConnected());
 
     int shownRows = -1;
     QTimer poll;
@@ -158,7 +147,6 @@ TEST(DiagnosticsDialogTest, CommandWithTheLiveSignalKeepsTheConnection)
     EXPECT_EQ(sim.Count(QStringLiteral("DEV_DIAG?")), 1);
     poll.stop();
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 } // namespace

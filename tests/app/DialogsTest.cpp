@@ -1,3 +1,5 @@
+#include "ScopedExtraPorts.h"
+
 #include "app/CommSettingsDialog.h"
 #include "app/PasswordDialogs.h"
 #include "app/StartupDialog.h"
@@ -18,6 +20,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zev {
 namespace {
@@ -126,10 +129,10 @@ TEST(DialogsTest, CommunicationSettingsListsTheDeviceBesideThePortNumber)
     QFile(device).open(QIODevice::WriteOnly);
     const QString link = dir.filePath(QStringLiteral("zev-sim-port"));
     ASSERT_TRUE(QFile::link(device, link));
-    qputenv("ZEVPC_EXTRA_PORTS", link.toLocal8Bit());
     QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    std::optional<ScopedExtraPorts> ports(std::in_place, link);
     CommSettingsDialog dialog(store, {1, 225});
-    qunsetenv("ZEVPC_EXTRA_PORTS");
+    ports.reset();
     EXPECT_EQ(dialog.PortBox()->itemText(0), QStringLiteral("COM1 (/dev/ttyS0)"));
     EXPECT_EQ(dialog.PortBox()->itemText(1), QStringLiteral("COM225 (%1)").arg(QFileInfo(device).canonicalFilePath()));
 

@@ -1,3 +1,4 @@
+#include "ScopedExtraPorts.h"
 #include "ShellFixture.h"
 #include "SimProcess.h"
 
@@ -28,7 +29,7 @@ TEST(LiveConnectionTest, AutomaticConnectionReachesConnectedWithTheLiveSignal)
 {
     SimProcess sim;
     ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
+    ScopedExtraPorts ports(sim.Device());
 
     ShellInstance shell;
     shell.UseRemoteModeOnExtraPort(true, true);
@@ -57,14 +58,12 @@ TEST(LiveConnectionTest, AutomaticConnectionReachesConnectedWithTheLiveSignal)
     EXPECT_EQ(shell.Reread()->Text(settings::AutomaticConnection), QStringLiteral("true"));
     // The instrument was released for the next connection.
     EXPECT_GE(sim.Count(QStringLiteral("REMOTE OFF")), 1);
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 // Automatic connection with the automatic search over the virtual instruments
-// given, the silent one configured so it is tried first.
-void UseAutomaticSearch(ShellInstance& shell, const QStringList& devices, int configuredPort)
+// given (the extra ports), the silent one configured so it is tried first.
+void UseAutomaticSearch(ShellInstance& shell, int configuredPort)
 {
-    qputenv("ZEVPC_EXTRA_PORTS", devices.join(QLatin1Char(':')).toLocal8Bit());
     shell.UseRemoteModeOnExtraPort(true, true);
     CommSettings comm;
     LoadCommSettings(shell.Settings().Store(), comm);
@@ -80,8 +79,9 @@ TEST(LiveConnectionTest, PortSearchRunsBehindTheShownWindow)
     SimProcess instrument;
     SimProcess silent({"--silent", "REMOTE?"});
     ASSERT_TRUE(instrument.Start() && silent.Start());
+    ScopedExtraPorts ports({instrument.Device(), silent.Device()});
     ShellInstance shell;
-    UseAutomaticSearch(shell, {instrument.Device(), silent.Device()}, SerialPortNames::FirstExtraPort + 1);
+    UseAutomaticSearch(shell, SerialPortNames::FirstExtraPort + 1);
 
     ASSERT_TRUE(shell.Start());
     CMainFrame& frame = *shell.App().MainFrame();
@@ -93,7 +93,6 @@ TEST(LiveConnectionTest, PortSearchRunsBehindTheShownWindow)
         << frame.Status().ConnectionText().toStdString();
     EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 // Closing the window while the search runs ends it without its messages, and
@@ -103,8 +102,9 @@ TEST(LiveConnectionTest, ExitDuringThePortSearchKeepsTheAutomaticConnection)
     SimProcess first({"--silent", "REMOTE?"});
     SimProcess second({"--silent", "REMOTE?"});
     ASSERT_TRUE(first.Start() && second.Start());
+    ScopedExtraPorts ports({first.Device(), second.Device()});
     ShellInstance shell;
-    UseAutomaticSearch(shell, {first.Device(), second.Device()}, SerialPortNames::FirstExtraPort);
+    UseAutomaticSearch(shell, SerialPortNames::FirstExtraPort);
 
     ASSERT_TRUE(shell.Start());
     ASSERT_TRUE(shell.App().Connection().Searching());
@@ -112,7 +112,6 @@ TEST(LiveConnectionTest, ExitDuringThePortSearchKeepsTheAutomaticConnection)
     EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(shell.Reread()->Text(settings::LiveSignal), QStringLiteral("true"));
     EXPECT_EQ(shell.Reread()->Text(settings::AutomaticConnection), QStringLiteral("true"));
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 } // namespace

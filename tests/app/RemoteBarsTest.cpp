@@ -1,11 +1,11 @@
 // The remote mode's bars in the window against the virtual instrument.
-#include "ShellFixture.h"
-#include "SimProcess.h"
+#include "RemoteSimShell.h"
 
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/ControlBars.h"
 #include "core/Prompt.h"
+#include "link/Connection.h"
 #include "link/InstrumentLink.h"
 #include "link/InstrumentSession.h"
 #include "link/InstrumentState.h"
@@ -48,15 +48,13 @@ QPushButton* ButtonOf(QWidget& parent, const QString& text)
 // measurement-range search when the setup bar recalls it.
 TEST(RemoteBarsTest, RecallingASetupThatAsksForItStartsTheRangeSearch)
 {
-    SimProcess sim({"--firmware", "V1.5.7", "--setup-count", "2", "--answer", "MR_SEARCH_SETUP?=ON",
-                    "--mr-search-ms", "300"});
-    ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
-    ShellInstance shell;
-    shell.UseRemoteModeOnExtraPort(true, true);
-    ASSERT_TRUE(shell.Start());
-    CMainFrame& frame = *shell.App().MainFrame();
-    RemoteOperation& remote = *shell.App().Remote();
+    RemoteSimShell run({"--firmware", "V1.5.7", "--setup-count", "2", "--answer", "MR_SEARCH_SETUP?=ON",
+                        "--mr-search-ms", "300"});
+    ASSERT_TRUE(run.Start());
+    SimProcess& sim = run.sim;
+    ShellInstance& shell = run.shell;
+    CMainFrame& frame = run.Frame();
+    RemoteOperation& remote = run.Remote();
 
     QDockWidget* dock = frame.Bars().Bar(cmd_id::BarSetup);
     ASSERT_NE(dock, nullptr);
@@ -83,20 +81,86 @@ TEST(RemoteBarsTest, RecallingASetupThatAsksForItStartsTheRangeSearch)
     ASSERT_TRUE(Eventually([&] { return sim.Count(QStringLiteral("MR_SEARCH_AUTO?")) >= 2 && remote.CanStartSequence(); }, 20000));
     EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
+}
+
+// The rows of the setup bar's list, top to bottom.
+QStringList RowNames(const QTreeWidget& grid)
+{
+    QStringList names;
+    for (int i = 0; i < grid.topLevelItemCount(); ++i)
+        names.append(grid.topLevelItem(i)->text(0));
+    return names;
+}
+
+void Picture(QWidget& widget, const QString& name);
+
+// The setup bar lists "Factory Settings" and the instrument's setups after
+// each connection, made at start on the configured port or by the port
+// search, with the live signal or without, and again after the link was
+// dropped and made anew.
+TEST(RemoteBarsTest, SetupListFollowsEveryConnection)
+{
+    struct Case {
+        const char* name;
+        RemoteStart start;
+    };
+    const Case cases[] = {
+        {"configured-port-live", {.automaticConnection = true, .liveSignal = true, .portSearch = false}},
+        {"configured-port-no-live", {.automaticConnection = true, .liveSignal = false, .portSearch = false}},
+        {"port-search-live", {.automaticConnection = true, .liveSignal = true, .portSearch = true}},
+        {"port-search-no-live", {.automaticConnection = true, .liveSignal = false, .portSearch = true}},
+    };
+    const QStringList expected = {"Factory Settings", "Setup 1", "Setup 2", "Setup 3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoteSimShell run({"--setup-count", "3"});
+        ASSERT_TRUE(run.Start(c.start));
+        CMainFrame& frame = run.Frame();
+        RemoteOperation& remote = run.Remote();
+        frame.resize(1100, 760);
+        frame.Bars().SetAutoHide(cmd_id::BarSetup, false);
+        QDockWidget* dock = frame.Bars().Bar(cmd_id::BarSetup);
+        ASSERT_NE(dock, nullptr);
+        dock->show();
+        auto* grid = dock->findChild<QTreeWidget*>();
+        ASSERT_NE(grid, nullptr);
+
+        ASSERT_TRUE(run.WaitUntilConnected(30000));
+        ASSERT_TRUE(Eventually([&] { return RowNames(*grid) == expected; }, 20000))
+            << "the list shows " << RowNames(*grid).join(QLatin1Char('|')).toStdString()
+            << "; the instrument received " << run.sim.ReceivedCommands().join(QLatin1Char(' ')).toStdString();
+        EXPECT_GE(run.sim.Count(QStringLiteral("SU_LIST?")), 1);
+        Picture(frame, QStringLiteral("setup-list-%1-window").arg(QLatin1String(c.name)));
+        Picture(*dock, QStringLiteral("setup-list-%1").arg(QLatin1String(c.name)));
+
+        // Dropped: the list goes with the instrument.
+        ASSERT_TRUE(Eventually([&] { return remote.LiveSignalEnabled(); }, 20000));
+        run.shell.App().Connection().StopOrDisconnect();
+        if (run.shell.App().Link().Link().State() != LinkState::Disconnected)
+            remote.ToggleLiveSignal(); // with the live signal a stop only flushes the queue
+        ASSERT_TRUE(Eventually([&] { return run.shell.App().Link().Link().State() == LinkState::Disconnected; }, 10000));
+        EXPECT_EQ(grid->topLevelItemCount(), 0) << RowNames(*grid).join(QLatin1Char('|')).toStdString();
+
+        // Made anew by the Live Signal command: the list is read again.
+        const int listsBefore = run.sim.Count(QStringLiteral("SU_LIST?"));
+        ASSERT_TRUE(Eventually([&] { return remote.LiveSignalEnabled(); }, 10000));
+        remote.ToggleLiveSignal();
+        ASSERT_TRUE(run.WaitUntilConnected(30000));
+        ASSERT_TRUE(Eventually([&] { return RowNames(*grid) == expected && run.sim.Count(QStringLiteral("SU_LIST?")) > listsBefore; }, 20000))
+            << "after reconnecting the list shows " << RowNames(*grid).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(run.shell.prompt.asked.isEmpty()) << run.Asked();
+        run.shell.Exit();
+    }
 }
 
 // While the instrument holds, "Start Now" says why it cannot start.
 TEST(RemoteBarsTest, StartNowWhileTheInstrumentHoldsSaysWhy)
 {
-    SimProcess sim({"--sweep-ms", "50"});
-    ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
-    ShellInstance shell;
-    shell.UseRemoteModeOnExtraPort(true, true);
-    ASSERT_TRUE(shell.Start());
-    CMainFrame& frame = *shell.App().MainFrame();
-    RemoteOperation& remote = *shell.App().Remote();
+    RemoteSimShell run({"--sweep-ms", "50"});
+    ASSERT_TRUE(run.Start());
+    ShellInstance& shell = run.shell;
+    CMainFrame& frame = run.Frame();
+    RemoteOperation& remote = run.Remote();
     ASSERT_TRUE(Eventually([&] { return remote.State().StateComplete() && remote.CanStartSequence(); }, 20000));
     remote.ToggleHold();
     ASSERT_TRUE(Eventually([&] { return remote.State().holdState == 1; }, 10000));
@@ -109,7 +173,6 @@ TEST(RemoteBarsTest, StartNowWhileTheInstrumentHoldsSaysWhy)
     EXPECT_EQ(shell.prompt.asked, QStringList({"Unable to start recording because the ZEV is in HOLD mode."}));
     EXPECT_TRUE(remote.HoldChecked());
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 // Saves a picture of `widget` when ZEV_SCREENSHOT_DIR names a folder.
@@ -136,15 +199,12 @@ QLabel* CountdownLabelOf(QWidget& bar)
 // instrument: their rows, the programmed start's countdown and a timed run.
 TEST(RemoteBarsTest, TheBarsShowTheConnectedInstrumentAndTheStoringCountdown)
 {
-    SimProcess sim({"--firmware", "V1.5.7", "--setup-count", "3"});
-    ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
-    ShellInstance shell;
-    shell.UseRemoteModeOnExtraPort(true, true);
-    ASSERT_TRUE(shell.Start());
-    CMainFrame& frame = *shell.App().MainFrame();
+    RemoteSimShell run({"--firmware", "V1.5.7", "--setup-count", "3"});
+    ASSERT_TRUE(run.Start());
+    ShellInstance& shell = run.shell;
+    CMainFrame& frame = run.Frame();
     frame.resize(1280, 860);
-    RemoteOperation& remote = *shell.App().Remote();
+    RemoteOperation& remote = run.Remote();
     ControlBars& bars = frame.Bars();
     for (int id : {cmd_id::BarSetup, cmd_id::BarStoring, cmd_id::BarConfiguration, cmd_id::BarGeneral})
         bars.SetAutoHide(id, false);
@@ -240,7 +300,6 @@ TEST(RemoteBarsTest, TheBarsShowTheConnectedInstrumentAndTheStoringCountdown)
     ASSERT_TRUE(Eventually([&] { return remote.CanStartSequence(); }, 10000));
     EXPECT_TRUE(shell.prompt.asked.isEmpty()) << shell.prompt.asked.join(QLatin1Char('|')).toStdString();
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 } // namespace

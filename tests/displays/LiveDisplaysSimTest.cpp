@@ -1,4 +1,5 @@
 // The safety, UMTS and time-analysis pages fed live by the virtual instrument.
+#include "ScopedExtraPorts.h"
 #include "ShellFixture.h"
 #include "SimProcess.h"
 
@@ -40,7 +41,7 @@ protected:
         m_sim = std::make_unique<SimProcess>(arguments + QStringList{QStringLiteral("--sweep-ms"), QStringLiteral("300")});
         if (!m_sim->Start())
             return false;
-        qputenv("ZEVPC_EXTRA_PORTS", m_sim->Device().toLocal8Bit());
+        m_ports.Set({m_sim->Device()});
         m_shell = std::make_unique<ShellInstance>();
         m_shell->UseRemoteModeOnExtraPort(true, true);
         if (!m_shell->Start())
@@ -60,6 +61,7 @@ protected:
     }
 
     std::unique_ptr<SimProcess> m_sim;
+    ScopedExtraPorts m_ports;
     std::unique_ptr<ShellInstance> m_shell;
 };
 

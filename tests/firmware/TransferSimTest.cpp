@@ -1,5 +1,6 @@
 // Firmware updates through the virtual bootloader (zev-sim --bootloader) on
 // pseudo-terminals: what arrives, what the program reports, and how it fails.
+#include "ScopedExtraPorts.h"
 #include "SimProcess.h"
 #include "TransferRun.h"
 
@@ -198,7 +199,7 @@ TEST(firmware_Transfer, SearchTriesThePortsHighestNumberFirst)
     SimProcess bootloader(Bootloader(dir.filePath("received.dat")));
     ASSERT_TRUE(plainA.Start() && plainB.Start() && bootloader.Start());
     // The bootloader gets the highest of the three extra port numbers.
-    qputenv("ZEVPC_EXTRA_PORTS", QStringList{plainA.Device(), plainB.Device(), bootloader.Device()}.join(':').toLocal8Bit());
+    ScopedExtraPorts extraPorts({plainA.Device(), plainB.Device(), bootloader.Device()});
 
     SerialLinks ports;
     CommSettings settings;
@@ -209,7 +210,6 @@ TEST(firmware_Transfer, SearchTriesThePortsHighestNumberFirst)
         port->SetCloseDelay(0);
     FirmwareTransfer transfer(path, std::move(ports), settings.BaudRate(), TestTiming());
     const TransferReport report = RunTransfer(transfer);
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 
     EXPECT_EQ(report.FinalCode(), UpdateComplete);
     EXPECT_EQ(report.Values(InstrumentFound), std::vector<int>{0});
@@ -217,13 +217,12 @@ TEST(firmware_Transfer, SearchTriesThePortsHighestNumberFirst)
 
 TEST(firmware_Transfer, ConfiguredPortThatDoesNotOpen)
 {
-    qputenv("ZEVPC_EXTRA_PORTS", "/dev/zev-no-such-device");
+    ScopedExtraPorts extraPorts(QStringLiteral("/dev/zev-no-such-device"));
     CommSettings settings;
     settings.automaticSearch = false;
     settings.port = SerialPortNames::FirstExtraPort;
     SerialLinks ports;
     const PortOpenResult result = OpenFirmwarePorts(settings, ports);
-    qunsetenv("ZEVPC_EXTRA_PORTS");
     EXPECT_EQ(result, PortOpenResult::CannotOpen);
     EXPECT_EQ(PortOpenText(result), "Unable to open COM port.");
     EXPECT_TRUE(ports.empty());

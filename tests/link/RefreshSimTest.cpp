@@ -231,3 +231,41 @@ TEST(RefreshSim, StopTransmissionIsRefusedWhileTheInstrumentHolds)
     ASSERT_EQ(f.State().holdState, 1);
     EXPECT_FALSE(f.Conn().CanStopTransmission());
 }
+
+// A connection with the live signal off and no device operation to run (the
+// window's automatic connection at start): when the link is to be held, the
+// state with the setup list is read and the link stays up after that
+// sequence; otherwise the connection is handed to its starter untouched.
+TEST(RefreshSim, IdleConnectionWithoutTheLiveSignal)
+{
+    struct Case {
+        const char* name;
+        bool holdIdleLink;
+        int setupLists;
+        std::vector<ConnectTask> started;
+    };
+    const Case cases[] = {
+        {"held", true, 1, {}},
+        {"handed to the starter", false, 0, {ConnectTask::LiveSignal}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionFixture f(Sims{{"--setup-count", "3"}});
+        ASSERT_TRUE(f.StartedSims());
+        f.UseManualPort();
+        f.Conn().SetHoldIdleLink(c.holdIdleLink);
+        ASSERT_TRUE(f.ConnectAndWait(ConnectTask::LiveSignal, false));
+        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return f.Session().Link().Sequence().Target() == nullptr; }, 10000));
+        EXPECT_EQ(f.CommandsWithoutErrorQueries().count("SU_LIST?"), c.setupLists);
+        EXPECT_EQ(f.started, c.started);
+        if (c.holdIdleLink) {
+            EXPECT_TRUE(f.State().StateComplete());
+            EXPECT_EQ(f.State().freeSetupCount, 17);
+            EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Connected);
+            EXPECT_TRUE(f.Conn().HoldsLink());
+        }
+        // Letting go ends the hold: the next sequence's end would drop the link.
+        f.Conn().Disconnect();
+        EXPECT_FALSE(f.Conn().HoldsLink());
+    }
+}

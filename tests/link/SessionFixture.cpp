@@ -12,7 +12,7 @@ SessionFixture::SessionFixture(std::vector<QStringList> simArguments)
         m_started = m_sims.back()->Start() && m_started;
         devices << m_sims.back()->Device();
     }
-    qputenv("ZEVPC_EXTRA_PORTS", devices.join(QLatin1Char(':')).toLocal8Bit());
+    m_ports.Set(devices);
     qputenv("ZEVPC_NO_SYSTEM_PORTS", "1");
     m_session = std::make_unique<InstrumentSession>(settings.Store(), prompt, view, status);
     // Short, but long enough for the instrument to take the last line at the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QueueFixture.h"
+#include "ScopedExtraPorts.h"
 #include "SimProcess.h"
 #include "TestSettings.h"
 
@@ -62,6 +63,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<SimProcess>> m_sims;
+    ScopedExtraPorts m_ports;
     std::unique_ptr<InstrumentSession> m_session;
     bool m_started = true;
 };

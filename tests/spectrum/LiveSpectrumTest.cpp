@@ -1,3 +1,4 @@
+#include "ScopedExtraPorts.h"
 #include "ShellFixture.h"
 #include "SimProcess.h"
 
@@ -49,7 +50,7 @@ TEST(LiveSpectrumTest, HighestPeakFindsTheStrongestCarrierOfTheLiveSpectrum)
     SimProcess sim({QStringLiteral("--mode"), QStringLiteral("SPECTRUM"), QStringLiteral("--sweep-ms"),
                     QStringLiteral("300")});
     ASSERT_TRUE(sim.Start());
-    qputenv("ZEVPC_EXTRA_PORTS", sim.Device().toLocal8Bit());
+    ScopedExtraPorts ports(sim.Device());
 
     ShellInstance shell;
     shell.UseRemoteModeOnExtraPort(true, true);
@@ -114,7 +115,6 @@ TEST(LiveSpectrumTest, HighestPeakFindsTheStrongestCarrierOfTheLiveSpectrum)
     }
 
     shell.Exit();
-    qunsetenv("ZEVPC_EXTRA_PORTS");
 }
 
 } // namespace
