@@ -16,6 +16,7 @@
 #include "core/WorkingMode.h"
 #include "link/InstrumentLink.h"
 #include "remote/RemoteOperation.h"
+#include "ui/config/CConfigView.h"
 
 #include "core/Prompt.h"
 
@@ -392,6 +393,11 @@ void CMainFrame::RestoreDefaultView()
                                .Store()
                                .value(QLatin1String(settings::LayoutConfigurationDefault) + QStringLiteral("/Bar Layout"))
                                .toByteArray());
+        // The View menu's "Configuration" and "Library" hide the view's panes.
+        if (auto* view = qobject_cast<CConfigView*>(View())) {
+            view->SetPaneShown(false, true);
+            view->SetPaneShown(true, true);
+        }
         return;
     }
     if (m_mode != ModeRemote)

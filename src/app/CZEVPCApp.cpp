@@ -82,15 +82,18 @@ void CZEVPCApp::LoadUserLanguage()
 void CZEVPCApp::RegisterTemplates()
 {
     RegisterConfigDocuments(*this);
+    // The filter name is what the file dialogs show, so it is translated;
+    // the other parts name the file type to the system.
     m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
         ModeConfiguration, 1,
-        QStringLiteral("ZEV-PC\n\n\nConfiguration Files (*.zvc)\n.zvc\nZEVPC.Configuration\nZEV Configuration File")));
+        QStringLiteral("ZEV-PC\n\n\n%1\n.zvc\nZEVPC.Configuration\nZEV Configuration File")
+            .arg(tr("Configuration Files (*.zvc)"))));
     m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
         ModeConfiguration, 2,
-        QStringLiteral("ZEV-PC\n\n\nLibrary Files (*.zvl)\n.zvl\nZEVPC.Library\nZEV Library File")));
+        QStringLiteral("ZEV-PC\n\n\n%1\n.zvl\nZEVPC.Library\nZEV Library File").arg(tr("Library Files (*.zvl)"))));
     m_templates.push_back(std::make_unique<CZEVPCDocTemplate>(
         ModeRemote, 3,
-        QStringLiteral("ZEV-PC\n\n\nDatabase Files (*.zvd)\n.zvd\nZEVPC.Database\nZEV Database File")));
+        QStringLiteral("ZEV-PC\n\n\n%1\n.zvd\nZEVPC.Database\nZEV Database File").arg(tr("Database Files (*.zvd)"))));
 }
 
 void CZEVPCApp::SetWorkingMode(int mode)

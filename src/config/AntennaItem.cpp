@@ -8,8 +8,9 @@ namespace zev {
 namespace {
 
 struct AntennaDescriptors {
-    FieldDescriptor property = FieldDescriptor::MakeEnum(
-        QStringLiteral("Property"), QStringLiteral("E-FIELD,H-FIELD,CURRENT"), QStringLiteral("E-Field,H-Field,Current"));
+    FieldDescriptor property
+        = FieldDescriptor::MakeEnum(QStringLiteral("Property"), QStringLiteral("E-FIELD,H-FIELD,CURRENT"),
+                                    QStringLiteral("E-Field,H-Field,Current"));
     FieldDescriptor mnol = FieldDescriptor::MakeReal(QStringLiteral("MNOL"), QStringLiteral("dBm"));
     FieldDescriptor channels =
         FieldDescriptor::MakeEnum(QStringLiteral("Channels"), QStringLiteral("1CH,3CH"), QStringLiteral("1,3"));

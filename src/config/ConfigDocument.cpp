@@ -20,7 +20,8 @@ DocumentFileError::DocumentFileError(QString message, QString path)
 
 void CAbstractConfigDoc::Pair(CConfigDoc& config, CLibraryDoc& library)
 {
-    for (CAbstractConfigDoc* doc : {static_cast<CAbstractConfigDoc*>(&config), static_cast<CAbstractConfigDoc*>(&library)}) {
+    for (CAbstractConfigDoc* doc :
+         {static_cast<CAbstractConfigDoc*>(&config), static_cast<CAbstractConfigDoc*>(&library)}) {
         doc->m_configPartner = &config;
         doc->m_libraryPartner = &library;
     }
@@ -70,7 +71,8 @@ void CAbstractConfigDoc::InsertItems(ConfigTableType type, int position, std::ve
 {
     Table& table = m_tables[std::size_t(type)];
     position = std::clamp(position, 0, int(table.size()));
-    table.insert(table.begin() + position, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    table.insert(table.begin() + position, std::make_move_iterator(items.begin()),
+                 std::make_move_iterator(items.end()));
     m_modified = true;
 }
 
@@ -118,7 +120,8 @@ bool CAbstractConfigDoc::IsUniqueName(ConfigTableType type, int index, const QSt
 
 QString CAbstractConfigDoc::DisplayName() const
 {
-    QString name = m_path.isEmpty() ? QCoreApplication::translate("zev", "Untitled") + Extension() : QFileInfo(m_path).fileName();
+    QString name = m_path.isEmpty() ? QCoreApplication::translate("zev", "Untitled") + Extension()
+                                    : QFileInfo(m_path).fileName();
     if (m_modified)
         name += QLatin1Char('*');
     if (m_readOnly)

@@ -133,7 +133,8 @@ public:
     QString Extension() const override { return QStringLiteral(".zvc"); }
     QString DocumentTypeString() const override
     {
-        return QStringLiteral("ZEV-PC\n\n\nConfiguration Files (*.zvc)\n.zvc\nZEVPC.Configuration\nZEV Configuration File");
+        return QStringLiteral(
+            "ZEV-PC\n\n\nConfiguration Files (*.zvc)\n.zvc\nZEVPC.Configuration\nZEV Configuration File");
     }
     bool VerifiesChecksum(std::uint32_t) const override { return true; }
 };

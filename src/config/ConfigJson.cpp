@@ -62,7 +62,8 @@ QJsonObject ItemToJson(const ConfigItem& item)
     QJsonObject json;
     QJsonArray fields;
     for (const FieldValue* field : item.HeadFields())
-        fields.append(QJsonObject{{QStringLiteral("label"), field->Label()}, {QStringLiteral("value"), FieldToJson(*field)}});
+        fields.append(
+            QJsonObject{{QStringLiteral("label"), field->Label()}, {QStringLiteral("value"), FieldToJson(*field)}});
     json.insert(QStringLiteral("fields"), fields);
     if (const auto* listItem = dynamic_cast<const ListConfigItem*>(&item)) {
         QJsonArray lists;

@@ -154,7 +154,8 @@ int CellNameTableItem::ImportEntries(const QStringList& tokens, int)
             CellEntry entry;
             if (!entry.scramblingCode.SetFromText(tokens[i]))
                 return false;
-            entry.cellName.SetText(WithoutSeparators(tokens[i + 1]).trimmed().left(entry.cellName.Descriptor().maxLength));
+            entry.cellName.SetText(
+                WithoutSeparators(tokens[i + 1]).trimmed().left(entry.cellName.Descriptor().maxLength));
             for (const CellEntry& other : m_entries.Entries()) {
                 if (other.scramblingCode.Value() == entry.scramblingCode.Value())
                     return false;

@@ -70,14 +70,16 @@ QString ValidateCalibrationPoint(const CableItem& item, int editedRow, const QSt
             return QCoreApplication::translate("zev", "Invalid Input: Legal factor values range from 0 dB to 999 dB.");
     } else if (input == FactorInput::AntennaFactor || antenna->PropertyKind() == AntennaProperty::Current) {
         if (!parsed || typed < 0.0 || typed > 999.0)
-            return QCoreApplication::translate("zev", "Invalid Input: Legal factor values range from 0 dB(1/m) to 999 dB(1/m).");
+            return QCoreApplication::translate(
+                "zev", "Invalid Input: Legal factor values range from 0 dB(1/m) to 999 dB(1/m).");
     } else {
         const double a = ConvertFactorGain(hertz, 0.0, antenna->PropertyKind());
         const double b = ConvertFactorGain(hertz, 999.0, antenna->PropertyKind());
         const double lowest = std::min(a, b);
         const double highest = std::max(a, b);
         if (!parsed || typed < lowest || typed > highest)
-            return QString::asprintf("Invalid Input: Legal gain values range from %.2f dBi to %.2f dBi.", lowest, highest);
+            return QString::asprintf("Invalid Input: Legal gain values range from %.2f dBi to %.2f dBi.", lowest,
+                                     highest);
         factor = ConvertFactorGain(hertz, typed, antenna->PropertyKind());
     }
     entry = CalibrationPoint(hertz, float(factor));
@@ -166,7 +168,8 @@ QString AssignGsmChannel(const QString& channelText, ServiceEntry& entry)
     else if (parsed && channel >= 512 && channel <= 885)
         centreKHz = 1805200 + 200 * std::int64_t(channel - 512);
     else
-        return QCoreApplication::translate("zev", "Invalid Input: Channel must be in one of the intervals [1, 124] or [512, 885].");
+        return QCoreApplication::translate(
+            "zev", "Invalid Input: Channel must be in one of the intervals [1, 124] or [512, 885].");
     entry = ServiceEntry(double(centreKHz - 100) * 1e3, double(centreKHz + 100) * 1e3,
                          QStringLiteral("GSM Ch. [%1]").arg(channel));
     return QString();

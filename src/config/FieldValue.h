@@ -92,7 +92,9 @@ private:
 
 class RealValue : public FieldValue {
 public:
-    explicit RealValue(const FieldDescriptor* descriptor, float value = 0.0f) : FieldValue(descriptor), m_value(value) {}
+    explicit RealValue(const FieldDescriptor* descriptor, float value = 0.0f) : FieldValue(descriptor), m_value(value)
+    {
+    }
     RealValue(const RealValue&) = default;
     RealValue& operator=(const RealValue&) = default;
 
@@ -114,7 +116,11 @@ private:
 
 class FrequencyValue : public FieldValue {
 public:
-    explicit FrequencyValue(const FieldDescriptor* descriptor, double value = 0.0) : FieldValue(descriptor), m_value(value) {}
+    explicit FrequencyValue(const FieldDescriptor* descriptor, double value = 0.0)
+        : FieldValue(descriptor),
+          m_value(value)
+    {
+    }
     FrequencyValue(const FrequencyValue&) = default;
     FrequencyValue& operator=(const FrequencyValue&) = default;
 
@@ -136,7 +142,11 @@ private:
 
 class IntegerValue : public FieldValue {
 public:
-    explicit IntegerValue(const FieldDescriptor* descriptor, std::int16_t value = 0) : FieldValue(descriptor), m_value(value) {}
+    explicit IntegerValue(const FieldDescriptor* descriptor, std::int16_t value = 0)
+        : FieldValue(descriptor),
+          m_value(value)
+    {
+    }
     IntegerValue(const IntegerValue&) = default;
     IntegerValue& operator=(const IntegerValue&) = default;
 

@@ -68,7 +68,8 @@ void ReadElementStart(ArchiveReader& archive, ElementKind kind)
     if (archive.NextIsClassTag(LegacyElementClasses())) {
         const ArchiveReader::ObjectHeader header = archive.ReadObjectHeader(LegacyElementClasses());
         if (header.kind != ArchiveReader::ObjectHeader::Kind::NewObject || KindOfElementClass(header.className) != kind)
-            Unconvertible(QStringLiteral("element %1 in place of another kind").arg(QString::fromLatin1(header.className)));
+            Unconvertible(
+                QStringLiteral("element %1 in place of another kind").arg(QString::fromLatin1(header.className)));
     }
     archive.ReadString(); // element name
 }

@@ -73,7 +73,8 @@ void ForEachTextField(Item& item, Visit visit)
         if (field->Kind() == FieldKind::Text)
             visit(*field, QStringLiteral("\"%1\"").arg(field->Label()));
     }
-    auto* listItem = dynamic_cast<std::conditional_t<std::is_const_v<Item>, const ListConfigItem, ListConfigItem>*>(&item);
+    auto* listItem
+        = dynamic_cast<std::conditional_t<std::is_const_v<Item>, const ListConfigItem, ListConfigItem>*>(&item);
     if (listItem == nullptr)
         return;
     for (int list = 0; list < listItem->ListCount(); ++list) {
@@ -147,7 +148,8 @@ bool CheckSendableTexts(const ConfigItem& item, std::vector<MinSizeRow>& rows)
     });
     // The setup data is sent as the instrument gave it; one that cannot be
     // read back in one piece is refused rather than changed.
-    if (const auto* setup = dynamic_cast<const SetupItem*>(&item); setup != nullptr && !IsAllowedNameText(setup->SetupData()))
+    if (const auto* setup = dynamic_cast<const SetupItem*>(&item);
+        setup != nullptr && !IsAllowedNameText(setup->SetupData()))
         report(QCoreApplication::translate("zev", "The setup data"));
     return rows.size() == before;
 }

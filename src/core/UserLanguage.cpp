@@ -26,6 +26,22 @@ QString ProgramTranslator::translate(const char* context, const char* sourceText
     return text;
 }
 
+namespace {
+
+// One program translation is in use at a time, whichever object installed it.
+QString& InstalledCode()
+{
+    static QString code;
+    return code;
+}
+
+} // namespace
+
+QString UserLanguage::Code()
+{
+    return InstalledCode().isEmpty() ? QStringLiteral("en") : InstalledCode();
+}
+
 UserLanguage::UserLanguage(QStringList folders) : m_folders(std::move(folders)) {}
 
 UserLanguage::~UserLanguage()
@@ -84,6 +100,7 @@ bool UserLanguage::Install(const QString& setting)
         QCoreApplication::installTranslator(qt.get());
         m_qt = std::move(qt);
     }
+    InstalledCode() = locale.bcp47Name();
     return true;
 }
 
@@ -94,6 +111,8 @@ void UserLanguage::Remove()
     if (m_program)
         QCoreApplication::removeTranslator(m_program.get());
     m_qt.reset();
+    if (m_program)
+        InstalledCode().clear();
     m_program.reset();
     m_programFile.clear();
 }

@@ -46,6 +46,10 @@ public:
     // The program translation file in use; empty while in English.
     QString ProgramFile() const { return m_programFile; }
 
+    // The language of the program translation in use, as a code such as
+    // "de" (for the lang attribute of written pages); "en" while in English.
+    static QString Code();
+
 private:
     QString FindProgramFile(const QString& setting) const;
 

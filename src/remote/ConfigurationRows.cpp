@@ -40,34 +40,46 @@ QStringList MinuteTexts()
     return texts;
 }
 
-const RowSpec kAverageType{QT_TRANSLATE_NOOP("zev", "Average Type"), cmd::AVG_METHOD, cmd::AVG_METHOD_Q, "NUMBER OF AVERAGES,AVERAGE TIME", Since::Fw15};
+const RowSpec kAverageType{QT_TRANSLATE_NOOP("zev", "Average Type"), cmd::AVG_METHOD, cmd::AVG_METHOD_Q,
+                           "NUMBER OF AVERAGES,AVERAGE TIME", Since::Fw15};
 const RowSpec kAverages{QT_TRANSLATE_NOOP("zev", "Number of Averages"), cmd::N_AVG, cmd::N_AVG_Q, "4,8,16,32,64"};
-const RowSpec kMinuteAverage{QT_TRANSLATE_NOOP("zev", "AVERAGE TIME"), cmd::TIME_AVG, cmd::TIME_AVG_Q, nullptr, Since::Fw15};
-const RowSpec kRbwAuto{QT_TRANSLATE_NOOP("zev", "RBW Automatic"), cmd::RBW_AUTO, cmd::RBW_AUTO_Q, nullptr, Since::Any, true};
+const RowSpec kMinuteAverage{QT_TRANSLATE_NOOP("zev", "AVERAGE TIME"), cmd::TIME_AVG, cmd::TIME_AVG_Q, nullptr,
+                             Since::Fw15};
+const RowSpec kRbwAuto{
+    QT_TRANSLATE_NOOP("zev", "RBW Automatic"), cmd::RBW_AUTO, cmd::RBW_AUTO_Q, nullptr, Since::Any, true};
 const RowSpec kNoiseCap{QT_TRANSLATE_NOOP("zev", "Noise Threshold"), cmd::NOISE_CAP, cmd::NOISE_CAP_Q, nullptr};
-const RowSpec kNoiseFactor{QT_TRANSLATE_NOOP("zev", "Noise Threshold Factor"), cmd::NOISE_CAP_FACT, cmd::NOISE_CAP_FACT_Q,
-                           "0 dB,3 dB,6 dB,10 dB,15 dB,20 dB", Since::Fw15};
+const RowSpec kNoiseFactor{QT_TRANSLATE_NOOP("zev", "Noise Threshold Factor"), cmd::NOISE_CAP_FACT,
+                           cmd::NOISE_CAP_FACT_Q, "0 dB,3 dB,6 dB,10 dB,15 dB,20 dB", Since::Fw15};
 
 std::vector<RowSpec> Specs(int page)
 {
     switch (page) {
     case General:
         return {{QT_TRANSLATE_NOOP("zev", "Number Format"), cmd::NUM_FORMAT, cmd::NUM_FORMAT_Q, nullptr},
-                {QT_TRANSLATE_NOOP("zev", "MRSearch Mode"), cmd::MR_SEARCH_MODE, cmd::MR_SEARCH_MODE_Q, "CONSERVATIVE,NORMAL"},
-                {QT_TRANSLATE_NOOP("zev", "MRSearch on Setup Recall"), cmd::MR_SEARCH_SETUP, cmd::MR_SEARCH_SETUP_Q, "ON,OFF"}};
+                {QT_TRANSLATE_NOOP("zev", "MRSearch Mode"), cmd::MR_SEARCH_MODE, cmd::MR_SEARCH_MODE_Q,
+                 "CONSERVATIVE,NORMAL"},
+                {QT_TRANSLATE_NOOP("zev", "MRSearch on Setup Recall"), cmd::MR_SEARCH_SETUP, cmd::MR_SEARCH_SETUP_Q,
+                 "ON,OFF"}};
     case Safety:
         return {kAverageType, kAverages, kMinuteAverage, kRbwAuto, kNoiseCap, kNoiseFactor};
     case Spectrum:
         return {kAverageType, kAverages, kMinuteAverage, kRbwAuto};
     case Umts:
-        return {kAverageType, kAverages, kMinuteAverage,
-                {QT_TRANSLATE_NOOP("zev", "Selection of Demod. Algorithm"), cmd::UMTS_PARAM, cmd::UMTS_PARAM_Q, "FAST,SENSITIVE"},
-                kNoiseCap, kNoiseFactor,
-                {QT_TRANSLATE_NOOP("zev", "Graph Content"), cmd::GRAPH_CONTENT, cmd::GRAPH_CONTENT_Q, "Value,Max. Value"}};
+        return {
+            kAverageType,
+            kAverages,
+            kMinuteAverage,
+            {QT_TRANSLATE_NOOP("zev", "Selection of Demod. Algorithm"), cmd::UMTS_PARAM, cmd::UMTS_PARAM_Q,
+             "FAST,SENSITIVE"},
+            kNoiseCap,
+            kNoiseFactor,
+            {QT_TRANSLATE_NOOP("zev", "Graph Content"), cmd::GRAPH_CONTENT, cmd::GRAPH_CONTENT_Q, "Value,Max. Value"}};
     case Time:
-        return {{QT_TRANSLATE_NOOP("zev", "AVERAGE TIME"), cmd::T_AVG, cmd::T_AVG_Q,
-                 "0.96 s,1.2 s,2.4 s,3.6 s,6 s,12 s,18 s,30 s,1 min,2 min,3 min,5 min,6 min,10 min,15 min,20 min,30 min"},
-                kNoiseCap, kNoiseFactor};
+        return {
+            {QT_TRANSLATE_NOOP("zev", "AVERAGE TIME"), cmd::T_AVG, cmd::T_AVG_Q,
+             "0.96 s,1.2 s,2.4 s,3.6 s,6 s,12 s,18 s,30 s,1 min,2 min,3 min,5 min,6 min,10 min,15 min,20 min,30 min"},
+            kNoiseCap,
+            kNoiseFactor};
     default:
         return {};
     }
@@ -102,7 +114,8 @@ std::vector<std::pair<QString, QString>> DeviceInformationRows(const InstrumentS
 {
     const DeviceInfo& info = state.Info();
     auto value = [connected](const QString& text) { return connected ? text : QString(); };
-    const QString firmware = info.FirmwareVersion().isEmpty() ? QString() : QStringLiteral("ZEV-FW ") + info.FirmwareVersion();
+    const QString firmware
+        = info.FirmwareVersion().isEmpty() ? QString() : QStringLiteral("ZEV-FW ") + info.FirmwareVersion();
     return {
         {Tr("Device Type"), value(info.DeviceType())},
         {Tr("Serial Number"), value(info.SerialNumber())},

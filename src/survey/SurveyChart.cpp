@@ -1,5 +1,7 @@
 #include "survey/SurveyChart.h"
 
+#include "report/sections/ChartTicks.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,25 +14,6 @@
 
 namespace zev {
 namespace {
-
-// Round steps of 1, 2 or 5 times a power of ten, about `count` of them.
-QList<double> Ticks(double min, double max, int count)
-{
-    QList<double> ticks;
-    if (!(max > min))
-        return ticks;
-    const double raw = (max - min) / double(count);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = magnitude;
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        step = factor * magnitude;
-        if (step >= raw)
-            break;
-    }
-    for (double tick = std::ceil(min / step - 1e-9) * step; tick <= max + step * 1e-9; tick += step)
-        ticks << (std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
-    return ticks;
-}
 
 struct Range {
     double min = 0.0;
@@ -103,7 +86,7 @@ void PaintSurveyChart(QPainter& painter, const QRectF& target, const SurveyChart
     }
     const Range yRange = RangeOf(ys, chart.kind == SurveyChart::Kind::Bars && !IsDecibel(chart.unitKeyword));
     const Range xRange = chart.kind == SurveyChart::Kind::Line ? RangeOf(xs, false) : Range{0.0, double(ys.size())};
-    const QList<double> yTicks = Ticks(yRange.min, yRange.max, 5);
+    const QList<double> yTicks = NiceTicks(yRange.min, yRange.max, 6);
 
     double labelWidth = 0.0;
     for (double tick : yTicks)
@@ -126,7 +109,7 @@ void PaintSurveyChart(QPainter& painter, const QRectF& target, const SurveyChart
                          Qt::AlignRight | Qt::AlignVCenter, AxisText(tick, false, chart.unitKeyword));
 
     if (chart.kind == SurveyChart::Kind::Line) {
-        for (double tick : Ticks(xRange.min, xRange.max, 6))
+        for (double tick : NiceTicks(xRange.min, xRange.max, 7))
             painter.drawText(QRectF(toX(tick) - line * 3, plot.bottom() + line * 0.2, line * 6, line),
                              Qt::AlignHCenter | Qt::AlignTop, AxisText(tick, chart.xIsFrequency, {}));
         QPainterPath path;

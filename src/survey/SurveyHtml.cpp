@@ -1,6 +1,7 @@
 #include "survey/SurveyText.h"
 #include "survey/SurveyWriters.h"
 
+#include "core/UserLanguage.h"
 #include "survey/SurveyChart.h"
 #include "survey/SurveyFile.h"
 
@@ -60,9 +61,11 @@ QString SurveyHtml(const SurveyReport& survey)
 {
     const QString title = SurveyTitle(survey);
     QString out;
+    // The page is in the language of the program's texts.
     out += QStringLiteral("<!DOCTYPE html>\n"
-                          "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
-                          "<meta charset=\"utf-8\"/>\n");
+                          "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"%1\">\n<head>\n"
+                          "<meta charset=\"utf-8\"/>\n")
+               .arg(UserLanguage::Code().toHtmlEscaped());
     Element(out, "title", title);
     out += QStringLiteral("<style>%1</style>\n</head>\n<body>\n").arg(QLatin1String(kStyle));
     Element(out, "h1", title);

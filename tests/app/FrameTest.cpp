@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/DocumentTemplate.h"
 #include "app/ControlBars.h"
 #include "app/MenuModel.h"
 #include "core/SettingsKeys.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QMenuBar>
 
 #include <functional>
@@ -197,6 +199,40 @@ TEST(FrameTest, RemoteBarsStartAutoHiddenWithLiveBarsHidden)
     EXPECT_TRUE(bars.LiveBarsHidden());
 }
 
+// The View menu's "Configuration" and "Library" hide the view's panes;
+// Restore Default View shows both again.
+TEST(FrameTest, RestoreDefaultViewShowsTheHiddenConfigurationPanes)
+{
+    struct Case {
+        const char* name;
+        bool hideConfiguration;
+        bool hideLibrary;
+    };
+    // One pane stays: the view never hides both.
+    for (const Case& c : {Case{"configuration", true, false}, Case{"library", false, true}}) {
+        ShellInstance shell;
+        StartInMode(shell, ModeConfiguration);
+        CMainFrame& frame = *shell.App().MainFrame();
+        auto* view = qobject_cast<CConfigView*>(frame.View());
+        ASSERT_NE(view, nullptr) << c.name;
+        frame.UpdateCommandUi();
+        if (c.hideConfiguration)
+            frame.Action(BarConfigurationWindow)->trigger();
+        if (c.hideLibrary)
+            frame.Action(BarLibraryWindow)->trigger();
+        ASSERT_EQ(view->PaneShown(false), !c.hideConfiguration) << c.name;
+        ASSERT_EQ(view->PaneShown(true), !c.hideLibrary) << c.name;
+
+        frame.UpdateCommandUi();
+        frame.Action(cmd_id::RestoreDefaultView)->trigger();
+        EXPECT_TRUE(view->PaneShown(false)) << c.name;
+        EXPECT_TRUE(view->PaneShown(true)) << c.name;
+        frame.UpdateCommandUi();
+        EXPECT_TRUE(frame.Action(BarConfigurationWindow)->isChecked()) << c.name;
+        EXPECT_TRUE(frame.Action(BarLibraryWindow)->isChecked()) << c.name;
+    }
+}
+
 // An operation that owns the link while a test looks at the menus.
 class IdleTarget : public CommandTarget {
 public:
@@ -307,6 +343,41 @@ TEST(FrameTest, ScreenshotsOfBothModes)
         if (!directory.isEmpty())
             shot.save(QDir(directory).filePath(dialog->windowTitle().remove(QLatin1Char(' ')) + QStringLiteral(".png")));
     }
+}
+
+// A translator that knows only the file dialogs' filter names, whatever
+// their context.
+class FilterTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        static const std::map<QString, QString> texts = {
+            {QStringLiteral("Configuration Files (*.zvc)"), QStringLiteral("Konfigurationsdateien (*.zvc)")},
+            {QStringLiteral("Library Files (*.zvl)"), QStringLiteral("Bibliotheksdateien (*.zvl)")},
+            {QStringLiteral("Database Files (*.zvd)"), QStringLiteral("Datenbankdateien (*.zvd)")},
+        };
+        const auto found = texts.find(QString::fromUtf8(sourceText));
+        return found != texts.end() ? found->second : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(FrameTest, FileDialogFiltersAreTranslated)
+{
+    FilterTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    QStringList filters;
+    for (const auto& docTemplate : shell.App().Templates())
+        filters << docTemplate->FilterName();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Konfigurationsdateien (*.zvc)"),
+                                    QStringLiteral("Bibliotheksdateien (*.zvl)"),
+                                    QStringLiteral("Datenbankdateien (*.zvd)")}));
+    // The extension and the type identifier stay as they are.
+    ASSERT_FALSE(shell.App().Templates().empty());
+    EXPECT_EQ(shell.App().Templates().back()->Extension(), QStringLiteral(".zvd"));
 }
 
 } // namespace

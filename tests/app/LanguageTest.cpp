@@ -6,6 +6,8 @@
 #include "app/MenuModel.h"
 #include "core/SettingsKeys.h"
 #include "core/UserLanguage.h"
+#include "survey/SurveyModel.h"
+#include "survey/SurveyWriters.h"
 #include "core/WorkingMode.h"
 #include "data/DatasetLabels.h"
 #include "data/SpecData.h"
@@ -42,6 +44,7 @@ struct LanguageCase {
     bool installed;
     const char* fileMenu;
     const char* cancelButton;
+    const char* pageLanguage; // of the survey's HTML page
 };
 
 class UserLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
@@ -53,17 +56,20 @@ TEST_P(UserLanguageTest, ChoosesTheTranslationOrStaysEnglish)
     EXPECT_EQ(language.Install(QString::fromUtf8(c.setting)), c.installed);
     EXPECT_EQ(Menu("&File"), QString::fromUtf8(c.fileMenu));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancelButton));
+    const QString langAttribute = QStringLiteral("lang=\"%1\"");
+    EXPECT_TRUE(SurveyHtml(SurveyReport{}).contains(langAttribute.arg(QString::fromUtf8(c.pageLanguage))));
     language.Remove();
     EXPECT_EQ(Menu("&File"), QStringLiteral("&File"));
+    EXPECT_TRUE(SurveyHtml(SurveyReport{}).contains(langAttribute.arg(QStringLiteral("en"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, UserLanguageTest,
-                         ::testing::Values(LanguageCase{"de", "de", true, "&Datei", "Abbrechen"},
-                                           LanguageCase{"regionFallsBackToLanguage", "de_AT", true, "&Datei", "Abbrechen"},
-                                           LanguageCase{"blanksAround", " de ", true, "&Datei", "Abbrechen"},
-                                           LanguageCase{"noTranslation", "fr", false, "&File", "Cancel"},
-                                           LanguageCase{"empty", "", false, "&File", "Cancel"},
-                                           LanguageCase{"missingFile", "/nowhere/zevpc_de.qm", false, "&File", "Cancel"}),
+                         ::testing::Values(LanguageCase{"de", "de", true, "&Datei", "Abbrechen", "de"},
+                                           LanguageCase{"regionFallsBackToLanguage", "de_AT", true, "&Datei", "Abbrechen", "de"},
+                                           LanguageCase{"blanksAround", " de ", true, "&Datei", "Abbrechen", "de"},
+                                           LanguageCase{"noTranslation", "fr", false, "&File", "Cancel", "en"},
+                                           LanguageCase{"empty", "", false, "&File", "Cancel", "en"},
+                                           LanguageCase{"missingFile", "/nowhere/zevpc_de.qm", false, "&File", "Cancel", "en"}),
                          [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(UserLanguage, APathNamesTheFileItself)

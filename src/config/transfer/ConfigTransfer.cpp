@@ -199,7 +199,8 @@ void ConfigTransfer::WriteAll()
     }
     const int setups = m_document.ItemCount(ConfigTableType::Setups);
     for (int i = 0; i < setups; ++i)
-        Queue(WriteCommandOf(ConfigTableType::Setups), WriteParameter(i + 1, *m_document.Item(ConfigTableType::Setups, i)));
+        Queue(WriteCommandOf(ConfigTableType::Setups),
+              WriteParameter(i + 1, *m_document.Item(ConfigTableType::Setups, i)));
     // Only the service-table slots that nothing was written to in this
     // transfer are cleared, so slots just written stay intact even when the
     // positions have gaps.

@@ -1,5 +1,9 @@
 #include "report/sections/ChartFrame.h"
 
+#include "data/DisplaySettings.h"
+#include "remote/DisplayModel.h"
+#include "remote/LevelAxis.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -73,6 +77,25 @@ QStringList LevelTickLabels(const QList<double>& ticks)
     for (double tick : ticks)
         labels << QString::number(tick, 'f', 1);
     return labels;
+}
+
+ChartLevelAxis ChartLevelAxisOf(const CDisplayModel& model)
+{
+    const LevelAxis axis = SpectrumLevelAxis(model);
+    return {axis.bottom, axis.top > axis.bottom ? axis.top : axis.bottom + 1.0, axis.title};
+}
+
+TraceStyle TraceStyleOf(const CDisplayModel& model)
+{
+    TraceStyle style;
+    if (const FieldValue* width = model.Settings().Setting(setting::LineWidth))
+        style.lineWidth = std::clamp(width->ToText().toInt(), 1, 5);
+    if (const FieldValue* color = model.Settings().Setting(setting::SpectrumColor)) {
+        const QColor parsed(color->ToText());
+        if (parsed.isValid())
+            style.color = parsed;
+    }
+    return style;
 }
 
 } // namespace zev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QRectF>
@@ -9,6 +10,8 @@
 class QPainter;
 
 namespace zev {
+
+class CDisplayModel;
 
 // The frame of a printed chart: the plot rectangle inside the target with
 // room for the tick labels and the two axis titles, the mapping of values
@@ -48,5 +51,21 @@ private:
 
 // Labels of level ticks with one decimal.
 QStringList LevelTickLabels(const QList<double>& ticks);
+
+// The level axis of a display chart as the model shows it, never empty.
+struct ChartLevelAxis {
+    double bottom = 0.0;
+    double top = 1.0;
+    QString title;
+};
+ChartLevelAxis ChartLevelAxisOf(const CDisplayModel& model);
+
+// The trace's colour and width (in thin lines) from the display settings;
+// the defaults where a setting is missing or unreadable.
+struct TraceStyle {
+    QColor color = Qt::blue;
+    int lineWidth = 1;
+};
+TraceStyle TraceStyleOf(const CDisplayModel& model);
 
 } // namespace zev

@@ -2,10 +2,9 @@
 
 #include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
-#include "remote/LevelAxis.h"
 #include "remote/TimeAnalysis.h"
 #include "report/sections/ChartFrame.h"
-#include "report/sections/SpectrumChartPicture.h"
+#include "report/sections/ChartTicks.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -29,37 +28,28 @@ HistoryChartPicture::HistoryChartPicture(const CDisplayModel& model, const Instr
     m_times = std::move(curve.times);
     m_levels = std::move(curve.levels);
 
-    const LevelAxis level = SpectrumLevelAxis(model);
-    m_bottom = level.bottom;
-    m_top = level.top > level.bottom ? level.top : level.bottom + 1.0;
-    m_levelTitle = level.title;
-    if (const FieldValue* width = model.Settings().Setting(setting::LineWidth))
-        m_lineWidth = std::clamp(width->ToText().toInt(), 1, 5);
-    if (const FieldValue* color = model.Settings().Setting(setting::SpectrumColor)) {
-        const QColor parsed(color->ToText());
-        if (parsed.isValid())
-            m_color = parsed;
-    }
+    m_axis = ChartLevelAxisOf(model);
+    m_trace = TraceStyleOf(model);
 }
 
 void HistoryChartPicture::Paint(QPainter& painter, const QRectF& target) const
 {
-    const ChartFrame frame(target, m_start, 0.0, m_bottom, m_top);
-    const QList<double> levelTicks = NiceTicks(m_bottom, m_top, 8);
+    const ChartFrame frame(target, m_start, 0.0, m_axis.bottom, m_axis.top);
+    const QList<double> levelTicks = NiceTicks(m_axis.bottom, m_axis.top, 8);
     frame.DrawAxes(painter, m_timeTicks, m_timeLabels, levelTicks, LevelTickLabels(levelTicks), m_timeTitle,
-                   m_levelTitle);
+                   m_axis.title);
     if (!m_times.isEmpty()) {
         painter.save();
         painter.setClipRect(frame.Plot());
         QPainterPath path(QPointF(frame.X(m_times[0]), frame.Y(m_levels[0])));
         for (qsizetype i = 1; i < m_times.size(); ++i)
             path.lineTo(frame.X(m_times[i]), frame.Y(m_levels[i]));
-        painter.setPen(QPen(m_color, frame.Thin() * m_lineWidth));
+        painter.setPen(QPen(m_trace.color, frame.Thin() * m_trace.lineWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         // A single entry is a point, not a line.
         if (m_times.size() == 1) {
-            painter.setBrush(m_color);
+            painter.setBrush(m_trace.color);
             painter.drawEllipse(QPointF(frame.X(m_times[0]), frame.Y(m_levels[0])), frame.Line() / 5,
                                 frame.Line() / 5);
         }

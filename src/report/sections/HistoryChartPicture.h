@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportElements.h"
+#include "report/sections/ChartFrame.h"
 
 #include <QColor>
 #include <QList>
@@ -35,11 +36,8 @@ private:
     QList<double> m_timeTicks;
     QStringList m_timeLabels;
     QString m_timeTitle;
-    double m_bottom = 0.0;
-    double m_top = 1.0;
-    QString m_levelTitle;
-    QColor m_color = Qt::blue;
-    int m_lineWidth = 1;
+    ChartLevelAxis m_axis;
+    TraceStyle m_trace;
 };
 
 } // namespace zev

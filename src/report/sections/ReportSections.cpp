@@ -71,15 +71,15 @@ std::vector<std::unique_ptr<ReportSection>> DisplaySectionsFor(const ReportConte
         sections.push_back(std::make_unique<SafetySection>());
         break;
     case TypeUtab:
-        sections.push_back(std::make_unique<UmtsTableSection>());
-        sections.push_back(std::make_unique<UmtsBarGraphSection>());
+        sections.push_back(MakeUmtsTableSection());
+        sections.push_back(MakeUmtsBarGraphSection());
         if (ShowsHistory(context.model))
-            sections.push_back(std::make_unique<HistorySection>());
+            sections.push_back(MakeHistorySection());
         break;
     case TypeVal:
-        sections.push_back(std::make_unique<TimeValueSection>());
+        sections.push_back(MakeTimeValueSection());
         if (ShowsHistory(context.model))
-            sections.push_back(std::make_unique<HistorySection>());
+            sections.push_back(MakeHistorySection());
         break;
     case TypeList:
         sections.push_back(std::make_unique<ListSection>());

@@ -3,9 +3,9 @@
 #include "data/DisplaySettings.h"
 #include "data/SpecData.h"
 #include "remote/DisplayModel.h"
-#include "remote/LevelAxis.h"
 #include "remote/SpectrumEvaluation.h"
 #include "report/sections/ChartFrame.h"
+#include "report/sections/ChartTicks.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -16,24 +16,6 @@
 #include <cmath>
 
 namespace zev {
-
-QList<double> NiceTicks(double min, double max, int count)
-{
-    QList<double> ticks;
-    if (!(max > min) || count < 2)
-        return ticks;
-    const double raw = (max - min) / double(count - 1);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = magnitude;
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        step = factor * magnitude;
-        if (step >= raw)
-            break;
-    }
-    for (double tick = std::ceil(min / step - 1e-9) * step; tick <= max + step * 1e-9; tick += step)
-        ticks << (std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
-    return ticks;
-}
 
 SpectrumChartPicture::SpectrumChartPicture(const CDisplayModel& model, const InstrumentState* state)
 {
@@ -60,18 +42,8 @@ SpectrumChartPicture::SpectrumChartPicture(const CDisplayModel& model, const Ins
     m_fmin = range.min;
     m_fmax = range.max > range.min ? range.max : range.min + 1.0;
 
-    const LevelAxis axis = SpectrumLevelAxis(model);
-    m_bottom = axis.bottom;
-    m_top = axis.top > axis.bottom ? axis.top : axis.bottom + 1.0;
-    m_levelTitle = axis.title;
-
-    if (const FieldValue* width = model.Settings().Setting(setting::LineWidth))
-        m_lineWidth = std::clamp(width->ToText().toInt(), 1, 5);
-    if (const FieldValue* color = model.Settings().Setting(setting::SpectrumColor)) {
-        const QColor parsed(color->ToText());
-        if (parsed.isValid())
-            m_color = parsed;
-    }
+    m_axis = ChartLevelAxisOf(model);
+    m_trace = TraceStyleOf(model);
     m_thresholdShown = ThresholdOn(model);
     m_threshold = DisplayLevel(model, ThresholdLevel(model));
     const FrequencyRange band = BandRange(spectrum, grid);
@@ -87,8 +59,8 @@ SpectrumChartPicture::SpectrumChartPicture(const CDisplayModel& model, const Ins
 
 void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
 {
-    const ChartFrame frame(target, m_fmin, m_fmax, m_bottom, m_top);
-    const QList<double> levelTicks = NiceTicks(m_bottom, m_top, 8);
+    const ChartFrame frame(target, m_fmin, m_fmax, m_axis.bottom, m_axis.top);
+    const QList<double> levelTicks = NiceTicks(m_axis.bottom, m_axis.top, 8);
     const QList<double> mhzTicks = NiceTicks(m_fmin / 1e6, m_fmax / 1e6, 7);
     const double mhzStep = mhzTicks.size() > 1 ? mhzTicks[1] - mhzTicks[0] : 1.0;
     const int mhzDecimals = std::clamp(int(std::ceil(-std::log10(mhzStep))), 0, 6);
@@ -99,7 +71,7 @@ void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
         frequencyLabels << QString::number(tick, 'f', mhzDecimals);
     }
     frame.DrawAxes(painter, frequencyTicks, frequencyLabels, levelTicks, LevelTickLabels(levelTicks),
-                   QCoreApplication::translate("zev", "Frequency [MHz]"), m_levelTitle);
+                   QCoreApplication::translate("zev", "Frequency [MHz]"), m_axis.title);
 
     const QRectF plot = frame.Plot();
     const auto x = [&](double hz) { return frame.X(hz); };
@@ -120,7 +92,7 @@ void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
         QPainterPath path(QPointF(x(m_frequencies[0]), y(m_levels[0])));
         for (qsizetype i = 1; i < m_frequencies.size(); ++i)
             path.lineTo(x(m_frequencies[i]), y(m_levels[i]));
-        painter.setPen(QPen(m_color, thin * m_lineWidth));
+        painter.setPen(QPen(m_trace.color, thin * m_trace.lineWidth));
         painter.drawPath(path);
     }
     if (m_thresholdShown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportElements.h"
+#include "report/sections/ChartFrame.h"
 
 #include <QColor>
 #include <QList>
@@ -32,11 +33,8 @@ private:
     QList<double> m_levels;      // display unit
     double m_fmin = 0.0;
     double m_fmax = 0.0;
-    double m_bottom = 0.0;
-    double m_top = 1.0;
-    QString m_levelTitle;
-    QColor m_color = Qt::blue;
-    int m_lineWidth = 1;
+    ChartLevelAxis m_axis;
+    TraceStyle m_trace;
     bool m_thresholdShown = false;
     double m_threshold = 0.0;
     bool m_bandShown = false;
@@ -47,9 +45,5 @@ private:
     double m_markerLevel = 0.0;
     QString m_markerText;
 };
-
-// "Nice" tick values (1, 2 or 5 times a power of ten apart) covering
-// [min, max] with about `count` ticks.
-QList<double> NiceTicks(double min, double max, int count);
 
 } // namespace zev

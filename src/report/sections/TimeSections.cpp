@@ -8,6 +8,7 @@
 #include "report/CEasyReport.h"
 #include "report/sections/HistoryChartPicture.h"
 #include "report/sections/LabelTable.h"
+#include "report/sections/PageSection.h"
 
 #include <QCoreApplication>
 
@@ -20,14 +21,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("zev", text);
 }
 
-} // namespace
+// Height of the history chart on the page, in report units.
+constexpr double kChartHeight = 900.0;
 
-QString TimeValueSection::Title() const
-{
-    return QCoreApplication::translate("zev::Report", "Value");
-}
-
-void TimeValueSection::AddContent(CEasyReport& report, const ReportContext& context) const
+void AddTimeValue(CEasyReport& report, const ReportContext& context)
 {
     const CDisplayModel& model = context.model;
     const auto* val = model.IsEmpty() ? nullptr : dynamic_cast<const CValData*>(model.Dataset());
@@ -40,12 +37,7 @@ void TimeValueSection::AddContent(CEasyReport& report, const ReportContext& cont
         AddLabelTable(report, {{Tr("Duty Cycle:"), texts.dutyCycle + QLatin1Char(' ') + texts.dutyCycleNote}}, 2);
 }
 
-QString HistorySection::Title() const
-{
-    return QCoreApplication::translate("zev::Report", "History");
-}
-
-void HistorySection::AddContent(CEasyReport& report, const ReportContext& context) const
+void AddHistory(CEasyReport& report, const ReportContext& context)
 {
     const CDisplayModel& model = context.model;
     if (model.IsEmpty())
@@ -59,9 +51,21 @@ void HistorySection::AddContent(CEasyReport& report, const ReportContext& contex
 }
 
 // The chart stays with the heading.
-double HistorySection::LeadHeight(const CEasyReport& report) const
+double HistoryLead(const CEasyReport& report)
 {
     return report.Fonts().LineHeight(ReportFonts::Text) + kChartHeight;
+}
+
+} // namespace
+
+std::unique_ptr<ReportSection> MakeTimeValueSection()
+{
+    return std::make_unique<PageSection>(QT_TRANSLATE_NOOP("zev::Report", "Value"), AddTimeValue);
+}
+
+std::unique_ptr<ReportSection> MakeHistorySection()
+{
+    return std::make_unique<PageSection>(QT_TRANSLATE_NOOP("zev::Report", "History"), AddHistory, HistoryLead);
 }
 
 } // namespace zev

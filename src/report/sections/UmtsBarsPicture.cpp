@@ -4,9 +4,8 @@
 #include "data/UtabData.h"
 #include "remote/DisplayModel.h"
 #include "remote/DisplayRows.h"
-#include "remote/LevelAxis.h"
 #include "report/sections/ChartFrame.h"
-#include "report/sections/SpectrumChartPicture.h"
+#include "report/sections/ChartTicks.h"
 
 #include <QPainter>
 
@@ -34,32 +33,29 @@ UmtsBarsPicture::UmtsBarsPicture(const CDisplayModel& model, const InstrumentSta
     if (!utab)
         return;
     m_bars = UmtsBars(*utab, UmtsViewOf(model, state));
-    const LevelAxis axis = SpectrumLevelAxis(model);
-    m_bottom = axis.bottom;
-    m_top = axis.top > axis.bottom ? axis.top : axis.bottom + 1.0;
-    m_levelTitle = axis.title;
+    m_axis = ChartLevelAxisOf(model);
     m_codeColor = SettingColor(model, setting::ScrCodeColor, Qt::blue);
     m_totalColor = SettingColor(model, setting::TotalAnalogColor, Qt::red);
 }
 
 void UmtsBarsPicture::Paint(QPainter& painter, const QRectF& target) const
 {
-    const ChartFrame frame(target, kFirstPosition, kLastPosition, m_bottom, m_top);
-    const QList<double> levelTicks = NiceTicks(m_bottom, m_top, 8);
+    const ChartFrame frame(target, kFirstPosition, kLastPosition, m_axis.bottom, m_axis.top);
+    const QList<double> levelTicks = NiceTicks(m_axis.bottom, m_axis.top, 8);
     QList<double> positions;
     QStringList labels;
     for (const UmtsBar& bar : m_bars) {
         positions << bar.position;
         labels << bar.label;
     }
-    frame.DrawAxes(painter, positions, labels, levelTicks, LevelTickLabels(levelTicks), QString(), m_levelTitle);
+    frame.DrawAxes(painter, positions, labels, levelTicks, LevelTickLabels(levelTicks), QString(), m_axis.title);
     painter.save();
     painter.setClipRect(frame.Plot());
     for (const UmtsBar& bar : m_bars) {
         const QColor color = bar.totalOrAnalog ? m_totalColor : m_codeColor;
-        const double level = std::clamp(bar.level, m_bottom, m_top);
+        const double level = std::clamp(bar.level, m_axis.bottom, m_axis.top);
         const QRectF rect(QPointF(frame.X(bar.position - kBarWidth / 2), frame.Y(level)),
-                          QPointF(frame.X(bar.position + kBarWidth / 2), frame.Y(m_bottom)));
+                          QPointF(frame.X(bar.position + kBarWidth / 2), frame.Y(m_axis.bottom)));
         painter.setPen(QPen(color.darker(130), frame.Thin()));
         painter.setBrush(color);
         painter.drawRect(rect.normalized());

@@ -2,6 +2,7 @@
 
 #include "remote/UmtsDisplay.h"
 #include "report/ReportElements.h"
+#include "report/sections/ChartFrame.h"
 
 #include <QColor>
 #include <QString>
@@ -26,9 +27,7 @@ public:
 
 private:
     std::vector<UmtsBar> m_bars;
-    double m_bottom = 0.0;
-    double m_top = 1.0;
-    QString m_levelTitle;
+    ChartLevelAxis m_axis;
     QColor m_codeColor = Qt::blue;
     QColor m_totalColor = Qt::red;
 };

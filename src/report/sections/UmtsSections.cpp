@@ -5,6 +5,7 @@
 #include "remote/PageCodes.h"
 #include "remote/UmtsDisplay.h"
 #include "report/CEasyReport.h"
+#include "report/sections/PageSection.h"
 #include "report/sections/UmtsBarsPicture.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,9 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("zev", text);
 }
+
+// Height of the bar chart on the page, in report units.
+constexpr double kChartHeight = 900.0;
 
 const CUtabData* UtabOf(const CDisplayModel& model)
 {
@@ -39,14 +43,7 @@ void AddTitleBlock(CEasyReport& report, const QStringList& lines)
     report.AddSpace();
 }
 
-} // namespace
-
-QString UmtsTableSection::Title() const
-{
-    return QCoreApplication::translate("zev::Report", "Table");
-}
-
-void UmtsTableSection::AddContent(CEasyReport& report, const ReportContext& context) const
+void AddUmtsTable(CEasyReport& report, const ReportContext& context)
 {
     const CUtabData* utab = UtabOf(context.model);
     if (!utab)
@@ -66,12 +63,7 @@ void UmtsTableSection::AddContent(CEasyReport& report, const ReportContext& cont
     report.EndTable();
 }
 
-QString UmtsBarGraphSection::Title() const
-{
-    return QCoreApplication::translate("zev::Report", "Bar Graph");
-}
-
-void UmtsBarGraphSection::AddContent(CEasyReport& report, const ReportContext& context) const
+void AddUmtsBarGraph(CEasyReport& report, const ReportContext& context)
 {
     const CUtabData* utab = UtabOf(context.model);
     if (!utab)
@@ -90,9 +82,22 @@ void UmtsBarGraphSection::AddContent(CEasyReport& report, const ReportContext& c
 }
 
 // The chart stays with the heading.
-double UmtsBarGraphSection::LeadHeight(const CEasyReport& /*report*/) const
+double UmtsBarGraphLead(const CEasyReport& /*report*/)
 {
     return kChartHeight;
+}
+
+} // namespace
+
+std::unique_ptr<ReportSection> MakeUmtsTableSection()
+{
+    return std::make_unique<PageSection>(QT_TRANSLATE_NOOP("zev::Report", "Table"), AddUmtsTable);
+}
+
+std::unique_ptr<ReportSection> MakeUmtsBarGraphSection()
+{
+    return std::make_unique<PageSection>(QT_TRANSLATE_NOOP("zev::Report", "Bar Graph"), AddUmtsBarGraph,
+                                         UmtsBarGraphLead);
 }
 
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "database/ImportRules.h"
 #include "database/TransferJob.h"
 #include "ui/database/ExchangePages.h"
+#include "ui/database/PageJobs.h"
 
 namespace zev {
 
@@ -24,10 +25,7 @@ CsvImportWizard::CsvImportWizard(CDatabaseDoc& document, Prompt& prompt, QWidget
     m_progressPage = new ProgressPage(tr("Import In Progress"), tr("The selected files are now being imported."),
                                       tr("Importing..."), tr("Current file:"), prompt);
     m_progressPage->start = [this] { StartImport(); };
-    m_progressPage->cancel = [this] {
-        if (m_job)
-            m_job->Cancel();
-    };
+    CancelJobFromPage(*m_progressPage, m_job);
     auto* finish = new FinishPage(tr("Import Complete"), ExchangeMessageText(xmsg::ImportComplete));
     finish->detail = [this] { return tr("Datasets imported: %1").arg(m_imported); };
 
@@ -43,30 +41,15 @@ CsvImportWizard::~CsvImportWizard() = default;
 
 void CsvImportWizard::StartImport()
 {
-    const QString refusal = ImportRefusal(m_document);
-    if (!refusal.isEmpty()) {
-        m_progressPage->OnFinished(false, refusal);
+    if (ImportRefused(*m_progressPage, m_document))
         return;
-    }
     Database& target = m_document.Data();
     const QStringList paths = m_filePage->Names();
     const ExchangeFormat format = m_form->Format();
-    auto imported = std::make_shared<int>(0);
-    m_job = std::make_unique<TransferJob>(
-        [&target, paths, format, imported](const TransferControl& control, QString& errorText) {
-            const ImportResult result = ImportTextFiles(target, paths, format, control);
-            *imported = result.datasetCount;
-            errorText = result.errorText;
-            return result.success;
-        });
-    connect(m_job.get(), &TransferJob::Progress, m_progressPage, &ProgressPage::OnProgress);
-    m_progressPage->ended = [this, imported](bool) {
-        m_imported = *imported;
-        // The grid lists what arrived, also after a cancel or a failure.
-        m_document.TreeChanged();
-    };
-    connect(m_job.get(), &TransferJob::Finished, m_progressPage, &ProgressPage::OnFinished);
-    m_job->Start();
+    m_job = StartImportJob(*m_progressPage, m_document, m_imported,
+                           [&target, paths, format](const TransferControl& control) {
+                               return ImportTextFiles(target, paths, format, control);
+                           });
 }
 
 } // namespace zev

@@ -9,6 +9,7 @@
 #include "database/ImportRules.h"
 #include "database/TransferJob.h"
 #include "ui/database/ExchangePages.h"
+#include "ui/database/PageJobs.h"
 
 namespace zev {
 
@@ -42,10 +43,7 @@ ImportDatabaseWizard::ImportDatabaseWizard(Source source, CDatabaseDoc& document
     m_progressPage = new ProgressPage(tr("Import In Progress"), tr("The selected datasets are now being imported."),
                                       tr("Importing..."), tr("Current dataset:"), prompt);
     m_progressPage->start = [this] { StartCopy(); };
-    m_progressPage->cancel = [this] {
-        if (m_job)
-            m_job->Cancel();
-    };
+    CancelJobFromPage(*m_progressPage, m_job);
     auto* finish = new FinishPage(tr("Import Complete"), ExchangeMessageText(xmsg::ImportComplete));
     finish->detail = [this] { return tr("Datasets imported: %1").arg(m_imported); };
 
@@ -94,32 +92,14 @@ bool ImportDatabaseWizard::OpenSource(const QString& path)
 
 void ImportDatabaseWizard::StartCopy()
 {
-    const QString refusal = ImportRefusal(m_document);
-    if (refusal.isEmpty() && m_choice == nullptr)
+    if (ImportRefused(*m_progressPage, m_document) || m_choice == nullptr)
         return;
-    if (!refusal.isEmpty()) {
-        m_progressPage->OnFinished(false, refusal);
-        return;
-    }
     m_choice->Apply();
     Database& source = *m_sourceDatabase;
     Database& target = m_document.Data();
-    auto imported = std::make_shared<int>(0);
-    m_job = std::make_unique<TransferJob>(
-        [&source, &target, imported](const TransferControl& control, QString& errorText) {
-            const ImportResult result = CopySelectedDatasets(source, target, control);
-            *imported = result.datasetCount;
-            errorText = result.errorText;
-            return result.success;
-        });
-    connect(m_job.get(), &TransferJob::Progress, m_progressPage, &ProgressPage::OnProgress);
-    m_progressPage->ended = [this, imported](bool) {
-        m_imported = *imported;
-        // The grid lists what arrived, also after a cancel or a failure.
-        m_document.TreeChanged();
-    };
-    connect(m_job.get(), &TransferJob::Finished, m_progressPage, &ProgressPage::OnFinished);
-    m_job->Start();
+    m_job = StartImportJob(*m_progressPage, m_document, m_imported, [&source, &target](const TransferControl& control) {
+        return CopySelectedDatasets(source, target, control);
+    });
 }
 
 } // namespace zev

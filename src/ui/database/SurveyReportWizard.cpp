@@ -8,6 +8,7 @@
 #include "database/TransferJob.h"
 #include "survey/SurveyRun.h"
 #include "ui/database/ExchangePages.h"
+#include "ui/database/PageJobs.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -89,10 +90,7 @@ SurveyReportWizard::SurveyReportWizard(CDatabaseDoc& document, Prompt& prompt, Q
     m_progressPage = new ProgressPage(tr("Report In Progress"), tr("The survey report is now being written."),
                                       tr("Writing..."), tr("Current dataset:"), prompt);
     m_progressPage->start = [this] { StartReport(); };
-    m_progressPage->cancel = [this] {
-        if (m_job)
-            m_job->Cancel();
-    };
+    CancelJobFromPage(*m_progressPage, m_job);
     auto* finish = new FinishPage(tr("Report Complete"), tr("The survey report has been written."));
     finish->detail = [this] { return tr("Report identifier: %1").arg(m_identifier); };
 
@@ -133,7 +131,8 @@ void SurveyReportWizard::StartReport()
     options.calibrationMonths = m_months->value();
     options.creationDate = QDate::currentDate();
     const SurveyOutputs outputs{m_pdf->text().trimmed(), m_html->text().trimmed(), m_csv->text().trimmed()};
-    m_job = std::make_unique<TransferJob>(
+    m_job = StartPageJob(
+        *m_progressPage,
         [this, &database, choices, options, outputs](const TransferControl& control, QString& errorText) {
             SurveyControl survey;
             survey.cancelled = [&control] { return control.Cancelled(); };
@@ -150,9 +149,6 @@ void SurveyReportWizard::StartReport()
             errorText = result.errors.join(QLatin1Char('\n'));
             return result.Ok();
         });
-    connect(m_job.get(), &TransferJob::Progress, m_progressPage, &ProgressPage::OnProgress);
-    connect(m_job.get(), &TransferJob::Finished, m_progressPage, &ProgressPage::OnFinished);
-    m_job->Start();
 }
 
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "database/DatasetChoice.h"
 #include "database/TransferJob.h"
 #include "ui/database/ExchangePages.h"
+#include "ui/database/PageJobs.h"
 
 namespace zev {
 
@@ -34,10 +35,7 @@ ZipExportWizard::ZipExportWizard(CDatabaseDoc& document, Prompt& prompt, QWidget
     m_progressPage = new ProgressPage(tr("Export In Progress"), tr("The selected datasets are now being exported."),
                                       tr("Exporting..."), tr("Current file:"), prompt);
     m_progressPage->start = [this] { StartExport(); };
-    m_progressPage->cancel = [this] {
-        if (m_job)
-            m_job->Cancel();
-    };
+    CancelJobFromPage(*m_progressPage, m_job);
     auto* finish = new FinishPage(tr("Export Complete"), ExchangeMessageText(xmsg::ExportComplete));
     finish->detail = [this] { return m_filePage->Names().value(0); };
 
@@ -60,12 +58,9 @@ void ZipExportWizard::StartExport()
     Database& database = m_document.Data();
     const QString path = m_filePage->Names().value(0);
     const bool complete = m_choice->Complete();
-    m_job = std::make_unique<TransferJob>([&database, path, complete](const TransferControl& control, QString&) {
+    m_job = StartPageJob(*m_progressPage, [&database, path, complete](const TransferControl& control, QString&) {
         return ExportZip(database, path, complete, control);
     });
-    connect(m_job.get(), &TransferJob::Progress, m_progressPage, &ProgressPage::OnProgress);
-    connect(m_job.get(), &TransferJob::Finished, m_progressPage, &ProgressPage::OnFinished);
-    m_job->Start();
 }
 
 } // namespace zev
