@@ -507,7 +507,9 @@ bool Connection::QueueNextList(const char* previous)
 
 void Connection::FinishSetup()
 {
-    if (m_workingMode == ModeRemote && m_liveSignal)
+    // A held idle link feeds the same bars as the live signal, so it reads
+    // the instrument's object lists too.
+    if (m_workingMode == ModeRemote && (m_liveSignal || HoldsIdleLinkAfterSetup()))
         QueueNextList(nullptr);
     else
         EnterConnected();
@@ -526,7 +528,7 @@ void Connection::EnterConnected()
             Refresh(true);
     } else if (m_stopRequested) {
         // The window is closing: the operation it was connecting for is not started.
-    } else if (m_workingMode == ModeRemote && m_holdIdleLink && m_task == ConnectTask::LiveSignal) {
+    } else if (HoldsIdleLinkAfterSetup()) {
         // Nothing to run, yet the link is up: the bars show the instrument
         // as it is, so its state (with the setup list) is read.
         m_idleLinkHeld = true;
@@ -733,6 +735,14 @@ void Connection::ToggleLiveSignal()
         m_task = ConnectTask::LiveSignal;
         Connect();
         m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
+    } else if (m_idleLinkHeld && m_link.Link().State() == LinkState::Connected) {
+        // The link is already up: go on as a live connection does when its
+        // set-up ends.
+        ResetLiveDisplay();
+        m_view.ShowLiveBars(true);
+        m_notifier.Broadcast(HINT_DISPLAY_CHANGED);
+        if (m_link.Sequence().CanStart())
+            Refresh(true);
     }
 }
 

@@ -196,6 +196,11 @@ private:
     bool QueueNextList(const char* previous);
     void FinishSetup();
     void EnterConnected();
+    // The window's connection with nothing to run: the link is held idle.
+    bool HoldsIdleLinkAfterSetup() const
+    {
+        return m_workingMode == ModeRemote && !m_liveSignal && m_holdIdleLink && m_task == ConnectTask::LiveSignal;
+    }
     void StopSetup();
     void Enqueue(const char* name, const QString& parameters = QString());
     void ShowPane(ConnectionPane pane);

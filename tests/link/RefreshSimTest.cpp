@@ -242,11 +242,12 @@ TEST(RefreshSim, IdleConnectionWithoutTheLiveSignal)
         const char* name;
         bool holdIdleLink;
         int setupLists;
+        int antennaLists;
         std::vector<ConnectTask> started;
     };
     const Case cases[] = {
-        {"held", true, 1, {}},
-        {"handed to the starter", false, 0, {ConnectTask::LiveSignal}},
+        {"held", true, 1, 1, {}},
+        {"handed to the starter", false, 0, 0, {ConnectTask::LiveSignal}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,12 +258,22 @@ TEST(RefreshSim, IdleConnectionWithoutTheLiveSignal)
         ASSERT_TRUE(f.ConnectAndWait(ConnectTask::LiveSignal, false));
         ASSERT_TRUE(InstrumentSession::RunUntil([&] { return f.Session().Link().Sequence().Target() == nullptr; }, 10000));
         EXPECT_EQ(f.CommandsWithoutErrorQueries().count("SU_LIST?"), c.setupLists);
+        EXPECT_EQ(f.CommandsWithoutErrorQueries().count("CT_ANT_LST?"), c.antennaLists);
         EXPECT_EQ(f.started, c.started);
         if (c.holdIdleLink) {
             EXPECT_TRUE(f.State().StateComplete());
             EXPECT_EQ(f.State().freeSetupCount, 17);
             EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Connected);
             EXPECT_TRUE(f.Conn().HoldsLink());
+            EXPECT_FALSE(f.view.liveBars);
+            // Live Signal on over the held link goes on as a live connection:
+            // its bars show and the state is read again.
+            f.Conn().ToggleLiveSignal();
+            EXPECT_TRUE(f.view.liveBars);
+            ASSERT_TRUE(InstrumentSession::RunUntil(
+                [&] { return f.CommandsWithoutErrorQueries().count("SU_LIST?") == 2; }, 10000))
+                << "waiting for the state to be read again";
+            EXPECT_EQ(f.Session().Link().Link().State(), LinkState::Connected);
         }
         // Letting go ends the hold: the next sequence's end would drop the link.
         f.Conn().Disconnect();
