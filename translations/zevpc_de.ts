@@ -490,6 +490,11 @@ Das Gerät muss zu Beginn der Aktualisierung ausgeschaltet sein. Andernfalls kan
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>dataset/sub-dataset</comment>
+        <translation>%1/%2</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -2981,6 +2986,18 @@ Möchten Sie sie in die neue Datenbank übernehmen?    </translation>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Configuration Files (*.zvc)</source>
+        <translation>Konfigurationsdateien (*.zvc)</translation>
+    </message>
+    <message>
+        <source>Library Files (*.zvl)</source>
+        <translation>Bibliotheksdateien (*.zvl)</translation>
+    </message>
+    <message>
+        <source>Database Files (*.zvd)</source>
+        <translation>Datenbankdateien (*.zvd)</translation>
+    </message>
 </context>
 <context>
     <name>zev::CommSettingsDialog</name>
@@ -3820,17 +3837,6 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     </message>
 </context>
 <context>
-    <name>zev::HistorySection</name>
-    <message>
-        <source>Total (Max)</source>
-        <translation>Gesamt (Max)</translation>
-    </message>
-    <message>
-        <source>Total (Act)</source>
-        <translation>Gesamt (Akt)</translation>
-    </message>
-</context>
-<context>
     <name>zev::ImportDatabaseWizard</name>
     <message>
         <source>Import From ZIP File</source>
@@ -4388,17 +4394,6 @@ bereits eine andere Befehlsfolge läuft.</translation>
     </message>
 </context>
 <context>
-    <name>zev::TimeValueSection</name>
-    <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>Duty Cycle:</source>
-        <translation>Tastverhältnis:</translation>
-    </message>
-</context>
-<context>
     <name>zev::TransferTypePage</name>
     <message>
         <source>&amp;Selected Datasets</source>
@@ -4407,21 +4402,6 @@ bereits eine andere Befehlsfolge läuft.</translation>
     <message>
         <source>&amp;Complete Database</source>
         <translation>&amp;Vollständige Datenbank</translation>
-    </message>
-</context>
-<context>
-    <name>zev::UmtsBarGraphSection</name>
-    <message>
-        <source>Scrambling Code</source>
-        <translation>Scrambling-Code</translation>
-    </message>
-    <message>
-        <source>Max. Value</source>
-        <translation>Max. Wert</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
     </message>
 </context>
 <context>

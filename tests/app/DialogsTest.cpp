@@ -130,7 +130,7 @@ TEST(DialogsTest, CommunicationSettingsListsTheDeviceBesideThePortNumber)
     const QString link = dir.filePath(QStringLiteral("zev-sim-port"));
     ASSERT_TRUE(QFile::link(device, link));
     QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    std::optional<ScopedExtraPorts> ports(std::in_place, link);
+    std::optional<test::ScopedExtraPorts> ports(std::in_place, link);
     CommSettingsDialog dialog(store, {1, 225});
     ports.reset();
     EXPECT_EQ(dialog.PortBox()->itemText(0), QStringLiteral("COM1 (/dev/ttyS0)"));
