@@ -108,7 +108,11 @@ TEST(ConnectionSim, AutomaticSearchProbesTheConfiguredPortFirstThenDescending)
     ASSERT_TRUE(f.Conn().TryConnect(settings));
     EXPECT_EQ(settings.port, 225);
     EXPECT_EQ(settings.timeout, 5000);
-    // Each failed probe is one question and its repetition.
+    // Each failed probe is one question and its repetition. A silent
+    // instrument may log what it read only after the search moved on.
+    ASSERT_TRUE(InstrumentSession::RunUntil(
+        [&] { return f.Sim(1).Count("REMOTE?") >= 4 && f.Sim(2).Count("REMOTE?") >= 2; }, 10000))
+        << "waiting for the silent instruments to log the probes";
     EXPECT_EQ(f.Sim(1).Count("REMOTE?"), 4);
     EXPECT_EQ(f.Sim(2).Count("REMOTE?"), 2);
     EXPECT_EQ(f.Sim(0).Count("REMOTE?"), 1);
