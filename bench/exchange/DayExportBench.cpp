@@ -3,14 +3,9 @@
 // sub-datasets, as time per sub-dataset. Reading the file once per export
 // keeps the ratio near 1; finding each sub-dataset from the start of the file
 // makes it grow with the recording's length.
-#include "../BestTime.h"
-#include "core/Prompt.h"
-#include "data/Database.h"
+#include "TextExportRun.h"
 #include "data/DatasetHeader.h"
-#include "data/DatasetLabels.h"
 #include "data/DatasetText.h"
-#include "data/SpecData.h"
-#include "data/exchange/DatasetExporter.h"
 
 #include <QTemporaryDir>
 
@@ -22,22 +17,10 @@ constexpr int kDaySubs = 8640;
 constexpr int kShortSubs = 10;
 constexpr int kValues = 1000;
 
-zev::CSpecData Spectrum()
-{
-    zev::CSpecData spec;
-    spec.CreateDefaultParameters();
-    spec.Parameter(zev::label::Fmin)->SetFromText(QStringLiteral("935212500"));
-    spec.Parameter(zev::label::DeviceSerial)->SetFromText(QStringLiteral("BENCH-1"));
-    spec.SetResolution(12500.0);
-    for (int i = 0; i < kValues; ++i)
-        spec.Values().push_back(float(-80.0 + (i % 500) * 0.0271));
-    return spec;
-}
-
 // One selected dataset of `subs` sub-datasets.
 void Fill(zev::Database& db, int subs)
 {
-    const zev::CSpecData spec = Spectrum();
+    const zev::CSpecData spec = zev::bench::ExportSpectrum(kValues, 500, 0.0271);
     auto header = std::make_unique<zev::CDatasetHeader>();
     zev::ParseHeaderLine(*header, QStringLiteral("SPEC,MAN,01.02.07,10:00:00"), false);
     header->SetSubCount(subs);
@@ -46,16 +29,6 @@ void Fill(zev::Database& db, int subs)
         db.AppendSubDataset(node, spec);
     node.header->SetAllSubsSelected(true);
     db.Tree().FindDevice(QStringLiteral("BENCH-1"))->selected = true;
-}
-
-double ExportMilliseconds(zev::Database& db, const QString& path, int repetitions, bool& ok)
-{
-    zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Yes);
-    const zev::ExportOptions options{false, QStringLiteral(","), QStringLiteral("."), QString(), QString(), false};
-    return zev::bench::BestMilliseconds(repetitions, [&] {
-        zev::DatasetExporter exporter(options, db, prompt);
-        ok = exporter.ExportText(path) && ok;
-    });
 }
 
 } // namespace
@@ -71,8 +44,9 @@ int main()
     Fill(shortRun, kShortSubs);
 
     bool ok = true;
-    const double dayMs = ExportMilliseconds(day, dir.filePath(QStringLiteral("day.csv")), 2, ok);
-    const double shortMs = ExportMilliseconds(shortRun, dir.filePath(QStringLiteral("short.csv")), 20, ok);
+    using zev::bench::TextExportMilliseconds;
+    const double dayMs = TextExportMilliseconds(day, dir.filePath(QStringLiteral("day.csv")), 2, ok);
+    const double shortMs = TextExportMilliseconds(shortRun, dir.filePath(QStringLiteral("short.csv")), 20, ok);
     const double dayPerSub = dayMs / kDaySubs;
     const double shortPerSub = shortMs / kShortSubs;
     std::printf("text export of %d values per sub-dataset: %d subs %.1f ms (%.3f ms each), "

@@ -2,14 +2,9 @@
 // sub-dataset each, the same spectra in both. Reading a dataset file once per
 // export keeps the ratio near 1; reading it once per sub-dataset makes the
 // many-sub dataset grow with the square of its sub-dataset count.
-#include "../BestTime.h"
-#include "core/Prompt.h"
-#include "data/Database.h"
+#include "TextExportRun.h"
 #include "data/DatasetHeader.h"
-#include "data/DatasetLabels.h"
 #include "data/DatasetText.h"
-#include "data/SpecData.h"
-#include "data/exchange/DatasetExporter.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -23,22 +18,10 @@ constexpr int kSubs = 50;
 constexpr int kValues = 4000;
 constexpr int kRepetitions = 5;
 
-zev::CSpecData Spectrum()
-{
-    zev::CSpecData spec;
-    spec.CreateDefaultParameters();
-    spec.Parameter(zev::label::Fmin)->SetFromText(QStringLiteral("935212500"));
-    spec.Parameter(zev::label::DeviceSerial)->SetFromText(QStringLiteral("BENCH-1"));
-    spec.SetResolution(12500.0);
-    for (int i = 0; i < kValues; ++i)
-        spec.Values().push_back(float(-80.0 + (i % 1000) * 0.0137));
-    return spec;
-}
-
 // `datasets` datasets of `subs` sub-datasets each, all selected.
 void Fill(zev::Database& db, int datasets, int subs)
 {
-    const zev::CSpecData spec = Spectrum();
+    const zev::CSpecData spec = zev::bench::ExportSpectrum(kValues, 1000, 0.0137);
     for (int d = 0; d < datasets; ++d) {
         auto header = std::make_unique<zev::CDatasetHeader>();
         zev::ParseHeaderLine(*header, QStringLiteral("SPEC,MAN,01.02.07,10:%1:00").arg(d, 2, 10, QLatin1Char('0')), false);
@@ -49,16 +32,6 @@ void Fill(zev::Database& db, int datasets, int subs)
         node.header->SetAllSubsSelected(true);
     }
     db.Tree().FindDevice(QStringLiteral("BENCH-1"))->selected = true;
-}
-
-double ExportMilliseconds(zev::Database& db, const QString& path, bool& ok)
-{
-    zev::FixedAnswerPrompt prompt(zev::PromptAnswer::Yes);
-    const zev::ExportOptions options{false, QStringLiteral(","), QStringLiteral("."), QString(), QString(), false};
-    return zev::bench::BestMilliseconds(kRepetitions, [&] {
-        zev::DatasetExporter exporter(options, db, prompt);
-        ok = exporter.ExportText(path) && ok;
-    });
 }
 
 } // namespace
@@ -74,8 +47,10 @@ int main()
     Fill(single, kSubs, 1);
 
     bool ok = true;
-    const double manyMs = ExportMilliseconds(many, dir.filePath(QStringLiteral("many.csv")), ok);
-    const double singleMs = ExportMilliseconds(single, dir.filePath(QStringLiteral("single.csv")), ok);
+    using zev::bench::TextExportMilliseconds;
+    const double manyMs = TextExportMilliseconds(many, dir.filePath(QStringLiteral("many.csv")), kRepetitions, ok);
+    const double singleMs =
+        TextExportMilliseconds(single, dir.filePath(QStringLiteral("single.csv")), kRepetitions, ok);
     std::printf("text export of %d sub-datasets of %d values: one dataset %.1f ms, %d datasets %.1f ms, %s\n", kSubs,
                 kValues, manyMs, kSubs, singleMs, ok ? "ok" : "FAILED");
     std::printf("ratio time per sub-dataset, %d-sub dataset / 1-sub datasets: %.3f\n", kSubs, manyMs / singleMs);

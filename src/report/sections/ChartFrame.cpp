@@ -79,7 +79,7 @@ QStringList LevelTickLabels(const QList<double>& ticks)
     return labels;
 }
 
-ChartLevelAxis ChartLevelAxisOf(const CDisplayModel& model)
+LevelAxis ChartLevelAxisOf(const CDisplayModel& model)
 {
     const LevelAxis axis = SpectrumLevelAxis(model);
     return {axis.bottom, axis.top > axis.bottom ? axis.top : axis.bottom + 1.0, axis.title};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/LevelAxis.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -53,12 +55,7 @@ private:
 QStringList LevelTickLabels(const QList<double>& ticks);
 
 // The level axis of a display chart as the model shows it, never empty.
-struct ChartLevelAxis {
-    double bottom = 0.0;
-    double top = 1.0;
-    QString title;
-};
-ChartLevelAxis ChartLevelAxisOf(const CDisplayModel& model);
+LevelAxis ChartLevelAxisOf(const CDisplayModel& model);
 
 // The trace's colour and width (in thin lines) from the display settings;
 // the defaults where a setting is missing or unreadable.

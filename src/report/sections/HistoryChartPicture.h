@@ -36,7 +36,7 @@ private:
     QList<double> m_timeTicks;
     QStringList m_timeLabels;
     QString m_timeTitle;
-    ChartLevelAxis m_axis;
+    LevelAxis m_axis;
     TraceStyle m_trace;
 };
 

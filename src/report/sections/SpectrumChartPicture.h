@@ -33,7 +33,7 @@ private:
     QList<double> m_levels;      // display unit
     double m_fmin = 0.0;
     double m_fmax = 0.0;
-    ChartLevelAxis m_axis;
+    LevelAxis m_axis;
     TraceStyle m_trace;
     bool m_thresholdShown = false;
     double m_threshold = 0.0;

@@ -27,7 +27,7 @@ public:
 
 private:
     std::vector<UmtsBar> m_bars;
-    ChartLevelAxis m_axis;
+    LevelAxis m_axis;
     QColor m_codeColor = Qt::blue;
     QColor m_totalColor = Qt::red;
 };
