@@ -14,6 +14,7 @@ enum ExitCode : int {
     ExitFailure = 1,   // the job failed (instrument error, file error, ...)
     ExitUsage = 2,     // bad command line
     ExitCancelled = 3, // cancelled by the user
+    ExitInterrupted = 130, // ended by Ctrl+C (SIGINT), as shells report it
 };
 
 // One sub-command: its words ("send", "device info"), a one-line summary, a

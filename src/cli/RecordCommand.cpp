@@ -1,6 +1,7 @@
 // zevpc-cli record: recording into a database without a window, as the
 // storing bar runs it: one line per stored record; ends by itself, or with
-// Ctrl+C keeping what was stored.
+// Ctrl+C keeping what was stored. Exits 0 only when the run reached its
+// planned end.
 #include "CliCommand.h"
 #include "CliRemoteSession.h"
 
@@ -8,6 +9,7 @@
 #include "data/DatasetArchiveException.h"
 #include "data/DatabaseTree.h"
 #include "link/InstrumentState.h"
+#include "storing/RecordingTarget.h"
 #include "storing/StoringSession.h"
 #include "storing/TimeText.h"
 
@@ -168,6 +170,12 @@ int RunRecord(const QStringList& args)
         PrintError(error.Text());
         return ExitFailure;
     }
+    // Refused before the instrument is even reached.
+    const QString refusal = RecordingRefusal(database);
+    if (!refusal.isEmpty()) {
+        PrintError(refusal);
+        return ExitFailure;
+    }
 
     // The options of this run stay out of the user's settings.
     QTemporaryDir scratch;
@@ -213,8 +221,16 @@ int RunRecord(const QStringList& args)
     if (g_interrupted && storing.CurrentPhase() != StoringSession::Phase::Idle)
         storing.Stop();
     const bool failed = !session.Device().Messages().Errors().isEmpty();
+    const bool completed = storing.LastRunEnd() == StoringSession::RunEnd::Completed;
     session.Close();
-    return failed ? ExitFailure : ExitOk;
+    if (g_interrupted)
+        return ExitInterrupted;
+    if (completed && !failed)
+        return ExitOk;
+    if (!failed)
+        PrintError(QStringLiteral("record: the run ended before its planned end; %1 record(s) stored.")
+                       .arg(storing.RecordsInRun()));
+    return ExitFailure;
 }
 
 const CliRegistrar registrar({{QStringLiteral("record")},
@@ -224,7 +240,12 @@ const CliRegistrar registrar({{QStringLiteral("record")},
                                   "  per excursion, or all values over it, at most N records) or time-controlled\n"
                                   "  recording; the records of a run are the sub-datasets of one dataset under\n"
                                   "  the connected device. One line per stored record; Ctrl+C stops and keeps\n"
-                                  "  what was stored."),
+                                  "  what was stored. A database that cannot be written is refused before\n"
+                                  "  anything is measured. On a file error the run stops and keeps every\n"
+                                  "  record stored before it.\n"
+                                  "  Exit codes: 0 the run reached its planned end (the single record, the\n"
+                                  "  record limit, the end of the duration); 1 it ended early (an error, the\n"
+                                  "  connection or remote mode ended at the instrument); 130 Ctrl+C."),
                               RunRecord});
 
 } // namespace

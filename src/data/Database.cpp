@@ -95,6 +95,7 @@ void Database::ServePersistentIndex(const QString& path, DatabaseTree tree)
 {
     DeleteTemporaryFiles();
     m_tree = std::move(tree);
+    m_unsynced.clear();
     m_indexPath = path;
     m_persistent = true;
     m_modified = false;
@@ -106,7 +107,14 @@ void Database::SaveIndex()
 {
     if (!m_persistent)
         return;
+    // The sub-datasets the index is about to name reach the disk first, so
+    // not even a power cut leaves an index that lists more than the files hold.
+    for (const QString& path : m_unsynced) {
+        if (QFileInfo::exists(path) && !SyncFileToDisk(path))
+            throw CDatasetArchiveException(dbmsg::WriteDataset, path);
+    }
     WriteIndexFile(m_indexPath, WriteIndex(m_tree));
+    m_unsynced.clear();
     m_modified = false;
 }
 
@@ -209,7 +217,7 @@ DatasetNode& Database::AddDataset(const QString& serialNumber, std::unique_ptr<C
         if (content.TypeMask() != header->Type())
             throw CDatasetArchiveException(dbmsg::WriteDataset, serialNumber);
         path = NewDatasetPath(serialNumber, *header, device);
-        AppendContentToFile(path, content);
+        CreateContentFile(path, content);
     } catch (const CDatasetArchiveException&) {
         if (!path.isEmpty())
             QFile::remove(path);
@@ -221,6 +229,8 @@ DatasetNode& Database::AddDataset(const QString& serialNumber, std::unique_ptr<C
     node->header = std::move(header);
     node->filePath = path;
     device.datasets.push_back(std::move(node));
+    if (m_persistent)
+        m_unsynced.insert(path);
     m_modified = true;
     return *device.datasets.back();
 }
@@ -231,6 +241,8 @@ void Database::AppendSubDataset(DatasetNode& node, const CDatasetData& content)
         throw CDatasetArchiveException(dbmsg::WriteDataset, node.filePath);
     EnsureExtracted(node);
     AppendContentToFile(node.filePath, content);
+    if (m_persistent)
+        m_unsynced.insert(node.filePath);
     m_modified = true;
 }
 

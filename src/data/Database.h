@@ -2,6 +2,7 @@
 
 #include "data/DatabaseTree.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -46,7 +47,8 @@ public:
     // Reads the index at path (155 when it cannot be opened, 1 when it is no
     // readable index).
     void OpenDatabase(const QString& path);
-    // Writes the index of the tree over its file, atomically.
+    // Writes the index of the tree over its file, atomically, once the
+    // dataset files written since the last save are on the disk.
     void SaveIndex();
     // What Save As does with the dataset files it copied.
     enum class SourceFiles { Remove, Keep };
@@ -69,8 +71,10 @@ public:
     std::unique_ptr<DatasetFileReader> ReadSubDatasets(DatasetNode& node);
 
     // Removes the selected datasets and their files and the devices left
-    // empty; a persistent database then saves its index. Returns false when
-    // some dataset file could not be deleted.
+    // empty. A persistent database saves its index first and removes the
+    // files only then: a failed save throws and leaves the tree, the index
+    // and the files as they were. Returns false when some dataset file could
+    // not be deleted.
     bool DeleteDatasets();
     // Rebuilds the tree from the dataset files of the data directory; ends
     // with 227 on the first file that cannot be read, keeping what was read.
@@ -118,6 +122,8 @@ private:
     bool m_modified = false;
     QString m_zipPath;
     std::unique_ptr<QTemporaryDir> m_extractDirectory;
+    // Dataset files written since the index was last saved.
+    QSet<QString> m_unsynced;
 };
 
 } // namespace zev

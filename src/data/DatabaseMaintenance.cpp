@@ -19,26 +19,106 @@
 
 namespace zev {
 
-bool Database::DeleteDatasets()
-{
-    bool allDeleted = true;
-    for (const auto& device : m_tree.Devices()) {
-        auto& datasets = device->datasets;
-        for (auto it = datasets.begin(); it != datasets.end();) {
-            if (!(*it)->selected) {
-                ++it;
-                continue;
+namespace {
+
+// The selected datasets taken out of the tree, with what is needed to put
+// them back where they were should the index not be saved.
+class DatasetRemoval {
+public:
+    explicit DatasetRemoval(DatabaseTree& tree) : m_tree(tree)
+    {
+        for (const auto& device : tree.Devices()) {
+            m_deviceOrder.push_back(device.get());
+            auto& datasets = device->datasets;
+            std::vector<DatasetNode*> order;
+            for (auto& dataset : datasets)
+                order.push_back(dataset.get());
+            m_datasetOrder.push_back(std::move(order));
+            for (auto it = datasets.begin(); it != datasets.end();) {
+                if ((*it)->selected) {
+                    m_removed.push_back(std::move(*it));
+                    it = datasets.erase(it);
+                } else {
+                    ++it;
+                }
             }
-            const QString& path = (*it)->filePath;
-            if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
-                allDeleted = false;
-            it = datasets.erase(it);
-            m_modified = true;
+        }
+        auto& devices = tree.Devices();
+        for (auto it = devices.begin(); it != devices.end();) {
+            if ((*it)->datasets.empty()) {
+                m_removedDevices.push_back(std::move(*it));
+                it = devices.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
-    m_tree.RemoveEmptyDevices();
-    if (m_persistent)
-        SaveIndex();
+
+    bool Any() const { return !m_removed.empty() || !m_removedDevices.empty(); }
+    const std::vector<std::unique_ptr<DatasetNode>>& Removed() const { return m_removed; }
+
+    // Puts every device and dataset back in its old place.
+    void Undo()
+    {
+        auto& devices = m_tree.Devices();
+        for (auto& device : m_removedDevices)
+            devices.push_back(std::move(device));
+        m_removedDevices.clear();
+        Reorder(devices, m_deviceOrder);
+        for (std::size_t i = 0; i < m_deviceOrder.size(); ++i) {
+            auto& datasets = m_deviceOrder[i]->datasets;
+            for (auto& dataset : m_removed) {
+                if (std::find(m_datasetOrder[i].begin(), m_datasetOrder[i].end(), dataset.get())
+                    != m_datasetOrder[i].end())
+                    datasets.push_back(std::move(dataset));
+            }
+            Reorder(datasets, m_datasetOrder[i]);
+        }
+        m_removed.clear();
+    }
+
+private:
+    template <class Node>
+    static void Reorder(std::vector<std::unique_ptr<Node>>& nodes, const std::vector<Node*>& order)
+    {
+        std::stable_sort(nodes.begin(), nodes.end(), [&order](const auto& a, const auto& b) {
+            return std::find(order.begin(), order.end(), a.get()) < std::find(order.begin(), order.end(), b.get());
+        });
+    }
+
+    DatabaseTree& m_tree;
+    std::vector<DeviceNode*> m_deviceOrder;
+    std::vector<std::vector<DatasetNode*>> m_datasetOrder;
+    std::vector<std::unique_ptr<DatasetNode>> m_removed;
+    std::vector<std::unique_ptr<DeviceNode>> m_removedDevices;
+};
+
+} // namespace
+
+bool Database::DeleteDatasets()
+{
+    DatasetRemoval removal(m_tree);
+    if (!removal.Any())
+        return true;
+    // The index stops naming the datasets before their files go: a failed
+    // save leaves the tree, the index and the files as they were.
+    if (m_persistent) {
+        try {
+            SaveIndex();
+        } catch (const CDatasetArchiveException&) {
+            removal.Undo();
+            throw;
+        }
+    } else {
+        m_modified = true;
+    }
+    bool allDeleted = true;
+    for (const auto& node : removal.Removed()) {
+        const QString& path = node->filePath;
+        m_unsynced.remove(path);
+        if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
+            allDeleted = false;
+    }
     return allDeleted;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace zev {
 namespace {
 
@@ -47,11 +49,36 @@ void AppendContentToFile(const QString& path, const CDatasetData& content)
 {
     ArchiveWriter archive;
     content.Serialize(archive);
+    // Unbuffered: a write that fails leaves nothing behind in a buffer that
+    // closing the file would write after the cut.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw CDatasetArchiveException(dbmsg::OpenDataset, path);
-    if (file.write(archive.Data()) != archive.Size() || !file.flush())
+    const qint64 before = file.size();
+    if (file.write(archive.Data()) != archive.Size()) {
+        // A full disk took part of the content: cut it off, so the file ends
+        // with its last whole sub-dataset and the next append lines up.
+        file.resize(before);
         throw CDatasetArchiveException(dbmsg::WriteDataset, path);
+    }
+}
+
+void CreateContentFile(const QString& path, const CDatasetData& content)
+{
+    // Written beside and renamed: a dataset file never exists without at
+    // least one whole content, even when the program dies while writing.
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    try {
+        AppendContentToFile(part, content);
+    } catch (const CDatasetArchiveException&) {
+        QFile::remove(part);
+        throw CDatasetArchiveException(dbmsg::WriteDataset, path);
+    }
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        throw CDatasetArchiveException(dbmsg::WriteDataset, path);
+    }
 }
 
 std::unique_ptr<CDatasetData> ReadContentFromFile(const QString& path, int type, int index)

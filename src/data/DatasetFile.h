@@ -15,8 +15,13 @@ class CDatasetData;
 // dataset one after the other, with no separator and no object record.
 
 // Appends one content object at the end of the file, creating it when
-// missing (152 when it cannot be opened, 154 when writing fails).
+// missing (152 when it cannot be opened, 154 when writing fails). A failed
+// write is cut off again: the file keeps only whole contents.
 void AppendContentToFile(const QString& path, const CDatasetData& content);
+// Makes the file with its first content object, written beside it and
+// renamed into place (an existing file is replaced); 154 when that fails,
+// and then nothing is left under either name.
+void CreateContentFile(const QString& path, const CDatasetData& content);
 
 // Reads sub-dataset `index` (from 0) of a dataset of the type (152 when the
 // file cannot be opened, 153 when it does not hold that sub-dataset intact).

@@ -79,6 +79,14 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
     Commit(file, path, writeError, replaceError);
 }
 
+bool SyncFileToDisk(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ::fsync(file.handle()) == 0;
+}
+
 QString CreateTemporaryFile(const QString& prefix)
 {
     QTemporaryFile file(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX.tmp")));

@@ -18,6 +18,9 @@ void ReplaceFileContent(const QString& path, const QByteArray& content, int open
 void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int openError, int writeError,
                          int replaceError);
 
+// Forces what was written to the file onto the disk; false when that fails.
+bool SyncFileToDisk(const QString& path);
+
 // A new empty file with a unique name in the system's temporary directory,
 // named prefix + unique part + ".tmp". Throws message 150 when none can be made.
 QString CreateTemporaryFile(const QString& prefix);

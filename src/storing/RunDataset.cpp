@@ -1,14 +1,9 @@
 #include "storing/RunDataset.h"
 
 #include "data/Database.h"
-#include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetLabels.h"
 #include "data/ListData.h"
-
-#include <QFile>
-
-#include <algorithm>
 
 namespace zev {
 namespace {
@@ -50,32 +45,8 @@ DatasetNode& RunDataset::Add(const CDatasetData& content)
     ++m_count;
     if (m_database.IsPersistent())
         m_database.SaveIndex();
+    m_saved = m_count;
     return *m_node;
-}
-
-void RunDataset::Discard()
-{
-    if (m_node == nullptr)
-        return;
-    const QString path = m_node->filePath;
-    for (auto& device : m_database.Tree().Devices()) {
-        auto& datasets = device->datasets;
-        datasets.erase(std::remove_if(datasets.begin(), datasets.end(),
-                                      [this](const std::unique_ptr<DatasetNode>& n) { return n.get() == m_node; }),
-                       datasets.end());
-    }
-    m_database.Tree().RemoveEmptyDevices();
-    m_node = nullptr;
-    m_count = 0;
-    if (!path.isEmpty())
-        QFile::remove(path);
-    if (m_database.IsPersistent()) {
-        try {
-            m_database.SaveIndex();
-        } catch (const CDatasetArchiveException&) {
-            // The index keeps naming the removed file; its rebuild drops it.
-        }
-    }
 }
 
 } // namespace zev

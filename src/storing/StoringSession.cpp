@@ -16,6 +16,7 @@
 #include "remote/InstrumentLiveSource.h"
 #include "remote/LiveChain.h"
 #include "remote/RemoteOperation.h"
+#include "storing/RecordingTarget.h"
 #include "storing/RunDataset.h"
 #include "storing/TimeText.h"
 
@@ -150,6 +151,8 @@ bool StoringSession::ProgrammedStart()
     if (!m_remote.CanStartSequence() || m_phase != Phase::Idle)
         return false;
     if (m_options.startDate.isValid() && Now() < m_options.startDate) {
+        if (RefusedByDatabase())
+            return false;
         SetPhase(Phase::Armed);
         return true;
     }
@@ -159,6 +162,8 @@ bool StoringSession::ProgrammedStart()
 void StoringSession::Stop()
 {
     m_repoll.stop();
+    if (m_phase == Phase::Running)
+        m_runEnd = RunEnd::Stopped;
     const bool owned = m_remote.Link().Sequence().Target() == this;
     if (owned) {
         // As "Stop Transmission": queued commands go and the sequence ends.
@@ -188,8 +193,23 @@ bool StoringSession::SaveOnInstrument()
 
 // ---- the run ------------------------------------------------------------------------
 
+bool StoringSession::RefusedByDatabase()
+{
+    Database* database = m_database ? m_database() : nullptr;
+    if (database == nullptr)
+        return false;
+    const QString refusal = RecordingRefusal(*database, m_readOnly && m_readOnly());
+    if (refusal.isEmpty())
+        return false;
+    m_remote.Ask().ShowError(refusal);
+    return true;
+}
+
 bool StoringSession::Begin(Kind kind, bool borrowSequence)
 {
+    if (RefusedByDatabase())
+        return false;
+    m_runEnd = RunEnd::None;
     m_kind = kind;
     m_borrowed = borrowSequence;
     m_lastCounter = -1;
@@ -289,7 +309,7 @@ void StoringSession::OnSweepCounter(const QString& answer)
     }
     // No new sweep.
     if (m_kind == Kind::Single && SweepCannotCome()) {
-        Fail(InternalErrorText(), false);
+        Fail(InternalErrorText());
         return;
     }
     if (m_kind == Kind::Timed) {
@@ -330,7 +350,7 @@ void StoringSession::OnData(RemoteCommand& command)
     const int version = DatasetVersionFromFirmwareText(state.Info().FirmwareVersion());
     if (!dataset || !state.StateComplete() || !BuildLiveDataset(*dataset, source, StoreModeKeyword(), Now())
         || !ParseDatasetText(*dataset, command.response, version, true)) {
-        Fail(InternalErrorText(), false);
+        Fail(InternalErrorText());
         return;
     }
     dataset->SetVersion(version);
@@ -357,16 +377,25 @@ void StoringSession::OnData(RemoteCommand& command)
 
 bool StoringSession::StoreRecord(std::unique_ptr<CDatasetData> dataset)
 {
+    // A failure keeps every record stored before it (and the one in its file
+    // whose index could not be saved); the run stops with the message.
+    QString failure;
     try {
-        m_runNode = &m_run->Add(*dataset);
+        m_run->Add(*dataset);
     } catch (const CDatasetArchiveException& error) {
-        Fail(error.Text(), true);
-        return false;
+        failure = error.Text();
     } catch (...) {
-        Fail(InternalErrorText(), true);
+        failure = InternalErrorText();
+    }
+    const bool added = m_run->Count() > m_records;
+    m_runNode = m_run->Node();
+    m_records = m_run->Count();
+    if (!failure.isEmpty()) {
+        if (added)
+            m_remote.Notify().Broadcast(HINT_DATASET_ADDED, m_runNode);
+        Fail(failure);
         return false;
     }
-    m_records = m_run->Count();
     m_remote.Notify().Broadcast(HINT_DATASET_ADDED, m_runNode);
     emit recordStored(m_records);
     m_remote.ApplyLiveDataset(std::move(dataset));
@@ -400,10 +429,12 @@ void StoringSession::AfterRecord()
     }
 }
 
-void StoringSession::Finish()
+void StoringSession::Finish(RunEnd end)
 {
     m_repoll.stop();
     m_waitingForDue = false;
+    if (m_phase == Phase::Running)
+        m_runEnd = end;
     if (m_borrowed) {
         // The hold owner keeps its sequence.
         m_borrowed = false;
@@ -417,15 +448,9 @@ void StoringSession::Finish()
         SetPhase(Phase::Idle);
 }
 
-void StoringSession::Fail(const QString& message, bool discard)
+void StoringSession::Fail(const QString& message)
 {
-    if (discard && m_run) {
-        m_run->Discard();
-        m_runNode = nullptr;
-        m_records = 0;
-        m_remote.Notify().Broadcast(HINT_DATASET_ADDED, nullptr);
-    }
-    Finish();
+    Finish(RunEnd::Failed);
     m_remote.Ask().ShowError(message);
 }
 
@@ -435,8 +460,11 @@ void StoringSession::OnSequenceEnd()
     m_instrumentStore = false;
     m_waitingForDue = false;
     m_run.reset();
-    if (m_phase == Phase::Running)
+    if (m_phase == Phase::Running) {
+        if (m_runEnd == RunEnd::None)
+            m_runEnd = RunEnd::Broken;
         SetPhase(Phase::Idle);
+    }
 }
 
 // ---- the one-second tick -------------------------------------------------------------

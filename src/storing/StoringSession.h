@@ -34,6 +34,14 @@ class StoringSession : public QObject, public CommandTarget, public TickListener
     Q_OBJECT
 public:
     enum class Phase { Idle, Armed, Running };
+    // How the last run ended.
+    enum class RunEnd {
+        None,      // none ended yet (or one is under way)
+        Completed, // its planned end: the single record, the record limit, the end time
+        Stopped,   // "Stop"
+        Failed,    // an error, shown with its message
+        Broken,    // its sequence ended from outside (a command failed, the link went)
+    };
 
     // May be a child of the remote operation: it then goes with it.
     StoringSession(RemoteOperation& remote, QSettings& store, QObject* parent = nullptr);
@@ -42,8 +50,13 @@ public:
     const StoringOptions& Options() const { return m_options; }
     // Takes new options and writes them to the settings store.
     void SetOptions(const StoringOptions& options);
-    // The database the records go to; null while none is open.
-    void SetDatabase(std::function<Database*()> database) { m_database = std::move(database); }
+    // The database the records go to (null while none is open) and whether
+    // its document was opened read-only.
+    void SetDatabase(std::function<Database*()> database, std::function<bool()> readOnly = {})
+    {
+        m_database = std::move(database);
+        m_readOnly = std::move(readOnly);
+    }
     // The clock of the due times, the end time and the countdown.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // How long a single record waits for a new sweep before it gives up
@@ -55,13 +68,16 @@ public:
     // Records stored by the current (or last) run and its dataset entry.
     int RecordsInRun() const { return m_records; }
     DatasetNode* RunNode() const { return m_runNode; }
+    RunEnd LastRunEnd() const { return m_runEnd; }
 
     // "Save Single Record" of the database group: allowed while no sequence
     // runs or while the instrument holds.
     bool CanSaveSingleRecord() const;
     bool SaveSingleRecord();
     // "Start Now": starts a run; while this session runs it stops it. Refused
-    // with its message while the instrument holds.
+    // with its message while the instrument holds. Every start is refused
+    // with its message before anything is measured when the database cannot
+    // take records (RecordingRefusal).
     bool StartNow();
     // "Programmed Start": arms the run while the start lies ahead, else as
     // "Start Now"; ignored while a sequence runs.
@@ -102,8 +118,10 @@ private:
     void OnData(RemoteCommand& command);
     bool StoreRecord(std::unique_ptr<CDatasetData> dataset);
     void AfterRecord();
-    void Finish();
-    void Fail(const QString& message, bool discard);
+    void Finish(RunEnd end = RunEnd::Completed);
+    void Fail(const QString& message);
+    // Shows why the database cannot take records; false when it can.
+    bool RefusedByDatabase();
     void SetPhase(Phase phase);
     QString StoreModeKeyword() const;
 
@@ -115,6 +133,7 @@ private:
     QSettings& m_store;
     StoringOptions m_options;
     std::function<Database*()> m_database;
+    std::function<bool()> m_readOnly;
     std::function<QDateTime()> m_clock;
 
     Phase m_phase = Phase::Idle;
@@ -129,6 +148,7 @@ private:
     QDateTime m_nextDue;
     QDateTime m_end;
     int m_records = 0;
+    RunEnd m_runEnd = RunEnd::None;
     std::unique_ptr<RunDataset> m_run;
     DatasetNode* m_runNode = nullptr;
     QTimer m_repoll;

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -67,12 +69,84 @@ TEST(RecordCli, CtrlCStopsAndKeepsWhatWasStored)
     EXPECT_TRUE(first.contains("record 1 VAL MAN")) << first.toStdString();
     ::kill(pid_t(run->processId()), SIGINT);
     const CliResult r = Cli::Finish(*run, 30000, first);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 130) << r.err.toStdString();
     const int printed = int(r.Lines().size());
     Database stored;
     stored.OpenDatabase(db);
     ASSERT_EQ(stored.Tree().DatasetCount(), 1);
     EXPECT_EQ(stored.AllDatasets()[0]->header->SubCount(), printed);
+}
+
+// Runs that end before their planned end exit non-zero and keep their records.
+struct CutShortCase {
+    const char* name;
+    QStringList simArguments;
+    QStringList recordArguments;
+    const char* waitFor; // in the error output, before the run is interrupted (empty: not interrupted)
+    int exitCode;
+    const char* message;
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecordCutShort : public ::testing::TestWithParam<CutShortCase> {};
+
+TEST_P(RecordCutShort, ExitsNonZeroAndKeepsWhatWasStored)
+{
+    const CutShortCase& c = GetParam();
+    SimProcess sim(c.simArguments);
+    ASSERT_TRUE(sim.Start());
+    QTemporaryDir dir;
+    const QString db = dir.filePath("run.zvd");
+    Cli cli;
+    std::unique_ptr<QProcess> run = cli.Start(QStringList{"record", "--db", db, "--port", sim.Device()} + c.recordArguments);
+    QString err;
+    if (QString::fromLatin1(c.waitFor).size() > 0) {
+        for (int i = 0; i < 600 && !err.contains(QLatin1String(c.waitFor)); ++i) {
+            run->waitForReadyRead(100);
+            err += QString::fromUtf8(run->readAllStandardError());
+        }
+        ASSERT_TRUE(err.contains(QLatin1String(c.waitFor))) << err.toStdString();
+        ::kill(pid_t(run->processId()), SIGINT);
+    }
+    const CliResult r = Cli::Finish(*run, 60000);
+    EXPECT_EQ(r.exitCode, c.exitCode) << (err + r.err).toStdString();
+    EXPECT_TRUE((err + r.err).contains(QLatin1String(c.message))) << (err + r.err).toStdString();
+    Database stored;
+    stored.OpenDatabase(db);
+    int subs = 0;
+    for (DatasetNode* node : stored.AllDatasets())
+        subs += node->header->SubCount();
+    EXPECT_EQ(subs, r.Lines().size()) << r.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordCutShort, ::testing::Values(
+    CutShortCase{"RemoteModeEndedOnTheInstrument", {"--sweep-ms", "1", "--remote-off-after", "2"},
+                 {"--timed", "--as-often-as-possible", "--duration", "01:00:00"}, "", 1,
+                 "the run ended before its planned end"},
+    CutShortCase{"CtrlCBeforeAnythingWasStored", {"--sweep-ms", "1"},
+                 {"--timed", "--interval", "00:00:01", "--duration", "00:01:00", "--start", "2099-01-01 00:00:00"},
+                 "Countdown", 130, "Countdown"}),
+    [](const ::testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
+
+TEST(RecordCli, AReadOnlyDatabaseIsRefusedBeforeTheInstrumentIsReached)
+{
+    SimProcess sim({"--sweep-ms", "1"});
+    ASSERT_TRUE(sim.Start());
+    QTemporaryDir dir;
+    const QString db = dir.filePath("run.zvd");
+    Database created;
+    created.CreateDatabase(db);
+    ASSERT_TRUE(QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const CliResult r = RunCli({"record", "--db", db, "--port", sim.Device(), "--single"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("The database is read only. No records can be stored in it.\n\"%1\" cannot be written.")
+                                   .arg(db))) << r.err.toStdString();
+    EXPECT_EQ(Received(sim), QStringList());
+    EXPECT_TRUE(QDir(created.DataDirectory()).isEmpty());
 }
 
 struct UsageCase {

@@ -1,10 +1,13 @@
 // Recording runs against the virtual instrument: single records, the two
 // conditional modes with the record limit, time-controlled runs on a clock
-// the test moves, the programmed start, Stop, the instrument's own store and
-// a database that cannot be written.
+// the test moves, the programmed start, Stop, the instrument's own store, a
+// database that cannot be written and one whose disk fills up.
+#include "FileSizeLimit.h"
+#include "LockedPath.h"
 #include "StoringFixture.h"
 
 #include "core/Hints.h"
+#include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetLabels.h"
 #include "link/InstrumentLink.h"
@@ -12,9 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -297,90 +297,172 @@ INSTANTIATE_TEST_SUITE_P(Codes, InstrumentStore, ::testing::Values(
     MemoryCase{"418", "Memory full\n(Error 418 - sub index full)."},
     MemoryCase{"419", "Memory full\n(Error 419 - file counter full)."}));
 
-// Makes a folder unwritable, also for the superuser (immutable attribute).
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : m_path(path)
-    {
-        if (geteuid() == 0)
-            m_ok = QProcess::execute("chattr", {"+i", path}) == 0;
-        else
-            m_ok = QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
-    ~ReadOnlyFolder()
-    {
-        if (geteuid() == 0)
-            QProcess::execute("chattr", {"-i", m_path});
-        else
-            QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool Ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
+// What a database that cannot take records is, and the path its refusal names.
+struct ReadOnlyCase {
+    const char* name;
+    enum { IndexFile, IndexFolder, DataFolder, Document } what;
 };
 
-TEST(StoringSessionSim, DatabaseFailureStopsTheRunAndLeavesNoPartialFile)
+void PrintTo(const ReadOnlyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadOnlyDatabase : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyDatabase, RecordingIsRefusedBeforeAnythingIsMeasured)
 {
     StoringFixture f({"--sweep-ms", "1"});
     ASSERT_TRUE(f.StartedSims());
     ASSERT_TRUE(f.ConnectLive());
-    // An earlier run completed one record.
-    ASSERT_TRUE(f.Storing().SaveSingleRecord());
-    ASSERT_TRUE(f.WaitForRunEnd());
-    ASSERT_TRUE(f.WaitForIdle());
-    const QStringList before = f.DatasetFiles();
-    ASSERT_EQ(before.size(), 1);
-
-    ReadOnlyFolder folder(f.DataDirectory());
-    ASSERT_TRUE(folder.Ok()) << "cannot make the data folder read-only";
+    const QString index = f.Data().IndexPath();
+    QString named;
+    std::unique_ptr<LockedPath> locked;
+    switch (GetParam().what) {
+    case ReadOnlyCase::IndexFile:
+        ASSERT_TRUE(QFile::setPermissions(index, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        named = index;
+        break;
+    case ReadOnlyCase::IndexFolder:
+        named = QFileInfo(index).absolutePath();
+        locked = std::make_unique<LockedPath>(named);
+        break;
+    case ReadOnlyCase::DataFolder:
+        named = f.DataDirectory();
+        locked = std::make_unique<LockedPath>(named);
+        break;
+    case ReadOnlyCase::Document:
+        f.Storing().SetDatabase([&f] { return &f.Data(); }, [] { return true; });
+        named = index;
+        break;
+    }
+    if (locked)
+        ASSERT_TRUE(locked->Ok()) << "cannot make " << named.toStdString() << " read-only";
+    const QString refusal = QStringLiteral("The database is read only. No records can be stored in it.\n"
+                                           "\"%1\" cannot be written.").arg(named);
     StoringOptions options = f.Storing().Options();
     options.storingType = StoringOptions::TimeControlled;
     options.asOftenAsPossible = true;
     options.durationSeconds = 60;
     f.Storing().SetOptions(options);
+    f.Mark();
+    EXPECT_FALSE(f.Storing().StartNow());
+    EXPECT_FALSE(f.Storing().SaveSingleRecord());
+    options.startDate = f.now.addSecs(60);
+    f.Storing().SetOptions(options);
+    EXPECT_FALSE(f.Storing().ProgrammedStart());
+    EXPECT_EQ(f.prompt.texts, QStringList({refusal, refusal, refusal}));
+    EXPECT_EQ(f.Storing().CurrentPhase(), StoringSession::Phase::Idle);
+    ASSERT_TRUE(f.WaitForIdle());
+    EXPECT_FALSE(f.SinceMark().contains("SWP_COUNT?")) << f.SinceMark().join(' ').toStdString();
+    EXPECT_TRUE(f.DatasetFiles().isEmpty());
+    EXPECT_EQ(f.Data().Tree().DatasetCount(), 0);
+    QFile::setPermissions(index, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyDatabase,
+                         ::testing::Values(ReadOnlyCase{"IndexFile", ReadOnlyCase::IndexFile},
+                                           ReadOnlyCase{"IndexFolder", ReadOnlyCase::IndexFolder},
+                                           ReadOnlyCase{"DataFolder", ReadOnlyCase::DataFolder},
+                                           ReadOnlyCase{"DocumentOpenedReadOnly", ReadOnlyCase::Document}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return std::string(info.param.name); });
+
+void StartTimedRunAsOftenAsPossible(StoringFixture& f)
+{
+    StoringOptions options = f.Storing().Options();
+    options.storingType = StoringOptions::TimeControlled;
+    options.asOftenAsPossible = true;
+    options.durationSeconds = 3600;
+    f.Storing().SetOptions(options);
     ASSERT_TRUE(f.Storing().StartNow());
-    ASSERT_TRUE(f.WaitForRunEnd());
+}
+
+// Each sub-dataset of the node reads; the count of those that do.
+int ReadableSubDatasets(Database& database, DatasetNode& node)
+{
+    int read = 0;
+    for (int i = 0; i < node.header->SubCount(); ++i) {
+        try {
+            if (database.ReadSubDataset(node, i) != nullptr)
+                ++read;
+        } catch (const CDatasetArchiveException&) {
+        }
+    }
+    return read;
+}
+
+// The disk fills up while a record is written: the run stops with the
+// message, and every record before it stays in the file and the index.
+TEST(StoringSessionSim, AFullDiskStopsTheRunAndKeepsEveryEarlierRecord)
+{
+    StoringFixture f({"--sweep-ms", "1"});
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    StartTimedRunAsOftenAsPossible(f);
+    ASSERT_TRUE(f.WaitForRecords(3));
+    // Nothing is written between here and the limit: the records are
+    // stored on this thread.
+    const int stored = f.Storing().RecordsInRun();
+    const QString file = f.Storing().RunNode()->filePath;
+    const qint64 size = QFileInfo(file).size();
+    {
+        FileSizeLimit full(rlim_t(size + size / stored / 2));
+        ASSERT_TRUE(full.Ok());
+        ASSERT_TRUE(f.WaitForRunEnd());
+    }
     ASSERT_EQ(f.prompt.texts.size(), 1);
-    EXPECT_TRUE(f.prompt.texts[0].startsWith("Unable to")) << f.prompt.texts[0].toStdString();
-    EXPECT_EQ(f.DatasetFiles(), before);
-    EXPECT_EQ(f.Data().Tree().DatasetCount(), 1);
+    EXPECT_TRUE(f.prompt.texts[0].startsWith("Unable to write dataset file")) << f.prompt.texts[0].toStdString();
+    EXPECT_EQ(f.Storing().LastRunEnd(), StoringSession::RunEnd::Failed);
+    EXPECT_EQ(f.Storing().RecordsInRun(), stored);
+    EXPECT_EQ(QFileInfo(file).size(), size);
+    Database reopened;
+    reopened.OpenDatabase(f.Data().IndexPath());
+    ASSERT_EQ(reopened.Tree().DatasetCount(), 1);
+    DatasetNode& node = *reopened.AllDatasets()[0];
+    EXPECT_EQ(node.header->SubCount(), stored);
+    EXPECT_EQ(ReadableSubDatasets(reopened, node), stored);
     EXPECT_TRUE(f.WaitForIdle());
     EXPECT_TRUE(f.Remote().CanStartSequence());
 }
 
-// The record's file is written into the data folder, but the index beside
-// it cannot be saved: the run stops and the file it wrote goes again.
-TEST(StoringSessionSim, IndexFailureAfterTheRecordIsWrittenDeletesItsFile)
+// The record is written into its file, but the index beside it cannot be
+// saved: the run stops with the message and keeps its records; the index
+// on disk names those saved before, the tree all of them.
+TEST(StoringSessionSim, AnIndexThatCannotBeSavedStopsTheRunAndKeepsItsRecords)
 {
     StoringFixture f({"--sweep-ms", "1"});
     ASSERT_TRUE(f.StartedSims());
     ASSERT_TRUE(f.ConnectLive());
-    ASSERT_TRUE(f.Storing().SaveSingleRecord());
-    ASSERT_TRUE(f.WaitForRunEnd());
-    ASSERT_TRUE(f.WaitForIdle());
-    const QStringList before = f.DatasetFiles();
-    ASSERT_EQ(before.size(), 1);
-
     const QString indexFolder = QFileInfo(f.Data().IndexPath()).absolutePath();
     ASSERT_NE(indexFolder, QFileInfo(f.DataDirectory()).absoluteFilePath());
-    ReadOnlyFolder folder(indexFolder);
-    ASSERT_TRUE(folder.Ok()) << "cannot make the index folder read-only";
-    StoringOptions options = f.Storing().Options();
-    options.storingType = StoringOptions::TimeControlled;
-    options.asOftenAsPossible = true;
-    options.durationSeconds = 60;
-    f.Storing().SetOptions(options);
-    ASSERT_TRUE(f.Storing().StartNow());
-    ASSERT_TRUE(f.WaitForRunEnd());
+    StartTimedRunAsOftenAsPossible(f);
+    ASSERT_TRUE(f.WaitForRecords(2));
+    const int saved = f.Storing().RecordsInRun();
+    {
+        LockedPath folder(indexFolder);
+        ASSERT_TRUE(folder.Ok()) << "cannot make the index folder read-only";
+        ASSERT_TRUE(f.WaitForRunEnd());
+    }
     ASSERT_EQ(f.prompt.texts.size(), 1);
     EXPECT_EQ(f.prompt.texts[0], "Unable to open temporary file.");
-    EXPECT_EQ(f.DatasetFiles(), before);
-    EXPECT_EQ(f.Data().Tree().DatasetCount(), 1);
-    EXPECT_EQ(f.Storing().RunNode(), nullptr);
+    EXPECT_EQ(f.Storing().LastRunEnd(), StoringSession::RunEnd::Failed);
+    EXPECT_EQ(f.Storing().RecordsInRun(), saved + 1);
+    ASSERT_NE(f.Storing().RunNode(), nullptr);
+    EXPECT_EQ(f.Storing().RunNode()->header->SubCount(), saved + 1);
+    EXPECT_EQ(ReadableSubDatasets(f.Data(), *f.Storing().RunNode()), saved + 1);
+    EXPECT_EQ(f.DatasetFiles().size(), 1);
+
+    Database reopened;
+    reopened.OpenDatabase(f.Data().IndexPath());
+    ASSERT_EQ(reopened.Tree().DatasetCount(), 1);
+    EXPECT_EQ(reopened.AllDatasets()[0]->header->SubCount(), saved);
+    EXPECT_EQ(ReadableSubDatasets(reopened, *reopened.AllDatasets()[0]), saved);
+    // The next save of the index names the last record too.
+    f.Data().SaveIndex();
+    Database after;
+    after.OpenDatabase(f.Data().IndexPath());
+    EXPECT_EQ(after.AllDatasets()[0]->header->SubCount(), saved + 1);
     EXPECT_TRUE(f.WaitForIdle());
-    EXPECT_TRUE(f.Remote().CanStartSequence());
 }
 
 TEST(StoringSessionSim, StopClearsTheRunAndTheLiveHistory)

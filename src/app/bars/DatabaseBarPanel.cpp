@@ -29,7 +29,8 @@ public:
             return false;
         DatabaseDocument* database = context.database;
         // Recordings go into the open database, whichever it is at the time.
-        SharedStoringSession(context.remote).SetDatabase([database] { return &database->Doc().Data(); });
+        SharedStoringSession(context.remote).SetDatabase([database] { return &database->Doc().Data(); },
+                                                         [database] { return database->Doc().IsReadOnly(); });
         m_bar = new CDatabaseBarDlg(database->Doc(), *display, [database] { return database->Idle(); }, &dock);
         dock.setWidget(m_bar);
         return true;
