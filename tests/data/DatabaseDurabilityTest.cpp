@@ -53,6 +53,11 @@ struct FullDiskCase {
     int storedBefore;
 };
 
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
 
 TEST_P(FullDisk, AWriteThatFailsHalfWayLeavesOnlyWholeSubDatasets)
@@ -122,6 +127,7 @@ TEST(DatabaseDeletion, AnIndexThatCannotBeSavedKeepsTheFilesAndTheTree)
     DatasetNode& second = db.AddDataset(QStringLiteral("B"), HeaderOf(*b), *b);
     DatasetNode& third = db.AddDataset(QStringLiteral("B"), HeaderOf(*c), *c);
     db.SaveIndex();
+    const QStringList paths{first.filePath, second.filePath, third.filePath};
     first.selected = true;
     second.selected = true;
     {
@@ -130,11 +136,14 @@ TEST(DatabaseDeletion, AnIndexThatCannotBeSavedKeepsTheFilesAndTheTree)
         EXPECT_TRUE(MessageOf([&] { db.DeleteDatasets(); }).has_value());
     }
     // Nothing went: the files, the devices and datasets in their order.
-    EXPECT_TRUE(QFileInfo::exists(first.filePath));
-    EXPECT_TRUE(QFileInfo::exists(second.filePath));
+    for (const QString& path : paths)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     ASSERT_EQ(db.Tree().Devices().size(), 2u);
     EXPECT_EQ(db.Tree().Devices()[0]->device.SerialNumber(), QStringLiteral("A"));
-    EXPECT_EQ(db.AllDatasets(), (std::vector<DatasetNode*>{&first, &second, &third}));
+    QStringList order;
+    for (DatasetNode* node : db.AllDatasets())
+        order << node->filePath;
+    EXPECT_EQ(order, paths);
     Database reopened;
     reopened.OpenDatabase(index);
     for (DatasetNode* node : reopened.AllDatasets())
@@ -142,9 +151,8 @@ TEST(DatabaseDeletion, AnIndexThatCannotBeSavedKeepsTheFilesAndTheTree)
     EXPECT_EQ(reopened.Tree().DatasetCount(), 3);
 
     // Saved, the deletion goes through.
-    const QString gone = second.filePath;
     EXPECT_TRUE(db.DeleteDatasets());
-    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_FALSE(QFileInfo::exists(paths[1]));
     Database after;
     after.OpenDatabase(index);
     ASSERT_EQ(after.Tree().DatasetCount(), 1);

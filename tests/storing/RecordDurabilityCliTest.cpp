@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
+#include "data/DatasetFile.h"
 #include "data/DatasetFileName.h"
 
 #include <QDir>
@@ -137,8 +138,9 @@ TEST(RecordDurability, KilledAtRandomMomentsKeepsEveryCompletedRecord)
     ASSERT_NO_THROW(rebuilt.RebuildIndexAt(db));
     for (DatasetNode* node : rebuilt.AllDatasets()) {
         const QString name = QFileInfo(node->filePath).fileName();
-        if (subsOf.count(name) > 0)
+        if (subsOf.count(name) > 0) {
             EXPECT_GE(node->header->SubCount(), subsOf[name]) << name.toStdString();
+        }
         subsOf.erase(name);
     }
     EXPECT_TRUE(subsOf.empty()) << subsOf.begin()->first.toStdString() << " was not found again";

@@ -336,8 +336,9 @@ TEST_P(ReadOnlyDatabase, RecordingIsRefusedBeforeAnythingIsMeasured)
         named = index;
         break;
     }
-    if (locked)
+    if (locked) {
         ASSERT_TRUE(locked->Ok()) << "cannot make " << named.toStdString() << " read-only";
+    }
     const QString refusal = QStringLiteral("The database is read only. No records can be stored in it.\n"
                                            "\"%1\" cannot be written.").arg(named);
     StoringOptions options = f.Storing().Options();
