@@ -143,7 +143,10 @@ TEST(RecordDurability, KilledAtRandomMomentsKeepsEveryCompletedRecord)
         }
         subsOf.erase(name);
     }
-    EXPECT_TRUE(subsOf.empty()) << subsOf.begin()->first.toStdString() << " was not found again";
+    QStringList notFoundAgain;
+    for (const auto& [name, subs] : subsOf)
+        notFoundAgain << name;
+    EXPECT_EQ(notFoundAgain, QStringList());
 }
 
 TEST(RecordDurability, ADiskThatFillsUpStopsTheRunAndKeepsEveryEarlierRecord)
