@@ -50,8 +50,8 @@ int RemoveMovedRows(CAbstractConfigDoc& source, ConfigTableType type, QList<int>
 
 // "Cut": `copy` places the objects of the rows (on the clipboard); only when
 // it reports success do they leave the document, and never a read-only one.
-// A copy that throws ArchiveError or runs out of memory counts as failed. Returns whether the rows
-// were removed.
+// A copy that throws ArchiveError or runs out of memory counts as failed.
+// Returns whether the rows were removed.
 using CopyObjects = std::function<bool(const std::vector<const ConfigItem*>& items)>;
 bool CutRows(CAbstractConfigDoc& document, ConfigTableType type, const QList<int>& rows, const CopyObjects& copy);
 

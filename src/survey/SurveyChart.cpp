@@ -183,6 +183,7 @@ QString SurveyChartSvg(const SurveyChart& original, int width, int height)
     generator.setSize(QSize(width, height));
     generator.setViewBox(QRect(0, 0, width, height));
     // The title element is written below: the generator does not escape it.
+    generator.setTitle(QString());
     generator.setDescription(QString());
     {
         QPainter painter(&generator);

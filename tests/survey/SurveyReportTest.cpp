@@ -344,6 +344,8 @@ TEST_F(SurveyReportTest, HtmlAndChartsStayWellFormedWhateverTheTexts)
     EXPECT_TRUE(html.text.contains(shown)) << qPrintable(html.text.left(400));
     EXPECT_GE(svgTexts.count(shown), charts) << qPrintable(svgTexts.join('|'));
     EXPECT_TRUE(svgTexts.contains(QStringLiteral("xy"))) << qPrintable(svgTexts.join('|'));
+    // One title per chart: the chart's own.
+    EXPECT_EQ(QString::fromUtf8(page).count(QStringLiteral("<title>")), 1 + charts);
 }
 
 // Charts of ranges at the edges of what a double holds: drawing ends, and
