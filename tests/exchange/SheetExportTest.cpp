@@ -178,8 +178,14 @@ TEST_F(SheetExportTest, OldWorkbookSurvivesAFailedExportAndGoesOnSuccess)
 
     cancel = false;
     exporter.SetProgress({});
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
     ASSERT_TRUE(exporter.ExportSheet(path)) << exporter.ErrorText().toStdString();
     EXPECT_TRUE(content().startsWith("PK"));
+    // The "user" flags mirror the owner's for whoever runs the test.
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(path) & ~user, shared);
     EXPECT_EQ(ReadWorkbook(path)["names"].toArray(), QJsonArray({"1,1", "1,2"}));
     EXPECT_EQ(QDir(dir.path()).entryList({"out.xlsx*"}, QDir::Files), QStringList({"out.xlsx"}));
 }

@@ -134,6 +134,11 @@ public:
         const QString finished = m_staging.fileName();
         if (!SyncToDisk(finished))
             return false;
+        // The staging file is private to its owner; the workbook gets the
+        // old one's permissions, or those of an ordinary new file.
+        m_staging.setPermissions(QFile::exists(target) ? QFile::permissions(target)
+                                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         if (ReplaceHook())
             ReplaceHook()(finished);
         // One rename puts the new workbook in the old one's place: the
