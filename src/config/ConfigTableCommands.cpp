@@ -1,10 +1,13 @@
 // The object commands of the configuration editor on the document tables.
 #include "config/ConfigTableCommands.h"
 
+#include "config/ArchiveError.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 
 namespace zev {
 
@@ -77,6 +80,41 @@ AppendResult AppendClones(CAbstractConfigDoc& document, ConfigTableType type,
     if (result.added > 0)
         document.SetModified(true);
     return result;
+}
+
+int RemoveMovedRows(CAbstractConfigDoc& source, ConfigTableType type, QList<int> rows, int taken)
+{
+    if (source.IsReadOnly() || taken <= 0)
+        return 0;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](int row) { return row < 0 || row >= source.ItemCount(type); }),
+               rows.end());
+    const QList<int> moved = rows.mid(0, std::min<qsizetype>(taken, rows.size()));
+    DeleteRows(source, type, moved);
+    return int(moved.size());
+}
+
+bool CutRows(CAbstractConfigDoc& document, ConfigTableType type, const QList<int>& rows, const CopyObjects& copy)
+{
+    if (document.IsReadOnly() || rows.isEmpty() || !copy)
+        return false;
+    const std::vector<const ConfigItem*> items = SelectedItems(document, type, rows);
+    if (items.empty())
+        return false;
+    bool copied = false;
+    try {
+        copied = copy(items);
+    } catch (const ArchiveError&) {
+        copied = false;
+    } catch (const std::bad_alloc&) {
+        copied = false;
+    }
+    if (!copied)
+        return false;
+    DeleteRows(document, type, rows);
+    return true;
 }
 
 QString LimitReachedMessage(int limit)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace zev {
@@ -39,6 +40,20 @@ AppendResult AppendClones(CAbstractConfigDoc& document, ConfigTableType type,
                           const std::vector<const ConfigItem*>& items);
 // "Unable to insert all items.\nThe maximum limit was reached (%d)."
 QString LimitReachedMessage(int limit);
+
+// A drag with the move effect put `taken` of the dragged `rows` into the
+// other document. The target takes the objects in row order and stops at its
+// limit, so the first `taken` rows are the ones it holds now: only those
+// leave the source. A read-only source keeps everything. Returns the number
+// of rows removed.
+int RemoveMovedRows(CAbstractConfigDoc& source, ConfigTableType type, QList<int> rows, int taken);
+
+// "Cut": `copy` places the objects of the rows (on the clipboard); only when
+// it reports success do they leave the document, and never a read-only one.
+// A copy that throws ArchiveError or runs out of memory counts as failed.
+// Returns whether the rows were removed.
+using CopyObjects = std::function<bool(const std::vector<const ConfigItem*>& items)>;
+bool CutRows(CAbstractConfigDoc& document, ConfigTableType type, const QList<int>& rows, const CopyObjects& copy);
 
 std::vector<const ConfigItem*> SelectedItems(const CAbstractConfigDoc& document, ConfigTableType type,
                                              const QList<int>& rows);

@@ -119,10 +119,14 @@ TimeAxis MakeTimeAxis(double minimum, double maximum, int divisions)
     TimeAxis axis;
     axis.minutes = std::fabs(minimum) > kMinutesFrom;
     axis.title = Tr("Time [%1]").arg(axis.minutes ? QStringLiteral("min") : QStringLiteral("s"));
+    // A window that is not finite has no ticks to show.
+    if (!std::isfinite(minimum) || !std::isfinite(maximum))
+        return axis;
     divisions = std::max(1, divisions);
-    const double step = (maximum - minimum) / divisions;
     for (int k = 0; k <= divisions; ++k) {
-        const double tick = minimum + k * step;
+        // Weighted ends, so no span of huge values overflows.
+        const double share = double(k) / divisions;
+        const double tick = minimum * (1.0 - share) + maximum * share;
         axis.ticks << tick;
         axis.labels << QString::asprintf("%.*f", 2, axis.minutes ? tick / 60.0 : tick);
     }

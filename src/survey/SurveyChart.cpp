@@ -1,6 +1,7 @@
 #include "survey/SurveyChart.h"
 
 #include "report/sections/ChartTicks.h"
+#include "survey/XmlCharacters.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace zev {
@@ -20,9 +22,14 @@ struct Range {
     double max = 1.0;
 };
 
-// The values' range with a little room; a flat range is widened around it.
-Range RangeOf(const QList<double>& values, bool fromZero)
+// The range of the finite values with a little room; a flat range is
+// widened around it.
+Range RangeOf(const QList<double>& all, bool fromZero)
 {
+    QList<double> values;
+    for (double value : all)
+        if (std::isfinite(value))
+            values << value;
     if (values.isEmpty())
         return {};
     auto [low, high] = std::minmax_element(values.begin(), values.end());
@@ -34,10 +41,10 @@ Range RangeOf(const QList<double>& values, bool fromZero)
     }
     if (!(max > min)) {
         const double pad = std::max(std::fabs(max) * 0.1, 1.0);
-        return {min - pad, max + pad};
+        return {std::max(min - pad, -DBL_MAX), std::min(max + pad, DBL_MAX)};
     }
-    const double pad = (max - min) * 0.05;
-    return {fromZero && min == 0.0 ? 0.0 : min - pad, max + pad};
+    const double pad = (max / 2.0 - min / 2.0) * 0.1;
+    return {fromZero && min == 0.0 ? 0.0 : std::max(min - pad, -DBL_MAX), std::min(max + pad, DBL_MAX)};
 }
 
 QString AxisText(double value, bool frequency, const QString& unit)
@@ -93,8 +100,13 @@ void PaintSurveyChart(QPainter& painter, const QRectF& target, const SurveyChart
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(AxisText(tick, false, chart.unitKeyword)));
     const QRectF plot(target.left() + labelWidth + line * 1.5, target.top() + line * 1.4,
                       target.width() - labelWidth - line * 2.0, target.height() - line * 4.0);
-    const auto toX = [&](double x) { return plot.left() + (x - xRange.min) / (xRange.max - xRange.min) * plot.width(); };
-    const auto toY = [&](double y) { return plot.bottom() - (y - yRange.min) / (yRange.max - yRange.min) * plot.height(); };
+    // In halves, so ranges as wide as a double holds do not overflow.
+    const auto toX = [&](double x) {
+        return plot.left() + (x / 2.0 - xRange.min / 2.0) / (xRange.max / 2.0 - xRange.min / 2.0) * plot.width();
+    };
+    const auto toY = [&](double y) {
+        return plot.bottom() - (y / 2.0 - yRange.min / 2.0) / (yRange.max / 2.0 - yRange.min / 2.0) * plot.height();
+    };
 
     painter.setPen(Qt::black);
     painter.drawText(QRectF(target.left(), target.top(), target.width(), line), Qt::AlignHCenter | Qt::AlignTop,
@@ -153,15 +165,25 @@ std::shared_ptr<const ReportPicture> SurveyChartPicture(SurveyChart chart)
     return std::make_shared<ChartPicture>(std::move(chart));
 }
 
-QString SurveyChartSvg(const SurveyChart& chart, int width, int height)
+QString SurveyChartSvg(const SurveyChart& original, int width, int height)
 {
+    // The SVG writer escapes markup but passes every other character on;
+    // a label with a control character would leave the page unreadable.
+    // Labels are single lines, so a carriage return goes too.
+    const auto clean = [](const QString& text) { return XmlCharacters(text).remove(QLatin1Char('\r')); };
+    SurveyChart chart = original;
+    for (QString* text : {&chart.title, &chart.xLabel, &chart.yLabel, &chart.unitKeyword})
+        *text = clean(*text);
+    for (QString& label : chart.barLabels)
+        label = clean(label);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(width, height));
     generator.setViewBox(QRect(0, 0, width, height));
-    generator.setTitle(chart.title);
+    // The title element is written below: the generator does not escape it.
+    generator.setTitle(QString());
     generator.setDescription(QString());
     {
         QPainter painter(&generator);
@@ -171,7 +193,14 @@ QString SurveyChartSvg(const SurveyChart& chart, int width, int height)
     QString svg = QString::fromUtf8(buffer.data());
     // Inline in a page: the element without its XML declaration.
     const qsizetype start = svg.indexOf(QLatin1String("<svg"));
-    return start >= 0 ? svg.mid(start).trimmed() : svg;
+    if (start < 0)
+        return svg;
+    svg = svg.mid(start).trimmed();
+    svg.remove(QLatin1String("<title></title>"));
+    const qsizetype tagEnd = svg.indexOf(QLatin1Char('>'));
+    if (tagEnd > 0 && !chart.title.isEmpty())
+        svg.insert(tagEnd + 1, QStringLiteral("\n<title>%1</title>").arg(chart.title.toHtmlEscaped()));
+    return svg;
 }
 
 } // namespace zev

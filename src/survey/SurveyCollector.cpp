@@ -34,20 +34,12 @@ QByteArray FileBytes(const QString& path)
 
 } // namespace
 
-std::vector<SurveyChoice> DefaultSurveyChoice(Database& database)
+std::vector<SurveyChoice> CompleteSurveyChoice(Database& database)
 {
     std::vector<SurveyChoice> choices;
-    bool anySelected = false;
-    for (const auto& device : database.Tree().Devices())
-        anySelected = anySelected || device->selected;
     int row = 0;
-    for (const auto& device : database.Tree().Devices()) {
-        for (const auto& dataset : device->datasets) {
-            ++row;
-            if (device->selected || !anySelected)
-                choices.push_back({row, dataset.get()});
-        }
-    }
+    for (DatasetNode* node : database.AllDatasets())
+        choices.push_back({++row, node});
     return choices;
 }
 

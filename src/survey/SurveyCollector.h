@@ -18,8 +18,10 @@ struct SurveyChoice {
     DatasetNode* node = nullptr;
 };
 
-// The datasets of the selected devices, or of every device when none is selected.
-std::vector<SurveyChoice> DefaultSurveyChoice(Database& database);
+// Every dataset of every device, in the database's order: the whole
+// database. The selection flags (which earlier exports and wizards leave
+// behind) play no part.
+std::vector<SurveyChoice> CompleteSurveyChoice(Database& database);
 // The datasets of the given rows (as `db list` counts them, from 1); rows
 // outside the database are left out and returned in `badRows`.
 std::vector<SurveyChoice> SurveyChoiceOfRows(Database& database, const QList<int>& rows, QList<int>& badRows);

@@ -4,6 +4,7 @@
 #include "core/UserLanguage.h"
 #include "survey/SurveyChart.h"
 #include "survey/SurveyFile.h"
+#include "survey/XmlCharacters.h"
 
 namespace zev {
 namespace {
@@ -17,16 +18,12 @@ const char* const kStyle =
     "th{background:#eee}tr.marked td{background:#fde2e2;font-weight:bold}"
     "svg{max-width:100%;height:auto;display:block}";
 
-// Text as XHTML character data: markup characters escaped, control
-// characters (which XML does not allow) dropped.
+// Text as XHTML character data: markup characters escaped, characters that
+// XML does not allow dropped (a carriage return too: the page's lines end
+// in line feeds).
 QString Escape(const QString& text)
 {
-    QString clean;
-    clean.reserve(text.size());
-    for (QChar c : text)
-        if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
-            clean += c;
-    return clean.toHtmlEscaped();
+    return XmlCharacters(text).remove(QLatin1Char('\r')).toHtmlEscaped();
 }
 
 void Element(QString& out, const char* tag, const QString& text)

@@ -24,7 +24,10 @@ QString SurveyHtml(const SurveyReport& survey);
 QString WriteSurveyHtml(const SurveyReport& survey, const QString& path);
 
 // The summary table as comma-separated values (UTF-8, point as the
-// decimal separator, fields with separators or quotes quoted).
+// decimal separator, fields with separators, quotes or line breaks quoted).
+// A text cell that a spreadsheet would take for a formula (it starts with
+// "=", "+", "-", "@", a tab or a carriage return) is quoted and starts with
+// a single quote; numbers stay as they are.
 QString SurveyCsv(const SurveyReport& survey);
 QString WriteSurveyCsv(const SurveyReport& survey, const QString& path);
 

@@ -1,6 +1,7 @@
 // The editor's object commands, property edits, entry grid texts and the
 // table import, on real documents and files.
 #include "config/AntennaItem.h"
+#include "config/ArchiveError.h"
 #include "config/ConfigEditing.h"
 #include "config/ConfigTableCommands.h"
 #include "config/StandardItem.h"
@@ -130,6 +131,84 @@ TEST(ConfigEditorTest, DeleteRowsRemovesTheSelection)
     DeleteRows(library, ConfigTableType::Cables, {3, 1});
     EXPECT_EQ(Names(library, ConfigTableType::Cables), QStringList({"A", "C"}));
     EXPECT_TRUE(library.IsModified());
+}
+
+// A document loaded from a write-protected file, holding cables A..D.
+std::unique_ptr<CLibraryDoc> ReadOnlyLibrary(const QTemporaryDir& dir)
+{
+    CLibraryDoc source;
+    for (const char* name : {"A", "B", "C", "D"})
+        source.AddItem(Cable(QString::fromLatin1(name)));
+    const QString path = dir.filePath("locked.zvl");
+    source.Save(path);
+    EXPECT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    auto library = std::make_unique<CLibraryDoc>();
+    library->Load(path);
+    EXPECT_TRUE(library->IsReadOnly());
+    return library;
+}
+
+TEST(ConfigEditorTest, MovedRowsLeaveTheSourceOnlyAsFarAsTheTargetTookThem)
+{
+    struct Case {
+        QList<int> dragged;
+        int taken;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {{3, 1, 0}, 3, {"C"}},
+        {{3, 1, 0}, 2, {"C", "D"}},   // the target took rows 0 and 1, in row order
+        {{3, 1, 0}, 0, {"A", "B", "C", "D"}},
+        {{2, 2, 9}, 5, {"A", "B", "D"}},  // a row twice or out of range counts once or not at all
+    };
+    for (const Case& c : cases) {
+        CLibraryDoc library;
+        for (const char* name : {"A", "B", "C", "D"})
+            library.AddItem(Cable(QString::fromLatin1(name)));
+        library.SetModified(false);
+        const int removed = RemoveMovedRows(library, ConfigTableType::Cables, c.dragged, c.taken);
+        EXPECT_EQ(Names(library, ConfigTableType::Cables), c.left) << c.taken;
+        EXPECT_EQ(removed, 4 - c.left.size());
+        EXPECT_EQ(library.IsModified(), removed > 0);
+    }
+    QTemporaryDir dir;
+    auto locked = ReadOnlyLibrary(dir);
+    EXPECT_EQ(RemoveMovedRows(*locked, ConfigTableType::Cables, {0, 1}, 2), 0);
+    EXPECT_EQ(Names(*locked, ConfigTableType::Cables), QStringList({"A", "B", "C", "D"}));
+}
+
+TEST(ConfigEditorTest, CutRemovesOnlyWhatWasCopied)
+{
+    enum class Copy { Placed, Refused, Throws };
+    struct Case {
+        Copy copy;
+        QStringList left;
+    };
+    for (const Case& c : {Case{Copy::Placed, {"B", "D"}}, Case{Copy::Refused, {"A", "B", "C", "D"}},
+                          Case{Copy::Throws, {"A", "B", "C", "D"}}}) {
+        CConfigDoc config;
+        for (const char* name : {"A", "B", "C", "D"})
+            config.AddItem(Cable(QString::fromLatin1(name)));
+        config.SetModified(false);
+        QStringList copied;
+        const bool removed = CutRows(config, ConfigTableType::Cables, {2, 0}, [&](const auto& items) {
+            for (const ConfigItem* item : items)
+                copied << item->UniqueName().ToText();
+            if (c.copy == Copy::Throws)
+                throw ArchiveError(ArchiveError::Cause::BadIndex);
+            return c.copy == Copy::Placed;
+        });
+        EXPECT_EQ(copied, QStringList({"A", "C"}));
+        EXPECT_EQ(removed, c.copy == Copy::Placed);
+        EXPECT_EQ(Names(config, ConfigTableType::Cables), c.left);
+        EXPECT_EQ(config.IsModified(), removed);
+    }
+    QTemporaryDir dir;
+    auto locked = ReadOnlyLibrary(dir);
+    bool asked = false;
+    EXPECT_FALSE(CutRows(*locked, ConfigTableType::Cables, {0}, [&](const auto&) { return asked = true; }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(locked->ItemCount(ConfigTableType::Cables), 4);
 }
 
 TEST(ConfigEditorTest, TableImportFileGivesTheRowsTheObjectAccepts)

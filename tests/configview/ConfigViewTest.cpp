@@ -192,6 +192,94 @@ TEST_F(ConfigViewTest, DragFromLibraryToConfigurationCopiesOrMoves)
     EXPECT_EQ(ListTexts(v.LibraryPane()), QStringList({"Spare 1", "Spare 3"}));
 }
 
+// A drag that moves objects: the source loses only what the target took,
+// nothing when the source is read-only, and nothing when the objects came
+// from anywhere but the other pane.
+TEST_F(ConfigViewTest, DragMoveTakesOutOnlyWhatTheTargetTook)
+{
+    struct Case {
+        const char* name;
+        int configHas;
+        bool readOnlySource;
+        bool fromOtherPane;
+        QStringList sourceAfter;
+        int configAfter;
+        QStringList asked;
+    };
+    const QString limit = "Unable to insert all items.\nThe maximum limit was reached (20).";
+    const Case cases[] = {
+        {"all fit", 0, false, true, {}, 3, {}},
+        {"one fits", 19, false, true, {"Spare 2", "Spare 3"}, 20, {limit}},
+        {"none fits", 20, false, true, {"Spare 1", "Spare 2", "Spare 3"}, 20, {limit}},
+        {"read-only source", 0, true, true, {"Spare 1", "Spare 2", "Spare 3"}, 3, {}},
+        {"another window", 0, false, false, {"Spare 1", "Spare 2", "Spare 3"}, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CConfigDoc target;
+        CLibraryDoc source;
+        CAbstractConfigDoc::Pair(target, source);
+        Fill<CableItem>(target, "Line", c.configHas);
+        Fill<CableItem>(source, "Spare", 3);
+        if (c.readOnlySource) {
+            const QString path = dir.filePath("locked.zvl");
+            source.Save(path);
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            source.Load(path);
+            ASSERT_TRUE(source.IsReadOnly());
+        }
+        source.SetModified(false);
+        target.SetActiveTab(int(ConfigTableType::Cables));
+        source.SetActiveTab(int(ConfigTableType::Cables));
+        test::ScriptedPrompt answers;
+        CConfigView v(target, source, answers);
+        v.LibraryPane().SelectRows({0, 1, 2});
+        std::unique_ptr<QMimeData> data;
+        if (c.fromOtherPane) {
+            data.reset(v.LibraryPane().ObjectList()->makeDragData());
+        } else {
+            // The same objects dragged out of another window of the program.
+            CConfigView elsewhere(target, source, answers);
+            elsewhere.LibraryPane().SelectRows({0, 1, 2});
+            data.reset(elsewhere.LibraryPane().ObjectList()->makeDragData());
+        }
+        ASSERT_NE(data, nullptr);
+        QWidget* viewport = v.ConfigurationPane().ObjectList()->viewport();
+        QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+
+        EXPECT_EQ(target.ItemCount(ConfigTableType::Cables), c.configAfter);
+        EXPECT_EQ(ListTexts(v.LibraryPane()), c.sourceAfter);
+        EXPECT_EQ(source.ItemCount(ConfigTableType::Cables), c.sourceAfter.size());
+        EXPECT_EQ(source.IsModified(), c.sourceAfter.size() < 3);
+        EXPECT_EQ(answers.asked, c.asked);
+    }
+}
+
+TEST_F(ConfigViewTest, CutKeepsTheObjectsWhenTheClipboardRefusesThem)
+{
+    Fill<CableItem>(config, "Line", 3);
+    config.SetActiveTab(int(ConfigTableType::Cables));
+    config.SetModified(false);
+    CConfigView& v = View();
+    int offered = 0;
+    v.Hooks().placeOnClipboard = [&](QMimeData* data) {
+        delete data;
+        ++offered;
+        return false;
+    };
+    v.FocusPane(false);
+    v.ConfigurationPane().SelectRows({0, 2});
+    v.Cut();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(ListTexts(v.ConfigurationPane()), QStringList({"Line 1", "Line 2", "Line 3"}));
+    EXPECT_FALSE(config.IsModified());
+    EXPECT_EQ(prompt.texts, QStringList({"Unable to continue current task due to an internal error."}));
+}
+
 TEST_F(ConfigViewTest, TableImportWithSemicolonAddsTwoPoints)
 {
     QTemporaryDir dir;

@@ -142,5 +142,53 @@ TEST_F(SheetExportTest, UnwritableTargetFailsAndCancelLeavesNoWorkbook)
     EXPECT_EQ(QDir(dir.path()).entryList({"out.xlsx*"}, QDir::Files), QStringList());
 }
 
+// An existing workbook stays whole until a complete new one replaces it:
+// a failure at any step before, the last one included, leaves it as it was.
+TEST_F(SheetExportTest, OldWorkbookSurvivesAFailedExportAndGoesOnSuccess)
+{
+    AddSample(db, "A", TypeSpec, 2);
+    const QString path = dir.filePath("out.xlsx");
+    const QByteArray old("the previous workbook");
+    const auto writeOld = [&] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    };
+    const auto content = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    writeOld();
+    DatasetExporter exporter(ExportOptions{true, "", ".", "", "", false}, db, prompt);
+
+    // The finished workbook vanishes before it takes the target's place.
+    SetSheetReplaceHookForTesting([](const QString& finished) { QFile::remove(finished); });
+    EXPECT_FALSE(exporter.ExportSheet(path));
+    SetSheetReplaceHookForTesting({});
+    EXPECT_FALSE(exporter.ErrorText().isEmpty());
+    EXPECT_EQ(content(), old);
+
+    // Cancelled half way.
+    std::atomic_bool cancel{false};
+    exporter.SetCancelFlag(&cancel);
+    exporter.SetProgress([&](int code, int, const QString&) { cancel = cancel || code == ExportSubWritten; });
+    EXPECT_FALSE(exporter.ExportSheet(path));
+    EXPECT_EQ(content(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList({"out.xlsx*"}, QDir::Files), QStringList({"out.xlsx"}));
+
+    cancel = false;
+    exporter.SetProgress({});
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    ASSERT_TRUE(exporter.ExportSheet(path)) << exporter.ErrorText().toStdString();
+    EXPECT_TRUE(content().startsWith("PK"));
+    // The "user" flags mirror the owner's for whoever runs the test.
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(path) & ~user, shared);
+    EXPECT_EQ(ReadWorkbook(path)["names"].toArray(), QJsonArray({"1,1", "1,2"}));
+    EXPECT_EQ(QDir(dir.path()).entryList({"out.xlsx*"}, QDir::Files), QStringList({"out.xlsx"}));
+}
+
 } // namespace
 } // namespace zev::test

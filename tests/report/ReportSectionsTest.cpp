@@ -12,6 +12,8 @@
 #include "report/sections/SpectrumChartPicture.h"
 #include "config/FieldText.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -304,6 +306,22 @@ TEST(ReportSectionsTest, PrintDateFollowsTheDisplayDateFormat)
     const qsizetype date = texts.indexOf(QStringLiteral("Date"), texts.indexOf(QStringLiteral("2. General")));
     ASSERT_GT(date, 0);
     EXPECT_EQ(texts.value(date + 1), QStringLiteral("2007-03-12"));
+}
+
+// A stored Fmin far above any instrument's range with a span of a few hertz,
+// or less than a double resolves there: the chart is drawn all the same.
+TEST(ReportSectionsTest, SpectrumChartOfAnExtremeFrequencyRangeIsDrawn)
+{
+    for (double resolution : {1.0, 8.0, 1e-300}) {
+        CDisplayModel model;
+        model.SetStoredDataset(test::MakeSpectrum({-90, -50, -60}, 1e17, resolution), CDisplaySettings());
+        const SpectrumChartPicture picture(model, nullptr);
+        EXPECT_GT(picture.TracePointCount(), 0) << resolution;
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        picture.Paint(painter, QRectF(0, 0, 400, 300));
+    }
 }
 
 struct ReductionCase {

@@ -7,8 +7,11 @@
 #include "SurveyDatabase.h"
 
 #include "data/Database.h"
+#include "data/DatasetData.h"
 #include "data/DatasetHeader.h"
+#include "data/DatasetText.h"
 #include "report/CEasyReport.h"
+#include "survey/SurveyChart.h"
 #include "survey/SurveyRun.h"
 #include "survey/SurveyWriters.h"
 
@@ -16,8 +19,12 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <limits>
 
 using namespace zev;
 
@@ -35,7 +42,7 @@ protected:
 
     SurveyReport Collect()
     {
-        const auto report = CollectSurvey(db, DefaultSurveyChoice(db), options);
+        const auto report = CollectSurvey(db, CompleteSurveyChoice(db), options);
         if (!report) {
             ADD_FAILURE() << "collection did not finish";
             return {};
@@ -76,7 +83,7 @@ const test::HtmlTable* TableHeaded(const test::HtmlScan& scan, const QString& he
 TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAndSummary)
 {
     const SurveyOutputs outputs{data.Path("survey.pdf"), data.Path("survey.html"), data.Path("survey.csv")};
-    const SurveyRunResult result = RunSurvey(db, DefaultSurveyChoice(db), options, outputs);
+    const SurveyRunResult result = RunSurvey(db, CompleteSurveyChoice(db), options, outputs);
     ASSERT_TRUE(result.Ok()) << qPrintable(result.errors.join('\n'));
     EXPECT_EQ(result.datasetCount, 6);
     ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{12}$")).match(result.identifier).hasMatch())
@@ -179,7 +186,7 @@ TEST_F(SurveyReportTest, IdentifierIsReproducibleAndFollowsTheContent)
     db.SaveIndex();
     Database reopened;
     reopened.OpenDatabase(data.index);
-    const auto changed = CollectSurvey(reopened, DefaultSurveyChoice(reopened), options);
+    const auto changed = CollectSurvey(reopened, CompleteSurveyChoice(reopened), options);
     ASSERT_TRUE(changed);
     EXPECT_NE(changed->identifier, first);
 
@@ -226,6 +233,157 @@ TEST_F(SurveyReportTest, UserTextsAreEscapedInTheHtml)
     EXPECT_FALSE(page.contains(QStringLiteral("<script")));
 }
 
+// Earlier wizards leave selection flags on devices and datasets; the whole
+// database still means every dataset of every device.
+TEST_F(SurveyReportTest, CompleteDatabaseCoversEveryDeviceWhateverWasSelectedBefore)
+{
+    const auto content = db.ReadSubDataset(*db.AllDatasets().front(), 0);
+    ASSERT_NE(content, nullptr);
+    auto header = std::make_unique<CDatasetHeader>();
+    ASSERT_TRUE(ParseHeaderLine(*header, QStringLiteral("SPEC,C_ALL,13.03.07,09:00:00"), false));
+    db.AddDataset(QStringLiteral("B-0007"), std::move(header), *content);
+    ASSERT_EQ(db.Tree().Devices().size(), 2u);
+    for (const auto& device : db.Tree().Devices())
+        device->selected = device->device.SerialNumber() == QStringLiteral("A-0042");
+    db.AllDatasets().front()->selected = true;
+
+    const std::vector<SurveyChoice> choices = CompleteSurveyChoice(db);
+    const std::vector<DatasetNode*> all = db.AllDatasets();
+    ASSERT_EQ(choices.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(choices[i].row, int(i) + 1);
+        EXPECT_EQ(choices[i].node, all[i]);
+    }
+}
+
+// Comments are the user's text: in the CSV a spreadsheet must not run one as
+// a formula, while numbers stay numbers.
+TEST_F(SurveyReportTest, CsvCellsNeverStartAFormula)
+{
+    struct Case {
+        QString comment;
+        QString field;  // as the comment column holds it
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+1+2", "\"'+1+2\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1:A9)", "\"'@SUM(A1:A9)\""},
+        {"\t=1+1", "\"'\t=1+1\""},
+        {"\r=1+1", "\"'\r=1+1\""},
+        {"gate\rfence", "\"gate\rfence\""},
+        {"a = b", "a = b"},
+        {"-12.5", "-12.5"},
+        {"+3e-05", "+3e-05"},
+        {"-", "-"},
+    };
+    const SurveyReport collected = Collect();
+    ASSERT_FALSE(collected.summary.empty());
+    for (const Case& c : cases) {
+        SurveyReport report = collected;
+        for (SurveyDataset& dataset : report.datasets)
+            for (SurveyMeasurement& m : dataset.measurements) {
+                m.comment = c.comment;
+                m.totalText = QStringLiteral("-12.5");
+            }
+        const QString csv = SurveyCsv(report);
+        const QString firstRow = csv.section(QLatin1Char('\n'), 1, 1);
+        EXPECT_TRUE(firstRow.contains(QLatin1Char(',') + c.field + QStringLiteral(",-12.5,")))
+            << qPrintable(c.comment) << " gave " << qPrintable(firstRow);
+    }
+}
+
+// Comments, names and chart labels with control characters and markup: the
+// page and its charts stay well-formed XML and show the text.
+TEST_F(SurveyReportTest, HtmlAndChartsStayWellFormedWhateverTheTexts)
+{
+    const QString nasty = QStringLiteral("a\u0001b<c>&d\"e'f") + QChar(0x0B) + QStringLiteral("g\rh") + QChar(0xFFFE)
+                          + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("i") + QChar(0xDC00) + QStringLiteral("\u001Fj");
+    const QString shown = QStringLiteral("ab<c>&d\"e'fghij");
+    SurveyReport report = Collect();
+    report.options.texts.site = nasty;
+    int charts = 0;
+    for (SurveyDataset& dataset : report.datasets)
+        for (SurveyMeasurement& m : dataset.measurements) {
+            m.comment = nasty;
+            if (m.chart) {
+                ++charts;
+                m.chart->title = nasty;
+                m.chart->xLabel = nasty;
+                m.chart->kind = SurveyChart::Kind::Bars;
+                m.chart->barValues = {1.0, 2.0};
+                m.chart->barLabels = {nasty, QStringLiteral("x\u0002y")};
+            }
+        }
+    ASSERT_GT(charts, 0);
+    const QByteArray page = SurveyHtml(report).toUtf8();
+
+    QXmlStreamReader xml(page);
+    QStringList svgTexts;
+    int svgDepth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("svg"))
+            ++svgDepth;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("svg"))
+            --svgDepth;
+        else if (svgDepth > 0 && xml.isCharacters() && !xml.isWhitespace())
+            svgTexts << xml.text().toString();
+    }
+    ASSERT_FALSE(xml.hasError()) << qPrintable(xml.errorString()) << " at line " << xml.lineNumber() << ": "
+                                 << page.split('\n').value(xml.lineNumber() - 1).toStdString();
+    // Every character is one that XML allows, also where the reader would
+    // not look (U+FFFE, U+FFFF).
+    for (char32_t c : QString::fromUtf8(page).toUcs4())
+        EXPECT_TRUE((c >= 0x20 && c != 0xFFFE && c != 0xFFFF && !(c >= 0xD800 && c <= 0xDFFF)) || c == '\t'
+                    || c == '\n' || c == '\r')
+            << "character " << std::uint32_t(c);
+
+    const test::HtmlScan html = test::ScanHtml(QString::fromUtf8(page));
+    ASSERT_TRUE(html.wellFormed) << qPrintable(html.error);
+    EXPECT_TRUE(html.text.contains(shown)) << qPrintable(html.text.left(400));
+    EXPECT_GE(svgTexts.count(shown), charts) << qPrintable(svgTexts.join('|'));
+    EXPECT_TRUE(svgTexts.contains(QStringLiteral("xy"))) << qPrintable(svgTexts.join('|'));
+    // One title per chart: the chart's own.
+    EXPECT_EQ(QString::fromUtf8(page).count(QStringLiteral("<title>")), 1 + charts);
+}
+
+// Charts of ranges at the edges of what a double holds: drawing ends, and
+// the SVG stays well-formed.
+TEST(SurveyChartTest, ChartsOfExtremeRangesFinishAndStayWellFormed)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        QList<QPointF> points;
+        QList<double> bars;
+    };
+    const Case cases[] = {
+        {"1e17 Hz with a span of 16 Hz", {{1e17, -50.0}, {1e17 + 16.0, -40.0}}, {1e17, 1e17 + 16.0}},
+        {"one frequency and level", {{1e17, -50.0}, {1e17, -50.0}}, {1e17}},
+        {"the whole double range", {{-DBL_MAX, -DBL_MAX}, {DBL_MAX, DBL_MAX}}, {-DBL_MAX, DBL_MAX}},
+        {"tiny spans", {{0.0, 0.0}, {1e-300, 5e-324}}, {5e-324, 1e-300}},
+        {"not finite", {{nan, inf}, {1.0, nan}, {2.0, -inf}}, {nan, inf, -inf}},
+    };
+    for (const Case& c : cases) {
+        for (SurveyChart::Kind kind : {SurveyChart::Kind::Line, SurveyChart::Kind::Bars}) {
+            SurveyChart chart;
+            chart.kind = kind;
+            chart.title = QString::fromLatin1(c.name);
+            chart.points = c.points;
+            chart.barValues = c.bars;
+            chart.barLabels = QStringList(c.bars.size(), QStringLiteral("bar"));
+            chart.xIsFrequency = true;
+            chart.unitKeyword = QStringLiteral("dBm");
+            QXmlStreamReader xml(SurveyChartSvg(chart));
+            while (!xml.atEnd())
+                xml.readNext();
+            EXPECT_FALSE(xml.hasError()) << c.name << ": " << qPrintable(xml.errorString());
+        }
+    }
+}
+
 TEST_F(SurveyReportTest, UnreadableDatasetIsListedInTheAppendix)
 {
     QFile broken(data.files[2]);
@@ -253,7 +411,7 @@ TEST_F(SurveyReportTest, UnwritableOutputsLeaveNoFiles)
 {
     const QString folder = data.Path("missing");
     const SurveyOutputs outputs{folder + "/r.pdf", folder + "/r.html", folder + "/r.csv"};
-    const SurveyRunResult result = RunSurvey(db, DefaultSurveyChoice(db), options, outputs);
+    const SurveyRunResult result = RunSurvey(db, CompleteSurveyChoice(db), options, outputs);
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.errors, (QStringList{QStringLiteral("Unable to write file \"%1\".").arg(outputs.pdf),
                                           QStringLiteral("Unable to write file \"%1\".").arg(outputs.html),
@@ -268,7 +426,7 @@ TEST_F(SurveyReportTest, CancelStopsBeforeTheNextDatasetAndWritesNothing)
     control.progress = [&steps](int, int, const QString&) { ++steps; };
     control.cancelled = [&steps] { return steps >= 2; };
     const SurveyOutputs outputs{data.Path("c.pdf"), {}, {}};
-    const SurveyRunResult result = RunSurvey(db, DefaultSurveyChoice(db), options, outputs, control);
+    const SurveyRunResult result = RunSurvey(db, CompleteSurveyChoice(db), options, outputs, control);
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(QFileInfo::exists(outputs.pdf));

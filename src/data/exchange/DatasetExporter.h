@@ -29,6 +29,10 @@ enum ExportProgressCode : int {
 // least one selected sub-dataset, in their order.
 std::vector<DatasetNode*> DatasetsToExport(Database& database);
 
+// Tests set this to act on the finished workbook the moment before it
+// replaces the target, to see what a failure of that last step leaves.
+void SetSheetReplaceHookForTesting(std::function<void(const QString& finishedFile)> hook);
+
 // Writes the selected sub-datasets of a database to text files or a
 // spreadsheet. Runs on any thread: it only reads the database, reports
 // progress through the callback, asks the overwrite question through the

@@ -15,12 +15,22 @@
 
 #include <xlsxwriter.h>
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace zev {
 namespace {
+
+std::function<void(const QString&)>& ReplaceHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
 
 // The value a number cell holds: the number as its exact text reads, so a
 // 32-bit value is stored as the decimal number it stands for (0.96, not
@@ -89,8 +99,17 @@ private:
     bool m_failed = false;
 };
 
+// The finished file's content on the disk before it takes the target's
+// place, so a crash right after the rename leaves a whole workbook.
+bool SyncToDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
+}
+
 // The workbook is written beside the target and moved over it only when
-// complete, so a cancelled or failed export leaves no partial workbook.
+// complete, so a cancelled or failed export leaves no partial workbook and
+// an existing one stays as it was.
 class Workbook {
 public:
     explicit Workbook(const QString& target) : m_staging(target + QStringLiteral(".XXXXXX"))
@@ -112,8 +131,24 @@ public:
         m_book = nullptr;
         if (error != LXW_NO_ERROR)
             return false;
-        QFile::remove(target);
-        if (!m_staging.rename(target))
+        const QString finished = m_staging.fileName();
+        if (!SyncToDisk(finished))
+            return false;
+        // The staging file is private to its owner; the workbook gets the
+        // old one's permissions, or those of an ordinary new file.
+        m_staging.setPermissions(QFile::exists(target) ? QFile::permissions(target)
+                                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (ReplaceHook())
+            ReplaceHook()(finished);
+        // One rename puts the new workbook in the old one's place: the
+        // target is the old file or the new one at every moment, never
+        // missing (a rename that refuses an existing target would need the
+        // old file removed first).
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(finished).toStdString(),
+                                QFile::encodeName(target).toStdString(), failed);
+        if (failed)
             return false;
         m_staging.setAutoRemove(false);
         return true;
@@ -125,6 +160,11 @@ private:
 };
 
 } // namespace
+
+void SetSheetReplaceHookForTesting(std::function<void(const QString& finishedFile)> hook)
+{
+    ReplaceHook() = std::move(hook);
+}
 
 bool DatasetExporter::ExportSheet(const QString& path)
 {

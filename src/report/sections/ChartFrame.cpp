@@ -8,13 +8,34 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace zev {
+namespace {
+
+// A range the frame can map: finite, and with ends that differ even where
+// adding 1 no longer changes a value (1e17 Hz).
+std::pair<double, double> MappableRange(double min, double max)
+{
+    if (!std::isfinite(min) || !std::isfinite(max))
+        return {0.0, 1.0};
+    if (max > min)
+        return {min, max};
+    const double pad = std::max(1.0, std::fabs(min) * 1e-6);
+    if (std::isfinite(min + pad))
+        return {min, min + pad};
+    return {min - pad, min};
+}
+
+} // namespace
 
 ChartFrame::ChartFrame(const QRectF& target, double xMin, double xMax, double yMin, double yMax, double xLabelLines)
-    : m_target(target), m_font(QStringLiteral("Arial")), m_xMin(xMin), m_xMax(xMax > xMin ? xMax : xMin + 1.0),
-      m_yMin(yMin), m_yMax(yMax > yMin ? yMax : yMin + 1.0)
+    : m_target(target), m_font(QStringLiteral("Arial"))
 {
+    std::tie(m_xMin, m_xMax) = MappableRange(xMin, xMax);
+    std::tie(m_yMin, m_yMax) = MappableRange(yMin, yMax);
     m_font.setHintingPreference(QFont::PreferNoHinting);
     m_font.setPixelSize(std::max(8, int(target.height() / 30.0)));
     const QFontMetricsF metrics(m_font);
@@ -24,14 +45,15 @@ ChartFrame::ChartFrame(const QRectF& target, double xMin, double xMax, double yM
     m_thin = std::max(2.0, target.height() / 600.0);
 }
 
+// In halves, so ranges as wide as a double holds do not overflow.
 double ChartFrame::X(double x) const
 {
-    return m_plot.left() + (x - m_xMin) / (m_xMax - m_xMin) * m_plot.width();
+    return m_plot.left() + (x / 2.0 - m_xMin / 2.0) / (m_xMax / 2.0 - m_xMin / 2.0) * m_plot.width();
 }
 
 double ChartFrame::Y(double y) const
 {
-    return m_plot.bottom() - (y - m_yMin) / (m_yMax - m_yMin) * m_plot.height();
+    return m_plot.bottom() - (y / 2.0 - m_yMin / 2.0) / (m_yMax / 2.0 - m_yMin / 2.0) * m_plot.height();
 }
 
 void ChartFrame::DrawAxes(QPainter& painter, const QList<double>& xTicks, const QStringList& xLabels,

@@ -62,7 +62,7 @@ void SpectrumChartPicture::Paint(QPainter& painter, const QRectF& target) const
     const ChartFrame frame(target, m_fmin, m_fmax, m_axis.bottom, m_axis.top);
     const QList<double> levelTicks = NiceTicks(m_axis.bottom, m_axis.top, 8);
     const QList<double> mhzTicks = NiceTicks(m_fmin / 1e6, m_fmax / 1e6, 7);
-    const double mhzStep = mhzTicks.size() > 1 ? mhzTicks[1] - mhzTicks[0] : 1.0;
+    const double mhzStep = mhzTicks.size() > 1 && mhzTicks[1] > mhzTicks[0] ? mhzTicks[1] - mhzTicks[0] : 1.0;
     const int mhzDecimals = std::clamp(int(std::ceil(-std::log10(mhzStep))), 0, 6);
     QList<double> frequencyTicks;
     QStringList frequencyLabels;

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QSplitter>
 
+#include <new>
+
 namespace zev {
 namespace {
 
@@ -39,13 +41,8 @@ CConfigView::CConfigView(CConfigDoc& config, CLibraryDoc& library, Prompt& promp
         ConfigPane* pane = m_panes[i];
         connect(pane, &ConfigPane::focused, this, [this, i] { m_focused = i; });
         connect(pane, &ConfigPane::documentChanged, this, &CConfigView::documentsChanged);
-        connect(pane, &ConfigPane::dropped, this, [this, pane](const QMimeData* data, bool move) {
-            if (InsertFromMimeData(*pane, data) && move) {
-                ConfigPane& source = Other(*pane);
-                DeleteRows(source.Document(), source.ActiveType(), source.SelectedRows());
-                AfterChange(source);
-            }
-        });
+        connect(pane, &ConfigPane::dropped, this,
+                [this, pane](const QMimeData* data, bool move) { Drop(*pane, data, move); });
     }
 }
 
@@ -180,6 +177,20 @@ void CConfigView::CopyToConfiguration()
         CopyAcross(*m_panes[1], *m_panes[0]);
 }
 
+void CConfigView::Drop(ConfigPane& target, const QMimeData* data, bool move)
+{
+    int added = 0;
+    if (!InsertFromMimeData(target, data, &added) || !move)
+        return;
+    // Only a drag out of the other pane moves: objects dragged in from
+    // another window of the program stay where they came from.
+    ConfigPane& other = Other(target);
+    if (!other.StartedDrag(data))
+        return;
+    if (RemoveMovedRows(other.Document(), other.ActiveType(), other.SelectedRows(), added) > 0)
+        AfterChange(other);
+}
+
 void CConfigView::CopyAcross(ConfigPane& from, ConfigPane& to)
 {
     const ConfigTableType type = from.ActiveType();
@@ -201,24 +212,36 @@ void CConfigView::Copy()
     if (!CanCopy())
         return;
     ConfigPane& pane = FocusedPane();
-    std::unique_ptr<QMimeData> data;
+    CopyToClipboard(pane.ActiveType(), SelectedItems(pane.Document(), pane.ActiveType(), pane.SelectedRows()));
+}
+
+bool CConfigView::CopyToClipboard(ConfigTableType type, const std::vector<const ConfigItem*>& items)
+{
+    bool placed = false;
     try {
-        data = MakeConfigMimeData(pane.ActiveType(), SelectedItems(pane.Document(), pane.ActiveType(), pane.SelectedRows()));
+        placed = m_hooks.PlaceOnClipboard(MakeConfigMimeData(type, items));
     } catch (const ArchiveError&) {
-        m_prompt.ShowError(Tr(kInternalErrorMessage));
-        return;
+        placed = false;
+    } catch (const std::bad_alloc&) {
+        placed = false;
     }
-    QApplication::clipboard()->setMimeData(data.release());
+    if (!placed)
+        m_prompt.ShowError(Tr(kInternalErrorMessage));
+    return placed;
 }
 
 void CConfigView::Cut()
 {
-    if (!CanCopy() || FocusedPane().Document().IsReadOnly())
+    if (!CanCopy())
         return;
-    Copy();
     ConfigPane& pane = FocusedPane();
-    DeleteRows(pane.Document(), pane.ActiveType(), pane.SelectedRows());
-    AfterChange(pane);
+    const ConfigTableType type = pane.ActiveType();
+    const bool removed = CutRows(pane.Document(), type, pane.SelectedRows(),
+                                 [this, type](const std::vector<const ConfigItem*>& items) {
+                                     return CopyToClipboard(type, items);
+                                 });
+    if (removed)
+        AfterChange(pane);
 }
 
 bool CConfigView::CanPaste() const
@@ -235,8 +258,10 @@ void CConfigView::Paste()
     InsertFromMimeData(FocusedPane(), QApplication::clipboard()->mimeData());
 }
 
-bool CConfigView::InsertFromMimeData(ConfigPane& pane, const QMimeData* data)
+bool CConfigView::InsertFromMimeData(ConfigPane& pane, const QMimeData* data, int* added)
 {
+    if (added != nullptr)
+        *added = 0;
     // A read-only document takes nothing, whichever way the objects come.
     if (pane.Document().IsReadOnly())
         return false;
@@ -249,6 +274,8 @@ bool CConfigView::InsertFromMimeData(ConfigPane& pane, const QMimeData* data)
     for (const auto& item : items)
         pointers.push_back(item.get());
     const AppendResult result = AppendClones(pane.Document(), pane.ActiveType(), pointers);
+    if (added != nullptr)
+        *added = result.added;
     AfterChange(pane);
     if (result.limitReached)
         m_prompt.Ask(LimitReachedMessage(pane.Document().TableLimit()), PromptIcon::Warning, PromptButtons::Ok);

@@ -62,8 +62,8 @@ public:
     void ImportStandardsFrom(const QString& path);
     // Appends the objects of `data` to `pane`'s active table; false (and the
     // internal error message) for foreign or damaged data, false without a
-    // message for a read-only document.
-    bool InsertFromMimeData(ConfigPane& pane, const QMimeData* data);
+    // message for a read-only document. `added`: how many it took.
+    bool InsertFromMimeData(ConfigPane& pane, const QMimeData* data, int* added = nullptr);
 
 signals:
     // A document changed (caption, modified flag).
@@ -72,6 +72,10 @@ signals:
 private:
     ConfigPane& Other(ConfigPane& pane);
     void CopyAcross(ConfigPane& from, ConfigPane& to);
+    void Drop(ConfigPane& target, const QMimeData* data, bool move);
+    // Places the objects on the clipboard; false (and the internal error
+    // message) when that fails.
+    bool CopyToClipboard(ConfigTableType type, const std::vector<const ConfigItem*>& items);
     void AfterChange(ConfigPane& pane);
 
     CConfigDoc& m_config;

@@ -37,4 +37,18 @@ bool ReadConfigMimeData(const QMimeData* data, ConfigTableType type, ConfigTable
     return true;
 }
 
+namespace {
+const QString kDragSourceType = QStringLiteral("application/x-zevpc-config-drag-source");
+} // namespace
+
+void MarkDragSource(QMimeData& data, const QByteArray& token)
+{
+    data.setData(kDragSourceType, token);
+}
+
+bool IsFromDragSource(const QMimeData* data, const QByteArray& token)
+{
+    return data != nullptr && !token.isEmpty() && data->hasFormat(kDragSourceType) && data->data(kDragSourceType) == token;
+}
+
 } // namespace zev

@@ -4,6 +4,7 @@
 #include "ConfigUiHooks.h"
 #include "EntryDialog.h"
 #include "ImportDialog.h"
+#include "config/ArchiveError.h"
 #include "config/CableItem.h"
 #include "config/ConfigEditing.h"
 #include "config/ConfigTableCommands.h"
@@ -26,6 +27,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace zev {
@@ -119,7 +121,8 @@ void ConfigObjectList::dropEvent(QDropEvent* event)
 
 ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionFormat, Prompt& prompt,
                        const ConfigUiHooks& hooks, QWidget* parent)
-    : QWidget(parent), m_document(document), m_captionFormat(captionFormat), m_prompt(prompt), m_hooks(hooks)
+    : QWidget(parent), m_document(document), m_captionFormat(captionFormat), m_prompt(prompt), m_hooks(hooks),
+      m_dragToken(QUuid::createUuid().toByteArray())
 {
     m_caption = new QLabel;
     m_caption->setStyleSheet(QStringLiteral("font-weight: bold; padding: 3px;"));
@@ -213,7 +216,14 @@ ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionForma
         const QList<int> rows = SelectedRows();
         if (rows.isEmpty())
             return nullptr;
-        return MakeConfigMimeData(ActiveType(), SelectedItems(m_document, ActiveType(), rows)).release();
+        std::unique_ptr<QMimeData> data;
+        try {
+            data = MakeConfigMimeData(ActiveType(), SelectedItems(m_document, ActiveType(), rows));
+        } catch (const ArchiveError&) {
+            return nullptr;
+        }
+        MarkDragSource(*data, m_dragToken);
+        return data.release();
     };
     m_objects->acceptsDrop = [this](const QMimeData* data) {
         return !m_document.IsReadOnly() && data != nullptr && data->hasFormat(ConfigMimeType(ActiveType()));
@@ -223,6 +233,11 @@ ConfigPane::ConfigPane(CAbstractConfigDoc& document, const QString& captionForma
     for (QWidget* w : std::initializer_list<QWidget*>{m_objects, m_properties, m_entryGrids[0], m_entryGrids[1], m_tabs})
         w->installEventFilter(this);
     Refresh();
+}
+
+bool ConfigPane::StartedDrag(const QMimeData* data) const
+{
+    return IsFromDragSource(data, m_dragToken);
 }
 
 bool ConfigPane::eventFilter(QObject* watched, QEvent* event)

@@ -65,6 +65,8 @@ public:
     QTableWidget* EntryGrid(int list) { return m_entryGrids[std::size_t(list)]; }
     QPushButton* EntryButton(int list, int button) { return m_buttons[std::size_t(list)][std::size_t(button)]; }
     QTabBar* Tabs() { return m_tabs; }
+    // Whether a drag with `data` started in this pane's object list.
+    bool StartedDrag(const QMimeData* data) const;
 
     // The entry commands under a grid: 0 New, 1 Import, 2 Edit, 3 Remove.
     void NewEntry(int list);
@@ -100,6 +102,7 @@ private:
     const ConfigUiHooks& m_hooks;
     bool m_gainView = false;
     bool m_filling = false;
+    const QByteArray m_dragToken;
     QLabel* m_caption = nullptr;
     QTabBar* m_tabs = nullptr;
     ConfigObjectList* m_objects = nullptr;

@@ -116,7 +116,7 @@ void SurveyReportWizard::StartReport()
     Database& database = m_document.Data();
     std::vector<SurveyChoice> choices;
     if (m_choice->Complete()) {
-        choices = DefaultSurveyChoice(database);
+        choices = CompleteSurveyChoice(database);
     } else {
         m_choice->Apply();
         int row = 0;
