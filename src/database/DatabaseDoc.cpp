@@ -147,7 +147,11 @@ bool CDatabaseDoc::OpenPath(const QString& path)
         m_prompt.ShowError(e.Text());
         return false;
     }
+    // The database opens all the same; only the extended settings are gone.
+    const QString warning = database->ExtensionsMessage();
     Replace(std::move(database));
+    if (!warning.isEmpty())
+        m_prompt.Ask(warning, PromptIcon::Warning, PromptButtons::Ok);
     return true;
 }
 
