@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zev {
 
@@ -82,8 +83,10 @@ bool DatasetFromJson(const QJsonValue& value, SidecarGeneration& generation)
         *field = text.toString();
     }
     const QJsonValue copy = json.value(Key("copy"));
-    const double copyNumber = copy.toDouble(-1);
-    if (!copy.isDouble() || copyNumber < 0 || copyNumber > 0x7FFFFFFF || copyNumber != std::int32_t(copyNumber))
+    // Any copy number an index can hold (one that was never assigned is -1).
+    const double copyNumber = copy.toDouble();
+    if (!copy.isDouble() || !(copyNumber >= INT32_MIN && copyNumber <= INT32_MAX)
+        || copyNumber != double(std::int32_t(copyNumber)))
         return false;
     key.copy = std::int32_t(copyNumber);
 

@@ -467,3 +467,26 @@ TEST_F(IndexSidecarTest, ADamagedSidecarInAZipCostsTheExtensionsOnly)
               CDatasetArchiveException(dbmsg::ReadExtensions, QStringLiteral("Index.zvx")).Text());
     EXPECT_NE(database->ReadSubDataset(*database->AllDatasets()[1], 0), nullptr);
 }
+
+TEST_F(IndexSidecarTest, EveryCopyNumberAnIndexCanHoldReadsBack)
+{
+    // An index of another program may hold a dataset whose copy number was
+    // never assigned (-1); its values must not make the sidecar unreadable.
+    for (std::int32_t copy : {-1, 0, 7, 2147483647}) {
+        SCOPED_TRACE(copy);
+        DatabaseTree tree;
+        auto node = std::make_unique<DatasetNode>();
+        node->header = std::make_unique<CDatasetHeader>();
+        ASSERT_TRUE(ParseHeaderLine(*node->header, QStringLiteral("SPEC,MAN,12.03.07,10:20:30"), false));
+        node->header->SetCopyNumber(copy);
+        Choose(node->header->Settings());
+        tree.FindOrAddDevice(QStringLiteral("A-1")).datasets.push_back(std::move(node));
+        const QByteArray index = WriteIndex(tree);
+        const auto read = ReadSidecar(WriteSidecar({CollectExtensions(tree, index)}));
+        ASSERT_TRUE(read.has_value());
+        ASSERT_EQ(read->size(), 1u);
+        EXPECT_EQ(read->front().indexDigest, IndexDigest(index));
+        ASSERT_EQ(read->front().datasets.size(), 1u);
+        EXPECT_EQ(read->front().datasets.begin()->first.copy, copy);
+    }
+}

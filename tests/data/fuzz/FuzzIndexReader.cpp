@@ -34,6 +34,10 @@ void TryRead(const QByteArray& bytes, bool zipForm)
         FuzzCheck(false, "a read index does not read back");
     }
     FuzzCheck(zev::WriteIndex(again) == written, "index round trip differs");
+    // What a read index carries beyond the plain layout goes to a sidecar
+    // that reads back.
+    FuzzCheck(zev::ReadSidecar(zev::WriteSidecar({zev::CollectExtensions(tree, written)})).has_value(),
+              "the sidecar of a read index does not read back");
     // Written indexes keep the plain layout, whatever was read.
     zev::DatabaseTree plain;
     try {
