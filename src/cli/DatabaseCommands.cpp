@@ -288,6 +288,8 @@ int RunRebuild(const QStringList& arguments)
         Database db;
         // The old index, readable or not, stays until the new one is whole.
         db.RebuildIndexAt(arguments[0]);
+        if (!db.ExtensionsMessage().isEmpty())
+            PrintError(db.ExtensionsMessage());
         PrintOut(QStringLiteral("%1 datasets").arg(db.Tree().DatasetCount()));
         return int(ExitOk);
     });

@@ -126,6 +126,8 @@ void Database::RebuildIndexAt(const QString& path)
         m_savedExtensions = sidecar.generations.front();
     }
     m_sidecarDamaged = sidecar.damaged;
+    if (m_sidecarDamaged)
+        m_extensionsMessage = DamagedSidecarMessage(SidecarPathOf(path));
     if (!QDir().mkpath(DataDirectory()))
         throw CDatasetArchiveException(dbmsg::CreateDataDirectory, DataDirectory());
     SaveIndex(); // written beside the old index and renamed over it

@@ -215,12 +215,14 @@ void ApplyExtensions(const SidecarGeneration& generation, DatabaseTree& tree)
 const SidecarGeneration* GenerationFor(const std::vector<SidecarGeneration>& generations,
                                        const QByteArray& indexBytes)
 {
+    if (generations.empty())
+        return nullptr; // and no digest of a large index for nothing
     const QByteArray digest = IndexDigest(indexBytes);
     for (const SidecarGeneration& generation : generations) {
         if (generation.indexDigest == digest)
             return &generation;
     }
-    return generations.empty() ? nullptr : &generations.front();
+    return &generations.front();
 }
 
 QByteArray WriteSidecar(const std::vector<SidecarGeneration>& generations)
