@@ -65,6 +65,8 @@ bool OpenDatabaseArgument(Database& database, const QString& path)
 {
     try {
         database.OpenDatabase(path);
+        if (!database.ExtensionsMessage().isEmpty())
+            PrintError(database.ExtensionsMessage()); // a warning: the command goes on
         return true;
     } catch (const CDatasetArchiveException& e) {
         PrintError(e.Text());

@@ -32,6 +32,15 @@ int Guarded(const std::function<int()>& job)
     }
 }
 
+// Opens the database; a damaged sidecar is reported and the command goes on
+// with default display settings.
+void OpenReporting(Database& db, const QString& path)
+{
+    db.OpenDatabase(path);
+    if (!db.ExtensionsMessage().isEmpty())
+        PrintError(db.ExtensionsMessage());
+}
+
 bool TakeFlag(QStringList& arguments, const QString& flag)
 {
     return arguments.removeAll(flag) > 0;
@@ -84,7 +93,7 @@ int RunList(QStringList arguments)
     }
     return Guarded([&] {
         Database db;
-        db.OpenDatabase(arguments[0]);
+        OpenReporting(db, arguments[0]);
         QJsonArray devices;
         QStringList lines;
         int row = 0;
@@ -231,7 +240,7 @@ int RunShow(QStringList arguments)
     }
     return Guarded([&] {
         Database db;
-        db.OpenDatabase(arguments[0]);
+        OpenReporting(db, arguments[0]);
         DatasetNode* node = DatasetAtRow(db, arguments[1]);
         if (node == nullptr) {
             PrintError(QStringLiteral("db show: no dataset in row %1").arg(arguments[1]));
@@ -279,6 +288,8 @@ int RunRebuild(const QStringList& arguments)
         Database db;
         // The old index, readable or not, stays until the new one is whole.
         db.RebuildIndexAt(arguments[0]);
+        if (!db.ExtensionsMessage().isEmpty())
+            PrintError(db.ExtensionsMessage());
         PrintOut(QStringLiteral("%1 datasets").arg(db.Tree().DatasetCount()));
         return int(ExitOk);
     });
@@ -292,7 +303,7 @@ int RunZip(const QStringList& arguments)
     }
     return Guarded([&] {
         Database db;
-        db.OpenDatabase(arguments[0]);
+        OpenReporting(db, arguments[0]);
         db.SelectAll(true);
         db.WriteZip(arguments[1]);
         return int(ExitOk);
@@ -307,7 +318,7 @@ int RunDelete(const QStringList& arguments)
     }
     return Guarded([&] {
         Database db;
-        db.OpenDatabase(arguments[0]);
+        OpenReporting(db, arguments[0]);
         for (const QString& row : arguments.mid(1)) {
             DatasetNode* node = DatasetAtRow(db, row);
             if (node == nullptr) {

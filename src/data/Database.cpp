@@ -7,6 +7,7 @@
 #include "data/DatasetFile.h"
 #include "data/DatasetFileName.h"
 #include "data/IndexFile.h"
+#include "data/IndexFilePair.h"
 #include "data/SafeFileWrite.h"
 
 #include <QDir>
@@ -23,11 +24,6 @@ void MakeDataDirectory(const QString& directory)
 {
     if (!QDir().mkpath(directory) || !QFileInfo(directory).isDir())
         throw CDatasetArchiveException(dbmsg::CreateDataDirectory, directory);
-}
-
-void WriteIndexFile(const QString& path, const QByteArray& bytes)
-{
-    ReplaceFileContent(path, bytes, dbmsg::OpenTemporary, dbmsg::WriteTemporary, dbmsg::OverwriteIndex);
 }
 
 } // namespace
@@ -63,7 +59,7 @@ void Database::DeleteTemporaryFiles()
 void Database::CreateDatabase(const QString& path)
 {
     DatabaseTree empty;
-    WriteIndexFile(path, WriteIndex(empty));
+    SaveIndexPair(path, empty, SidecarGeneration(), false); // a sidecar left there belongs to no dataset
     MakeDataDirectory(DataDirectoryOf(path));
     ServePersistentIndex(path, DatabaseTree());
 }
@@ -88,7 +84,12 @@ void Database::OpenDatabase(const QString& path)
         for (const auto& dataset : device->datasets)
             dataset->filePath = DatasetPathFor(directory, title, device->device.SerialNumber(), *dataset->header);
     }
+    IndexPairLoad sidecar = LoadSidecarFor(path, bytes, tree);
     ServePersistentIndex(path, std::move(tree));
+    m_savedExtensions = std::move(sidecar.onDisk);
+    m_sidecarDamaged = sidecar.sidecarDamaged;
+    if (m_sidecarDamaged)
+        m_extensionsMessage = DamagedSidecarMessage(SidecarPathOf(path));
 }
 
 void Database::ServePersistentIndex(const QString& path, DatabaseTree tree)
@@ -101,6 +102,9 @@ void Database::ServePersistentIndex(const QString& path, DatabaseTree tree)
     m_modified = false;
     m_zipPath.clear();
     m_extractDirectory.reset();
+    m_savedExtensions = SidecarGeneration();
+    m_sidecarDamaged = false;
+    m_extensionsMessage.clear();
 }
 
 void Database::SaveIndex()
@@ -113,9 +117,13 @@ void Database::SaveIndex()
         if (QFileInfo::exists(path) && !SyncFileToDisk(path))
             throw CDatasetArchiveException(dbmsg::WriteDataset, path);
     }
-    WriteIndexFile(m_indexPath, WriteIndex(m_tree));
+    IndexPairSave saved = SaveIndexPair(m_indexPath, m_tree, m_savedExtensions, m_sidecarDamaged);
     m_unsynced.clear();
+    m_savedExtensions = std::move(saved.onDisk);
+    m_sidecarDamaged = false;
     m_modified = false;
+    if (saved.sidecarError)
+        throw *saved.sidecarError;
 }
 
 void Database::SaveAs(const QString& path, SourceFiles source)
@@ -160,8 +168,9 @@ void Database::SaveAs(const QString& path, SourceFiles source)
             moves.push_back({dataset.get(), newPath});
         }
     }
+    IndexPairSave saved;
     try {
-        WriteIndexFile(path, WriteIndex(m_tree));
+        saved = SaveIndexPair(path, m_tree, SidecarGeneration(), false);
     } catch (const CDatasetArchiveException&) {
         removeCopies();
         throw;
@@ -180,6 +189,11 @@ void Database::SaveAs(const QString& path, SourceFiles source)
     m_modified = false;
     m_zipPath.clear();
     m_extractDirectory.reset();
+    m_savedExtensions = std::move(saved.onDisk);
+    m_sidecarDamaged = false;
+    m_extensionsMessage.clear();
+    if (saved.sidecarError)
+        throw *saved.sidecarError;
 }
 
 QString Database::DatasetPathFor(const QString& dataDirectory, const QString& title, const QString& serialNumber,

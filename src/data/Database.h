@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DatabaseTree.h"
+#include "data/IndexSidecar.h"
 
 #include <QSet>
 #include <QString>
@@ -41,14 +42,20 @@ public:
     bool IsPersistent() const { return m_persistent; }
     bool IsModified() const { return m_modified; }
     bool IsFromZip() const { return !m_zipPath.isEmpty(); }
+    // Set by OpenDatabase and ReadZip when the sidecar beside the index was
+    // there but could not be read (the datasets then keep their default
+    // display settings); empty otherwise.
+    const QString& ExtensionsMessage() const { return m_extensionsMessage; }
 
     // An empty database with an empty index at path and its data directory.
     void CreateDatabase(const QString& path);
     // Reads the index at path (155 when it cannot be opened, 1 when it is no
     // readable index).
     void OpenDatabase(const QString& path);
-    // Writes the index of the tree over its file, atomically, once the
-    // dataset files written since the last save are on the disk.
+    // Writes the index of the tree over its file, atomically, with its
+    // sidecar, once the dataset files written since the last save are on the
+    // disk. A sidecar that cannot be written throws 1902 once the index is
+    // written.
     void SaveIndex();
     // What Save As does with the dataset files it copied.
     enum class SourceFiles { Remove, Keep };
@@ -124,6 +131,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_extractDirectory;
     // Dataset files written since the index was last saved.
     QSet<QString> m_unsynced;
+    // The sidecar generation that belongs to the index on disk, and whether
+    // the sidecar found there was damaged.
+    SidecarGeneration m_savedExtensions;
+    bool m_sidecarDamaged = false;
+    QString m_extensionsMessage;
 };
 
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "data/DatasetLabels.h"
 #include "data/DatasetText.h"
 #include "data/DatasetTypes.h"
+#include "data/IndexSidecar.h"
 #include "data/ListData.h"
 
 #include <QDir>
@@ -160,33 +161,53 @@ void Database::RebuildIndex()
 {
     if (!m_persistent)
         throw CDatasetArchiveException(dbmsg::Rebuild);
+    // The sidecar values of the datasets that the rebuild finds again, by
+    // the key that their file names carry.
+    SidecarGeneration kept = CollectExtensions(m_tree, QByteArray());
     m_tree.Clear();
     m_modified = true;
     const QDir directory(DataDirectory());
     const QFileInfoList files =
         directory.entryInfoList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& file : files) {
-        QString serialNumber;
-        std::unique_ptr<DatasetNode> node;
-        try {
-            node = RebuildNode(file, Title(), serialNumber);
-        } catch (const CDatasetArchiveException&) {
-            throw CDatasetArchiveException(dbmsg::Rebuild);
+    // What a failed rebuild read gets its values as well.
+    try {
+        for (const QFileInfo& file : files) {
+            QString serialNumber;
+            std::unique_ptr<DatasetNode> node;
+            try {
+                node = RebuildNode(file, Title(), serialNumber);
+            } catch (const CDatasetArchiveException&) {
+                throw CDatasetArchiveException(dbmsg::Rebuild);
+            }
+            // Files named after another title (a renamed index file) get this
+            // database's name, or the next opening would not find them.
+            const QString expected = DatasetPathFor(directory.path(), Title(), serialNumber, *node->header);
+            if (QFileInfo(expected).fileName() != file.fileName() && !QFileInfo::exists(expected)
+                && QFile::rename(file.filePath(), expected))
+                node->filePath = expected;
+            DatabaseTree::InsertRebuilt(m_tree.FindOrAddDevice(serialNumber), std::move(node));
         }
-        // Files named after another title (a renamed index file) get this
-        // database's name, or the next opening would not find them.
-        const QString expected = DatasetPathFor(directory.path(), Title(), serialNumber, *node->header);
-        if (QFileInfo(expected).fileName() != file.fileName() && !QFileInfo::exists(expected)
-            && QFile::rename(file.filePath(), expected))
-            node->filePath = expected;
-        DatabaseTree::InsertRebuilt(m_tree.FindOrAddDevice(serialNumber), std::move(node));
+    } catch (const CDatasetArchiveException&) {
+        ApplyExtensions(kept, m_tree);
+        throw;
     }
+    ApplyExtensions(kept, m_tree);
 }
 
 void Database::RebuildIndexAt(const QString& path)
 {
+    // The index may be unreadable or gone; its sidecar may still know the
+    // datasets of the data directory.
+    const SidecarFile sidecar = LoadSidecarFile(SidecarPathOf(path));
     ServePersistentIndex(path, DatabaseTree());
     RebuildIndex();
+    if (!sidecar.generations.empty()) {
+        ApplyExtensions(sidecar.generations.front(), m_tree);
+        m_savedExtensions = sidecar.generations.front();
+    }
+    m_sidecarDamaged = sidecar.damaged;
+    if (m_sidecarDamaged)
+        m_extensionsMessage = DamagedSidecarMessage(SidecarPathOf(path));
     if (!QDir().mkpath(DataDirectory()))
         throw CDatasetArchiveException(dbmsg::CreateDataDirectory, DataDirectory());
     SaveIndex(); // written beside the old index and renamed over it

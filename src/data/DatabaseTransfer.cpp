@@ -5,6 +5,7 @@
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetFileName.h"
 #include "data/IndexFile.h"
+#include "data/IndexSidecar.h"
 #include "data/SafeFileWrite.h"
 #include "data/ZipArchive.h"
 
@@ -21,6 +22,15 @@ const QString kZipIndexEntry = QStringLiteral("Index.zvd");
 const QString kZipTemporaryPrefix = QStringLiteral("ZIP");
 // An index larger than this is no index this program wrote.
 constexpr qint64 kMaxZipIndexBytes = qint64(256) << 20;
+constexpr qint64 kMaxZipSidecarBytes = qint64(64) << 20;
+
+// The sidecar entry beside an index entry: same base name, ".zvx". Readers
+// of the ZIP that know no sidecar look only for the index and the dataset
+// entries it names, so they pass it over.
+QString SidecarEntryOf(const QString& indexEntry)
+{
+    return SidecarPathOf(indexEntry); // names are plain, so the rule of files fits
+}
 
 // The index entry of a ZIP: the one named as written, else the first ".zvd".
 QString FindIndexEntry(ZipReader& zip)
@@ -113,6 +123,7 @@ bool Database::WriteZip(const QString& path, const std::function<bool(int done, 
             EnsureExtracted(*node);
     }
     const ZipIndex index = WriteZipIndex(m_tree, entryName);
+    const SidecarGeneration extensions = CollectExtensions(m_tree, index.bytes, true);
 
     const QString temporary = CreateTemporaryFile(kZipTemporaryPrefix);
     try {
@@ -130,6 +141,8 @@ bool Database::WriteZip(const QString& path, const std::function<bool(int done, 
                 zip.AddFile(file, entry);
                 ++done;
             }
+            if (!extensions.Empty())
+                zip.AddBytes(WriteSidecar({extensions}), SidecarEntryOf(kZipIndexEntry));
             zip.AddBytes(index.bytes, kZipIndexEntry);
             zip.Close();
         }
@@ -145,7 +158,8 @@ bool Database::WriteZip(const QString& path, const std::function<bool(int done, 
 std::unique_ptr<Database> Database::ReadZip(const QString& path)
 {
     ZipReader zip(path);
-    const QByteArray bytes = zip.ReadEntry(FindIndexEntry(zip), kMaxZipIndexBytes);
+    const QString indexEntry = FindIndexEntry(zip);
+    const QByteArray bytes = zip.ReadEntry(indexEntry, kMaxZipIndexBytes);
     auto database = std::make_unique<Database>();
     try {
         ReadZipIndex(bytes, database->m_tree);
@@ -156,6 +170,19 @@ std::unique_ptr<Database> Database::ReadZip(const QString& path)
     for (DatasetNode* node : database->AllDatasets()) {
         if (!IsSafeZipEntryName(node->zipEntry) || !zip.Contains(node->zipEntry))
             throw CDatasetArchiveException(dbmsg::ExtractFromZip);
+    }
+    // A sidecar that cannot be read costs the extensions, not the import.
+    const QString sidecarEntry = SidecarEntryOf(indexEntry);
+    if (zip.Contains(sidecarEntry)) {
+        std::optional<std::vector<SidecarGeneration>> generations;
+        try {
+            generations = ReadSidecar(zip.ReadEntry(sidecarEntry, kMaxZipSidecarBytes));
+        } catch (const CDatasetArchiveException&) {
+        }
+        if (!generations)
+            database->m_extensionsMessage = DamagedSidecarMessage(sidecarEntry);
+        else if (const SidecarGeneration* generation = GenerationFor(*generations, bytes))
+            ApplyExtensions(*generation, database->m_tree);
     }
     database->m_zipPath = path;
     return database;

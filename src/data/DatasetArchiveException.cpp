@@ -47,6 +47,13 @@ QString CDatasetArchiveException::MessageText(int number)
         return QCoreApplication::translate("zev", "Unable to create a dataset directory.\nThere already is a directory with the required name.");
     case dbmsg::CreateDataDirectory:
         return QCoreApplication::translate("zev", "Unable to create directory for datasets.");
+    case dbmsg::ReadExtensions:
+        return QCoreApplication::translate("zev", "Unable to read the extensions file \"%s\".\nThe datasets are shown "
+                                                  "with their default display settings; the file is set aside with "
+                                                  "\".damaged\" added to its name when the database is saved next.");
+    case dbmsg::WriteExtensions:
+        return QCoreApplication::translate("zev", "Unable to write the extensions file \"%s\".\nThe index is saved, "
+                                                  "but not the extended display settings of its datasets.");
     default:
         return QString();
     }

@@ -26,6 +26,9 @@ constexpr int WriteZip = 216;
 constexpr int Rebuild = 227;
 constexpr int DatasetDirectoryExists = 416;
 constexpr int CreateDataDirectory = 676;
+// The sidecar file beside the index (this program's own messages).
+constexpr int ReadExtensions = 1901;
+constexpr int WriteExtensions = 1902;
 } // namespace dbmsg
 
 // A failure of the database files: a message number and, for messages that

@@ -157,7 +157,7 @@ bool CDatasetHeader::SameMoment(const CDatasetHeader& other) const
     return true;
 }
 
-void CDatasetHeader::Serialize(ArchiveWriter& archive, std::uint16_t settingsSchema) const
+void CDatasetHeader::Serialize(ArchiveWriter& archive) const
 {
     for (int label : kHeaderLabels)
         m_elements.Find(label)->Serialize(archive);
@@ -188,11 +188,12 @@ void CDatasetHeader::Serialize(ArchiveWriter& archive, std::uint16_t settingsSch
         archive.WriteUInt32(std::uint32_t(i));
         WriteRecordString(archive, SubComment(i));
     }
-    archive.WriteObjectHeader(kDisplaySettingsClass, settingsSchema);
-    m_settings.Serialize(archive, settingsSchema);
+    archive.WriteObjectHeader(kDisplaySettingsClass, CDisplaySettings::kSchema);
+    m_settings.Serialize(archive);
 }
 
-void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objects, std::uint16_t schema)
+void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objects, std::uint16_t schema,
+                               bool acceptExtendedSettings)
 {
     for (int label : kHeaderLabels)
         ReadElement(*m_elements.Find(label), archive);
@@ -234,8 +235,11 @@ void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objec
         m_subComments[index] = ReadRecordString(archive);
     }
     if (schema >= 2) {
-        const std::uint16_t settingsSchema = objects.ReadNewObject(
-            archive, kDisplaySettingsClass, {CDisplaySettings::kSchema, CDisplaySettings::kExtendedSchema});
+        const std::uint16_t settingsSchema =
+            acceptExtendedSettings
+                ? objects.ReadNewObject(archive, kDisplaySettingsClass,
+                                        {CDisplaySettings::kSchema, CDisplaySettings::kExtendedSchema})
+                : objects.ReadNewObject(archive, kDisplaySettingsClass, {CDisplaySettings::kSchema});
         m_settings.Serialize(archive, settingsSchema);
     } else {
         m_settings.ResetToDefaults();

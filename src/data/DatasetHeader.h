@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DatasetExtensions.h"
 #include "data/DisplaySettings.h"
 #include "data/ParameterMap.h"
 
@@ -89,13 +90,19 @@ public:
 
     CDisplaySettings& Settings() { return m_settings; }
     const CDisplaySettings& Settings() const { return m_settings; }
+    // What the dataset carries beyond the index (kept in its sidecar file).
+    DatasetExtensions& Extensions() { return m_extensions; }
+    const DatasetExtensions& Extensions() const { return m_extensions; }
 
     // The header's data in the index file (the object record around it, and
     // the one of the display settings, use the archive's shared counter).
-    // A file names the schema of the display settings once, with their
-    // first object, so every header of one file writes the same schema.
-    void Serialize(ArchiveWriter& archive, std::uint16_t settingsSchema = CDisplaySettings::kSchema) const;
-    void Serialize(ArchiveReader& archive, ObjectRecordReader& objects, std::uint16_t schema);
+    // The display settings are always written in their table form (schema
+    // 1). Reading also takes the schema-2 settings with their extended list
+    // that earlier versions of this program wrote, unless only the plain
+    // form is accepted.
+    void Serialize(ArchiveWriter& archive) const;
+    void Serialize(ArchiveReader& archive, ObjectRecordReader& objects, std::uint16_t schema,
+                   bool acceptExtendedSettings = true);
 
 private:
     ParameterMap m_elements;
@@ -106,6 +113,7 @@ private:
     std::vector<QString> m_subComments;
     std::vector<std::uint8_t> m_subSelected;
     CDisplaySettings m_settings;
+    DatasetExtensions m_extensions;
 };
 
 // Text form of a date-time for summaries and listings ("DD.MM.YYYY HH:MM:SS").

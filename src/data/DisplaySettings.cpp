@@ -125,18 +125,24 @@ void CDisplaySettings::ClearExtended(int label)
     m_extended.erase(label);
 }
 
-void CDisplaySettings::Serialize(ArchiveWriter& archive, std::uint16_t schema) const
+QString CDisplaySettings::ExtendedText(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+std::optional<double> CDisplaySettings::ExtendedFromText(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void CDisplaySettings::Serialize(ArchiveWriter& archive) const
 {
     for (const DisplaySettingRow& row : Rows())
         m_values.Find(row.label)->Serialize(archive);
-    if (schema < kExtendedSchema)
-        return;
-    archive.WriteUInt32(std::uint32_t(m_extended.size()));
-    for (const auto& [label, value] : m_extended) {
-        archive.WriteUInt32(std::uint32_t(label));
-        // The C locale's full precision, so a frequency comes back to the hertz.
-        WriteRecordString(archive, QString::number(value, 'g', 17));
-    }
 }
 
 void CDisplaySettings::Serialize(ArchiveReader& archive, std::uint16_t schema)
@@ -155,12 +161,11 @@ void CDisplaySettings::Serialize(ArchiveReader& archive, std::uint16_t schema)
         // Settings of a newer program are skipped.
         if (!IsExtendedLabel(label))
             continue;
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (!ok || !std::isfinite(value))
+        const std::optional<double> value = ExtendedFromText(text);
+        if (!value)
             throw ArchiveError(ArchiveError::Cause::BadIndex,
                                QStringLiteral("display setting %1: %2").arg(label).arg(text));
-        m_extended[label] = value;
+        m_extended[label] = *value;
     }
 }
 

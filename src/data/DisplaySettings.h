@@ -56,8 +56,11 @@ struct DisplaySettingRow {
 //
 // Beside the table, a few numeric settings exist only once chosen (zoom,
 // band, threshold level, scale, observation length); unset means the
-// default of the page. Schema 1 stores the table alone; schema 2 adds the
-// chosen extended settings as a counted list of (label, value text) pairs.
+// default of the page. The index file holds the table alone (schema 1); the
+// chosen extended settings travel in the index's sidecar file. Earlier
+// versions of this program wrote them into the index as schema 2, the table
+// followed by a counted list of (label, value text) pairs; such files are
+// still read.
 class CDisplaySettings {
 public:
     static constexpr std::uint16_t kSchema = 1;
@@ -81,11 +84,15 @@ public:
     bool HasExtended() const { return !m_extended.empty(); }
     static bool IsExtendedLabel(int label);
 
-    // The schema these settings need: schema 1 unless an extended setting
-    // is chosen.
-    std::uint16_t Schema() const { return HasExtended() ? kExtendedSchema : kSchema; }
-    // The settings in table order; with schema 2 the extended list follows.
-    void Serialize(ArchiveWriter& archive, std::uint16_t schema = kSchema) const;
+    const std::map<int, double>& ExtendedValues() const { return m_extended; }
+    // The text form of an extended value (the C locale's full precision, so
+    // a frequency comes back to the hertz), and the reverse, which refuses
+    // anything but a finite number.
+    static QString ExtendedText(double value);
+    static std::optional<double> ExtendedFromText(const QString& text);
+
+    // The settings in table order (schema 1).
+    void Serialize(ArchiveWriter& archive) const;
     // Throws ArchiveError when the extended list runs past the data or a
     // known setting holds no number; unknown labels are skipped.
     void Serialize(ArchiveReader& archive, std::uint16_t schema = kSchema);

@@ -30,13 +30,8 @@ public:
     {
         m_archive.WriteUInt32(kIndexSignature);
         std::uint32_t devices = 0;
-        for (const auto& device : tree.Devices()) {
+        for (const auto& device : tree.Devices())
             devices += Included(*device) ? 1 : 0;
-            for (const auto& dataset : device->datasets) {
-                if (Included(*dataset))
-                    m_settingsSchema = std::max(m_settingsSchema, dataset->header->Settings().Schema());
-            }
-        }
         if (!m_zipForm)
             m_archive.WriteUInt32(kIndexFormatVersion);
         m_archive.WriteUInt32(devices);
@@ -54,7 +49,7 @@ public:
             if (!Included(*dataset))
                 continue;
             m_archive.WriteObjectHeader(kHeaderClass, CDatasetHeader::kSchema);
-            dataset->header->Serialize(m_archive, m_settingsSchema);
+            dataset->header->Serialize(m_archive);
             if (m_zipForm) {
                 const QString entry = (*m_entryName)(*dataset);
                 WriteRecordString(m_archive, entry);
@@ -72,13 +67,10 @@ private:
     bool Included(const DatasetNode& dataset) const { return !m_zipForm || dataset.selected; }
 
     bool m_zipForm;
-    // Schema 2 only when some dataset written needs it, so files without
-    // extended settings keep the schema-1 form older readers know.
-    std::uint16_t m_settingsSchema = CDisplaySettings::kSchema;
     const std::function<QString(const DatasetNode&)>* m_entryName;
 };
 
-void ReadIndexBody(ArchiveReader& archive, DatabaseTree& tree, bool zipForm)
+void ReadIndexBody(ArchiveReader& archive, DatabaseTree& tree, bool zipForm, IndexLayout layout)
 {
     if (archive.ReadUInt32() != kIndexSignature)
         throw ArchiveError(ArchiveError::Cause::BadClass, QStringLiteral("no index signature"));
@@ -102,7 +94,7 @@ void ReadIndexBody(ArchiveReader& archive, DatabaseTree& tree, bool zipForm)
             const std::uint16_t schema = objects.ReadNewObject(archive, kHeaderClass, {1, CDatasetHeader::kSchema});
             auto node = std::make_unique<DatasetNode>();
             node->header = std::make_unique<CDatasetHeader>();
-            node->header->Serialize(archive, objects, schema);
+            node->header->Serialize(archive, objects, schema, layout == IndexLayout::WithEarlierExtendedSettings);
             if (zipForm)
                 node->zipEntry = ReadRecordString(archive);
             device->datasets.push_back(std::move(node));
@@ -120,10 +112,10 @@ QByteArray WriteIndex(DatabaseTree& tree)
     return writer.m_archive.TakeData();
 }
 
-void ReadIndex(const QByteArray& data, DatabaseTree& tree)
+void ReadIndex(const QByteArray& data, DatabaseTree& tree, IndexLayout layout)
 {
     ArchiveReader archive(data);
-    ReadIndexBody(archive, tree, false);
+    ReadIndexBody(archive, tree, false, layout);
 }
 
 ZipIndex WriteZipIndex(DatabaseTree& tree, const std::function<QString(const DatasetNode&)>& entryName)
@@ -133,10 +125,10 @@ ZipIndex WriteZipIndex(DatabaseTree& tree, const std::function<QString(const Dat
     return ZipIndex{writer.m_archive.TakeData(), std::move(writer.m_files)};
 }
 
-void ReadZipIndex(const QByteArray& data, DatabaseTree& tree)
+void ReadZipIndex(const QByteArray& data, DatabaseTree& tree, IndexLayout layout)
 {
     ArchiveReader archive(data);
-    ReadIndexBody(archive, tree, true);
+    ReadIndexBody(archive, tree, true, layout);
 }
 
 } // namespace zev

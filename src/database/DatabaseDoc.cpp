@@ -81,7 +81,11 @@ bool CDatabaseDoc::New()
     }
     if (!database)
         return false;
+    // Dataset files taken in: a damaged sidecar costs only their extended settings.
+    const QString warning = database->ExtensionsMessage();
     Replace(std::move(database));
+    if (!warning.isEmpty())
+        m_prompt.Ask(warning, PromptIcon::Warning, PromptButtons::Ok);
     return true;
 }
 
@@ -147,7 +151,11 @@ bool CDatabaseDoc::OpenPath(const QString& path)
         m_prompt.ShowError(e.Text());
         return false;
     }
+    // The database opens all the same; only the extended settings are gone.
+    const QString warning = database->ExtensionsMessage();
     Replace(std::move(database));
+    if (!warning.isEmpty())
+        m_prompt.Ask(warning, PromptIcon::Warning, PromptButtons::Ok);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "data/Database.h"
 #include "data/DatasetData.h"
 #include "data/DatasetText.h"
+#include "data/DisplaySettings.h"
+#include "data/IndexSidecar.h"
 #include "data/ZipArchive.h"
 
 #include <QDir>
@@ -122,4 +124,27 @@ TEST(DatabaseCliTest, AFailedRebuildLeavesTheOldIndexAsItWas)
         EXPECT_EQ(file.readAll(), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("survey.zvd")});
     }
+}
+
+TEST(DatabaseCliTest, ADamagedSidecarIsReportedAndTheDatabaseIsListedAllTheSame)
+{
+    QTemporaryDir dir;
+    const QString index = dir.filePath(QStringLiteral("survey.zvd"));
+    {
+        Database db;
+        db.CreateDatabase(index);
+        AddDataset(db, fx::Spec, QStringLiteral("2,AV,OK,50,3,1.5,2,3").split(QLatin1Char(',')), "A-1");
+        db.AllDatasets()[0]->header->Settings().SetExtended(setting::XMinimum, 1e6);
+        db.SaveIndex();
+    }
+    QFile sidecar(SidecarPathOf(index));
+    ASSERT_TRUE(sidecar.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    sidecar.write("{\"format\": ");
+    sidecar.close();
+
+    const Result list = test::RunCli({QStringLiteral("db"), QStringLiteral("list"), index, QStringLiteral("--json")});
+    ASSERT_EQ(list.exitCode, 0) << qPrintable(list.err);
+    EXPECT_TRUE(list.err.contains(QStringLiteral("Unable to read the extensions file"))) << qPrintable(list.err);
+    const QJsonArray devices = QJsonDocument::fromJson(list.out.toUtf8()).object().value(QStringLiteral("devices")).toArray();
+    EXPECT_EQ(devices.size(), 1);
 }

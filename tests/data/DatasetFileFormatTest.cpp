@@ -30,27 +30,6 @@ namespace fx = zev::fixture;
 
 namespace {
 
-// Default display settings in the file form, in table order.
-void WriteDefaultSettings(fx::Bytes& out)
-{
-    out.keyword(0)             // Line Width "1"
-        .keyword(0)            // Unit "dBm"
-        .keyword(0)            // Number Format "NORMAL"
-        .keyword(0)            // Display "DETAIL"
-        .keyword(3)            // Set No. of Peaks "10"
-        .keyword(1)            // Threshold "OFF"
-        .keyword(1)            // Integration "OFF"
-        .f64(0)                // Y-Minimum
-        .f64(0)                // Y-Maximum
-        .u32(0x00FF0000)       // Spectrum colour (blue)
-        .keyword(0)            // Column "CODE"
-        .keyword(1)            // Extr. Pol "OFF"
-        .f32(1)                // Extr. Pol Factor
-        .keyword(0)            // Marker Position "ACT"
-        .u32(0x00FF0000)       // Scr. Code Color
-        .u32(0x000000FF);      // Total/Analog Color (red)
-}
-
 std::unique_ptr<CDatasetHeader> Header(const char* line, bool extended)
 {
     auto header = std::make_unique<CDatasetHeader>();
@@ -104,7 +83,7 @@ TEST(IndexFileTest, WritesTheDocumentedLayoutWithSharedClassAndObjectIndexes)
     expected.u32(2007).u32(3).u32(12).u32(10).u32(20).u32(30);
     expected.u32(0);
     expected.u16(0xFFFF).u16(1).u16(16).raw("CDisplaySettings");
-    WriteDefaultSettings(expected);
+    fx::WriteDefaultSettings(expected);
     // SPEC header: known classes by tag 0x8000 | class index (objects 7 and 8).
     expected.u16(0x8003);
     expected.u16(3).keyword(0).keyword(2).date(31, 12, 99).time(23, 59, 58).i32(1).wide(QStringLiteral("three subs"));
@@ -114,13 +93,13 @@ TEST(IndexFileTest, WritesTheDocumentedLayoutWithSharedClassAndObjectIndexes)
         expected.u32(0xFFFFFFFF); // sub-dataset 3 has no valid date-time
     expected.u32(1).u32(2).wide(QStringLiteral("last"));
     expected.u16(0x8005);
-    WriteDefaultSettings(expected);
+    fx::WriteDefaultSettings(expected);
     // Device B-2 (object 9) and its VAL header (10, settings 11).
     expected.u16(0x8001).wide(QStringLiteral("B-2")).u32(1);
     expected.u16(0x8003).u16(1).keyword(3).keyword(0).date(1, 2, 3).time(4, 5, 6).i32(0).wide(QString());
     expected.u32(2003).u32(2).u32(1).u32(4).u32(5).u32(6).u32(0);
     expected.u16(0x8005);
-    WriteDefaultSettings(expected);
+    fx::WriteDefaultSettings(expected);
 
     const QByteArray written = WriteIndex(tree);
     EXPECT_EQ(written.toHex(), expected.data.toHex());
@@ -178,54 +157,7 @@ TEST(IndexFileTest, RefusesForeignAndDamagedIndexes)
               .u32(0x7FFFFFFF).data); // more datasets than bytes
 }
 
-namespace {
-
-// An index of one device with a VAL and a SPEC header, written from the
-// documented layout. With schema 2 the settings class is named with it once,
-// the VAL settings carry an empty list and the SPEC settings a list that
-// announces `count` pairs of which the first `written` follow.
-QByteArray SettingsIndex(std::uint16_t schema, std::uint32_t count = 8, int written = 8,
-                         const QString& rangeText = QStringLiteral("60"))
-{
-    fx::Bytes bytes;
-    bytes.u32(0x92FD7A00).u32(1).u32(1);
-    bytes.u16(0xFFFF).u16(1).u16(7).raw("CDevice").wide(QStringLiteral("A-1")).u32(2);
-    bytes.u16(0xFFFF).u16(2).u16(14).raw("CDatasetHeader");
-    bytes.u16(1).keyword(3).keyword(0).date(1, 2, 3).time(4, 5, 6).i32(0).wide(QString());
-    bytes.u32(2003).u32(2).u32(1).u32(4).u32(5).u32(6).u32(0);
-    bytes.u16(0xFFFF).u16(schema).u16(16).raw("CDisplaySettings");
-    WriteDefaultSettings(bytes);
-    if (schema == 2)
-        bytes.u32(0);
-    bytes.u16(0x8003).u16(1).keyword(0).keyword(0).date(2, 2, 3).time(4, 5, 6).i32(0).wide(QString());
-    bytes.u32(2003).u32(2).u32(2).u32(4).u32(5).u32(6).u32(0);
-    bytes.u16(0x8005);
-    WriteDefaultSettings(bytes);
-    if (schema == 1)
-        return bytes.data;
-    bytes.u32(count);
-    const std::pair<std::uint32_t, QString> pairs[] = {
-        {346, QStringLiteral("-20.5")},       // Y-Scale Ref [%s]
-        {347, rangeText},                     // Y-Scale Range [%s]
-        {388, QStringLiteral("-71.25")},      // Threshold [%s]
-        {1001, QStringLiteral("100000000")},  // X-Minimum
-        {1002, QStringLiteral("150500000.5")}, // X-Maximum
-        {1003, QStringLiteral("99950000")},   // FInt min
-        {1004, QStringLiteral("160000000")},  // FInt max
-        {1005, QStringLiteral("5")},          // Observ. Length
-    };
-    for (int i = 0; i < written; ++i)
-        bytes.u32(pairs[i].first).wide(pairs[i].second);
-    return bytes.data;
-}
-
-constexpr int kExtendedLabels[] = {setting::XMinimum,       setting::XMaximum,  setting::FIntMin,
-                                   setting::FIntMax,        setting::ThresholdLevel, setting::YScaleRef,
-                                   setting::YScaleRange,    setting::ObservationLength};
-
-} // namespace
-
-TEST(IndexFileTest, WritesExtendedDisplaySettingsWithSchemaTwoForTheWholeFile)
+TEST(IndexFileTest, ExtendedDisplaySettingsStayOutOfTheIndexAndEarlierSchemaTwoFilesAreRead)
 {
     DatabaseTree tree;
     auto val = Header("VAL,MAN,01.02.03,04:05:06", false);
@@ -246,27 +178,28 @@ TEST(IndexFileTest, WritesExtendedDisplaySettingsWithSchemaTwoForTheWholeFile)
     nodes.push_back(Node(std::move(spec)));
     AddDevice(tree, "A-1", std::move(nodes));
 
-    const QByteArray written = WriteIndex(tree);
-    EXPECT_EQ(written.toHex(), SettingsIndex(2).toHex());
+    // The index keeps the plain layout whatever is chosen.
+    EXPECT_EQ(WriteIndex(tree).toHex(), fx::SettingsIndex(1).toHex());
 
+    // The schema-2 form that earlier versions wrote is read with its list,
+    // but not by a reader of the plain layout.
     DatabaseTree back;
-    ReadIndex(written, back);
+    ReadIndex(fx::SettingsIndex(2), back);
     CDisplaySettings& read = back.Devices()[0]->datasets[1]->header->Settings();
     EXPECT_TRUE(read.IsEqual(chosen));
     EXPECT_EQ(read.Extended(setting::XMaximum), std::optional<double>(150500000.5));
     EXPECT_FALSE(back.Devices()[0]->datasets[0]->header->Settings().HasExtended());
-
-    // Once nothing extended is chosen the file is the schema-1 form again.
-    for (int label : kExtendedLabels)
-        read.ClearExtended(label);
-    EXPECT_EQ(WriteIndex(back).toHex(), SettingsIndex(1).toHex());
+    DatabaseTree plain;
+    EXPECT_THROW(ReadIndex(fx::SettingsIndex(2), plain, IndexLayout::Plain), ArchiveError);
+    DatabaseTree plainAgain;
+    EXPECT_NO_THROW(ReadIndex(fx::SettingsIndex(1), plainAgain, IndexLayout::Plain));
 }
 
 TEST(IndexFileTest, ExtendedDisplaySettingsSkipUnknownLabelsAndRefuseDamagedLists)
 {
     // A label this program does not know is passed over.
     fx::Bytes withUnknown;
-    withUnknown.raw(SettingsIndex(2, 9));
+    withUnknown.raw(fx::SettingsIndex(2, 9));
     withUnknown.u32(4711).wide(QStringLiteral("whatever"));
     DatabaseTree tree;
     ReadIndex(withUnknown.data, tree);
@@ -279,11 +212,11 @@ TEST(IndexFileTest, ExtendedDisplaySettingsSkipUnknownLabelsAndRefuseDamagedList
         const char* what;
         QByteArray bytes;
     } damaged[] = {
-        {"count beyond the pairs", SettingsIndex(2, 10)},
-        {"last text cut", SettingsIndex(2).chopped(1)},
-        {"last label cut", SettingsIndex(2, 8, 7) + QByteArray("\xED\x03", 2)},
-        {"count cut", SettingsIndex(2, 8, 0).chopped(2)},
-        {"a known setting without a number", SettingsIndex(2, 8, 8, QStringLiteral("x0"))},
+        {"count beyond the pairs", fx::SettingsIndex(2, 10)},
+        {"last text cut", fx::SettingsIndex(2).chopped(1)},
+        {"last label cut", fx::SettingsIndex(2, 8, 7) + QByteArray("\xED\x03", 2)},
+        {"count cut", fx::SettingsIndex(2, 8, 0).chopped(2)},
+        {"a known setting without a number", fx::SettingsIndex(2, 8, 8, QStringLiteral("x0"))},
     };
     for (const auto& c : damaged) {
         DatabaseTree back;
@@ -302,11 +235,11 @@ TEST(IndexFileTest, ADatabaseWithACutSettingsListGivesTheIndexReadMessage)
         return path;
     };
     Database whole;
-    whole.OpenDatabase(write(QStringLiteral("whole.zvd"), SettingsIndex(2)));
+    whole.OpenDatabase(write(QStringLiteral("whole.zvd"), fx::SettingsIndex(2)));
     ASSERT_EQ(whole.AllDatasets().size(), 2u);
     EXPECT_EQ(whole.AllDatasets()[1]->header->Settings().Extended(setting::FIntMin), std::optional<double>(99.95e6));
 
-    const QString path = write(QStringLiteral("cut.zvd"), SettingsIndex(2).chopped(3));
+    const QString path = write(QStringLiteral("cut.zvd"), fx::SettingsIndex(2).chopped(3));
     Database db;
     try {
         db.OpenDatabase(path);

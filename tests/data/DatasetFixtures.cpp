@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 namespace zev::fixture {
 namespace {
@@ -218,6 +219,65 @@ void WriteParameters(Bytes& out, int type, int storedVersion)
         }
         }
     }
+}
+
+// Default display settings in the file form, in table order.
+void WriteDefaultSettings(Bytes& out)
+{
+    out.keyword(0)             // Line Width "1"
+        .keyword(0)            // Unit "dBm"
+        .keyword(0)            // Number Format "NORMAL"
+        .keyword(0)            // Display "DETAIL"
+        .keyword(3)            // Set No. of Peaks "10"
+        .keyword(1)            // Threshold "OFF"
+        .keyword(1)            // Integration "OFF"
+        .f64(0)                // Y-Minimum
+        .f64(0)                // Y-Maximum
+        .u32(0x00FF0000)       // Spectrum colour (blue)
+        .keyword(0)            // Column "CODE"
+        .keyword(1)            // Extr. Pol "OFF"
+        .f32(1)                // Extr. Pol Factor
+        .keyword(0)            // Marker Position "ACT"
+        .u32(0x00FF0000)       // Scr. Code Color
+        .u32(0x000000FF);      // Total/Analog Color (red)
+}
+
+// An index of one device with a VAL and a SPEC header, written from the
+// documented layout. With schema 2 the settings class is named with it once,
+// the VAL settings carry an empty list and the SPEC settings a list that
+// announces `count` pairs of which the first `written` follow.
+QByteArray SettingsIndex(std::uint16_t schema, std::uint32_t count, int written, const QString& rangeText)
+{
+    Bytes bytes;
+    bytes.u32(0x92FD7A00).u32(1).u32(1);
+    bytes.u16(0xFFFF).u16(1).u16(7).raw("CDevice").wide(QStringLiteral("A-1")).u32(2);
+    bytes.u16(0xFFFF).u16(2).u16(14).raw("CDatasetHeader");
+    bytes.u16(1).keyword(3).keyword(0).date(1, 2, 3).time(4, 5, 6).i32(0).wide(QString());
+    bytes.u32(2003).u32(2).u32(1).u32(4).u32(5).u32(6).u32(0);
+    bytes.u16(0xFFFF).u16(schema).u16(16).raw("CDisplaySettings");
+    WriteDefaultSettings(bytes);
+    if (schema == 2)
+        bytes.u32(0);
+    bytes.u16(0x8003).u16(1).keyword(0).keyword(0).date(2, 2, 3).time(4, 5, 6).i32(0).wide(QString());
+    bytes.u32(2003).u32(2).u32(2).u32(4).u32(5).u32(6).u32(0);
+    bytes.u16(0x8005);
+    WriteDefaultSettings(bytes);
+    if (schema == 1)
+        return bytes.data;
+    bytes.u32(count);
+    const std::pair<std::uint32_t, QString> pairs[] = {
+        {346, QStringLiteral("-20.5")},       // Y-Scale Ref [%s]
+        {347, rangeText},                     // Y-Scale Range [%s]
+        {388, QStringLiteral("-71.25")},      // Threshold [%s]
+        {1001, QStringLiteral("100000000")},  // X-Minimum
+        {1002, QStringLiteral("150500000.5")}, // X-Maximum
+        {1003, QStringLiteral("99950000")},   // FInt min
+        {1004, QStringLiteral("160000000")},  // FInt max
+        {1005, QStringLiteral("5")},          // Observ. Length
+    };
+    for (int i = 0; i < written; ++i)
+        bytes.u32(pairs[i].first).wide(pairs[i].second);
+    return bytes.data;
 }
 
 } // namespace zev::fixture

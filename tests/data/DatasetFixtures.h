@@ -60,4 +60,18 @@ public:
 // The file form of the parameters of a content of that type, stored version.
 void WriteParameters(Bytes& out, int type, int storedVersion);
 
+// Default display settings in the index's file form, in table order.
+void WriteDefaultSettings(Bytes& out);
+
+// An index of one device with a VAL and a SPEC header, written from the
+// index layout; the SPEC dataset is 02.02.03 04:05:06, copy 0. With schema 2
+// (the form earlier versions of this program wrote for extended display
+// settings) the settings class is named with it once, the VAL settings carry
+// an empty list and the SPEC settings a list that announces `count` pairs of
+// which the first `written` follow: Y-Scale Ref -20.5, Y-Scale Range
+// `rangeText`, Threshold -71.25, X-Minimum 100 MHz, X-Maximum 150500000.5,
+// FInt min 99.95 MHz, FInt max 160 MHz, Observ. Length 5.
+QByteArray SettingsIndex(std::uint16_t schema, std::uint32_t count = 8, int written = 8,
+                         const QString& rangeText = QStringLiteral("60"));
+
 } // namespace zev::fixture

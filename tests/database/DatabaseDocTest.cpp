@@ -355,3 +355,23 @@ TEST(DatabaseDocTest, SaveAsFromAReadOnlyDatabaseLeavesItsDatasetFiles)
     EXPECT_FALSE(f.doc.IsReadOnly());
     EXPECT_TRUE(f.prompt.asked.isEmpty());
 }
+
+TEST(DatabaseDocTest, ADamagedSidecarOpensTheDatabaseWithAWarning)
+{
+    DocFixture f;
+    const QString path = f.Path(QStringLiteral("survey.zvd"));
+    f.MakeDatabaseOnDisk(path, {QStringLiteral("A-1"), QStringLiteral("B-2")});
+    QFile sidecar(f.Path(QStringLiteral("survey.zvx")));
+    ASSERT_TRUE(sidecar.open(QIODevice::WriteOnly));
+    sidecar.write("{\"format\": \"ZEV-PC index extensions\", \"generations\": [");
+    sidecar.close();
+    f.files.openPaths = {path};
+
+    EXPECT_TRUE(f.doc.Open());
+
+    ASSERT_EQ(f.prompt.asked.size(), 1);
+    EXPECT_TRUE(f.prompt.asked[0].startsWith(QLatin1String("Unable to read the extensions file \"")))
+        << f.prompt.asked[0].toStdString();
+    EXPECT_EQ(f.doc.Data().IndexPath(), path);
+    EXPECT_EQ(f.doc.Data().Tree().DatasetCount(), 2);
+}

@@ -78,6 +78,9 @@ bool ImportDatabaseWizard::OpenSource(const QString& path)
         } else if ((*opened)->Tree().DatasetCount() == 0) {
             m_prompt.ShowError(ExchangeMessageText(xmsg::EmptyDatabase));
         } else {
+            // A damaged sidecar costs the source's extended settings, not the import.
+            if (!(*opened)->ExtensionsMessage().isEmpty())
+                m_prompt.Ask((*opened)->ExtensionsMessage(), PromptIcon::Warning, PromptButtons::Ok);
             m_choice.reset();
             m_sourceDatabase = std::move(*opened);
             m_choice = std::make_unique<DatasetChoice>(*m_sourceDatabase);

@@ -58,8 +58,18 @@ std::vector<QByteArray> FuzzSeeds()
                             *content);
     }
     database.SaveIndex();
-    const QString zip = dir.filePath(QStringLiteral("seed.zip"));
-    ExportZip(database, zip, true);
-    QFile file(zip);
-    return {file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()};
+    const auto exported = [&database, &dir](const char* name) {
+        const QString zip = dir.filePath(QLatin1String(name));
+        ExportZip(database, zip, true);
+        QFile file(zip);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    std::vector<QByteArray> seeds{exported("seed.zip")};
+    // With extended display settings the ZIP holds a sidecar entry too.
+    CDisplaySettings& settings = database.AllDatasets()[0]->header->Settings();
+    settings.SetExtended(setting::XMinimum, 1e8);
+    settings.SetExtended(setting::ObservationLength, 6);
+    database.AllDatasets()[1]->header->Extensions().SetSubValue(0, QStringLiteral("position"), QStringLiteral("1,2"));
+    seeds.push_back(exported("extended.zip"));
+    return seeds;
 }
