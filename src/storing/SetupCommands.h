@@ -34,9 +34,10 @@ public:
     static constexpr int kMaxSetups = 20;
     static constexpr int kMaxNameLength = 15;
 
-    // Why `name` cannot be a setup name, or an empty text when it can. A
-    // comma would split the instrument's setup record and a semicolon, CR or
-    // LF the command line, as in every other text sent to the instrument.
+    // Why `name` cannot be a setup name, or an empty text when it can. As in
+    // every other text sent to the instrument: a comma or a line break would
+    // split the setup's record in the instrument's list, and a semicolon
+    // would end the command line and send the rest as a command of its own.
     static QString NameProblem(const QString& name);
     // "SU_STORE" with the next index and the trimmed name (a single blank when
     // empty); refused when 20 setups exist or the name has a NameProblem.

@@ -183,7 +183,7 @@ TEST(LineDropCli, TimedRecordingKeepsItsRecordsWhenTheLineDrops)
         EXPECT_GT(r.exitCode, 0) << "exit " << r.exitCode << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(kLostLink)) << r.err.toStdString();
         // One printed line per record stored; all of them are in the database.
-        const int printed = int(r.Lines().filter(QRegularExpression("^record ")).size());
+        const int printed = int(r.Lines().filter(QRegularExpression("\\brecord \\d+ ")).size());
         const std::vector<int> stored = StoredSubCounts(db);
         EXPECT_EQ(Describe(stored), printed > 0 ? std::to_string(printed) + ' ' : std::string())
             << "records stored vs. printed";
