@@ -154,13 +154,13 @@ int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminator
     int filled = 0;
     for (;;) {
         // A line that keeps sending never times out: the deadline ends it.
-        if (deadline.hasExpired()) {
+        const qint64 left = deadline.remainingTime(); // 0: expired, -1: no deadline
+        if (left == 0) {
             if (filled > 0 || !out.isEmpty())
                 m_unsettled = true;
             return LINK_NO_RESPONSE;
         }
         // The per-byte time-out, but never past the deadline of the whole read.
-        const qint64 left = deadline.remainingTime(); // -1: no deadline
         int wait = timeoutMs;
         if (left >= 0 && (timeoutMs < 0 || left < timeoutMs))
             wait = int(std::min<qint64>(left, INT_MAX));
