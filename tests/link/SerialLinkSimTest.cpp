@@ -231,3 +231,20 @@ TEST(SerialLinkSim, AbortFromAnotherThreadEndsAReadOnAStreamingLine)
     EXPECT_EQ(read.get(), LINK_ABORTED);
     EXPECT_EQ(s.sim.Count("DL_DATA? 1,1"), 1) << "an aborted command is not repeated";
 }
+
+// The instrument answers ";REMOTE ON" and its error query, then streams: the
+// status query ends at its size cap, its repetition finds the line still
+// busy, and the result is "no response" instead of a read that never ends.
+TEST(SerialLinkSim, AStatusQueryOnALineThatStartedStreamingEndsAsNoResponse)
+{
+    SimLink s({"--babble-after", "2"});
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    std::future<int> read = std::async(std::launch::async, [&s] { return s.Run(cmd::REMOTE_Q); });
+    const bool ended = read.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended)
+        s.sim.Stop();
+    ASSERT_TRUE(ended) << "the read was still taking the stream after 60 s";
+    EXPECT_EQ(read.get(), LINK_NO_RESPONSE);
+}
