@@ -38,6 +38,12 @@ int RunSend(const QStringList& arguments)
         return ExitUsage;
     }
     const QString parameters = positional.mid(1).join(QLatin1Char(' '));
+    // One argument, one command: a ';' would end the line and send the rest
+    // as a command of its own. Names that begin with one are whole names.
+    if (SplitsCommandLine(parameters)) {
+        PrintError(QStringLiteral("send: parameters may not contain ';': it would end the command line"));
+        return ExitUsage;
+    }
 
     QSettings store;
     CommSettings settings;
@@ -70,7 +76,9 @@ int RunSend(const QStringList& arguments)
 
 const CliRegistrar registrar({{QStringLiteral("send")},
                               QStringLiteral("Sends one command with the error check and prints the answer of a query."),
-                              QStringLiteral("send [--port PATH] COMMAND [PARAMETERS]"),
+                              QStringLiteral("send [--port PATH] COMMAND [PARAMETERS]\n"
+                                             "  COMMAND is one of the instrument's command names (\";REMOTE\" with its\n"
+                                             "  leading ';'); PARAMETERS may not contain ';'."),
                               RunSend});
 
 } // namespace

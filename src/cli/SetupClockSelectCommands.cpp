@@ -74,6 +74,10 @@ int RunSetup(const QStringList& args)
     if (action == QLatin1String("list") && rest.isEmpty()) {
         start = [] { return true; };
     } else if (action == QLatin1String("store") && rest.size() == 1) {
+        if (const QString problem = SetupCommands::NameProblem(rest[0]); !problem.isEmpty()) {
+            PrintError(problem);
+            return ExitUsage;
+        }
         start = [&] { return SetupCommands::Store(session.Remote(), rest[0]); };
         refused = QStringLiteral("device setup store: the instrument holds 20 setups already");
     } else if (action == QLatin1String("default") && rest.isEmpty()) {
@@ -176,7 +180,8 @@ const CliRegistrar setupRegistrar({{QStringLiteral("device"), QStringLiteral("se
                                    QStringLiteral("Lists, stores, recalls and deletes the instrument's setups."),
                                    QStringLiteral("device setup list|store NAME|recall N|default|delete N... [--port PATH] [--json]\n"
                                                   "  Runs the action, reads the instrument state again and prints the setup\n"
-                                                  "  list (index 0 is \"Factory Settings\")."),
+                                                  "  list (index 0 is \"Factory Settings\"). NAME is cut to 15 characters\n"
+                                                  "  and may not contain a comma, a semicolon or a line break."),
                                    RunSetup});
 const CliRegistrar clockRegistrar({{QStringLiteral("device"), QStringLiteral("clock")},
                                    QStringLiteral("Sets the instrument's date and time."),

@@ -151,12 +151,16 @@ void CommandQueue::WaitUntilIdle()
     --m_flushDepth;
 }
 
-void CommandQueue::Flush()
+void CommandQueue::Flush(bool abortRunning)
 {
     if (!m_started)
         return;
-    // The command on the line is allowed to finish.
+    // The command on the line is allowed to finish, or told to give up.
+    if (abortRunning)
+        m_executor.RequestAbort();
     WaitUntilIdle();
+    if (abortRunning)
+        m_executor.ClearAbort();
     {
         // Their completion signals, already posted, will find nothing.
         std::lock_guard lock(m_resultMutex);
@@ -174,13 +178,21 @@ void CommandQueue::EndFlush()
     m_sequence.End();
 }
 
-void CommandQueue::FlushThen(std::function<void()> work, std::function<void()> done)
+void CommandQueue::FlushThen(std::function<void()> work, std::function<void()> done, bool abortRunning)
 {
     if (!m_started || QCoreApplication::instance() == nullptr || QThread::currentThread() != thread()) {
-        Flush();
+        Flush(abortRunning);
         work();
         done();
         return;
+    }
+    if (abortRunning) {
+        m_executor.RequestAbort();
+        // Jobs run after the command on the line: the abort has done its work.
+        work = [this, work = std::move(work)] {
+            m_executor.ClearAbort();
+            work();
+        };
     }
     {
         // The lock order of the worker: queue, then results.

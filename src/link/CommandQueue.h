@@ -44,14 +44,18 @@ public:
     // finish and ends the running sequence. The wait serves the thread's
     // event loop (paint and timers, no user input), so a command that takes
     // its full timeout freezes nothing; no result is delivered meanwhile.
-    void Flush();
+    // With `abortRunning` (Stop Transmission, disconnection, exit) the
+    // command on the line is told to give up instead of being waited for.
+    void Flush(bool abortRunning = false);
     // The same without waiting: queued commands and results are discarded
     // and the sequence ends now; the command on the line finishes on the
     // worker and its result is dropped. Then `work` runs on the worker (it may
     // use the link) and `done` follows on this thread. Until `done` runs, new
     // commands are refused, as those queued during Flush's wait are dropped.
     // Without a started worker or an event loop here both run before return.
-    void FlushThen(std::function<void()> work, std::function<void()> done);
+    // With `abortRunning` the command on the line gives up at once, and the
+    // abort is lifted before `work` runs.
+    void FlushThen(std::function<void()> work, std::function<void()> done, bool abortRunning = false);
 
     // Run by Flush before the sequence ends (clears the application's
     // "poll pending" and "connection step pending" flags).

@@ -46,6 +46,10 @@ void CompletionHandler::OnCommandCompleted()
     if (result > 0 && result != kRemoteNotActivated) {
         DropLink();
         ShowPinnedError(command, ErrorCodeText(result), m_errorBoxOpen);
+    } else if (result == LINK_PARAMETER_REFUSED) {
+        // A program fault, not the line's: the operation ends, the link stays.
+        m_queue.Flush();
+        ShowPinnedError(command, InternalErrorText(), m_errorBoxOpen);
     } else if (result == LINK_IO_ERROR || result == LINK_NO_RESPONSE) {
         m_queue.Flush();
         if (m_control.StopRequested())

@@ -59,7 +59,9 @@ Connection::Connection(InstrumentLink& link, InstrumentState& state, Notifier& n
 Connection::~Connection()
 {
     m_cancelOpen = true;
+    m_link.Link().RequestAbort();
     JoinOpener();
+    m_link.Link().ClearAbort();
 }
 
 void Connection::StartTimers()
@@ -220,6 +222,7 @@ bool Connection::TryConnect(CommSettings& settings)
     if (settings.automaticSearch)
         ShowPane(ConnectionPane::Searching);
     m_cancelOpen = false;
+    m_link.Link().ClearAbort();
     return FinishOpening(OpenPort(settings, SearchList(settings)), settings);
 }
 
@@ -261,6 +264,7 @@ void Connection::StartOpening(const CommSettings& settings, bool afterDialog)
     if (settings.automaticSearch)
         ShowPane(ConnectionPane::Searching);
     m_cancelOpen = false;
+    m_link.Link().ClearAbort();
     const std::vector<int> searchList = SearchList(settings);
     auto work = [this, found = settings, searchList, afterDialog]() mutable {
         const OpenOutcome outcome = OpenPort(found, searchList);
@@ -285,6 +289,8 @@ void Connection::OnOpeningDone(OpenOutcome outcome, const CommSettings& settings
 {
     JoinOpener();
     if (m_cancelOpen.load()) {
+        // The search thread has ended: the link may read again.
+        m_link.Link().ClearAbort();
         // Disconnect has already reset the connection; only the port is left.
         if (outcome == OpenOutcome::Opened)
             m_link.Link().Close();
@@ -592,6 +598,8 @@ void Connection::Disconnect()
         // The search ends at its next step and closes what it opened; the
         // connection is reset now, as after a failed attempt.
         m_cancelOpen = true;
+        // A probe reading a port that never stops sending ends now too.
+        m_link.Link().RequestAbort();
         m_task = ConnectTask::LiveSignal;
         LiveSignalOffInRemoteMode();
         ShowPane(ConnectionPane::Disconnected);
@@ -603,8 +611,8 @@ void Connection::Disconnect()
     m_disconnecting = true;
     link.SetState(LinkState::Disconnected);
     ShowPane(ConnectionPane::Disconnected);
-    // The command on the line may take its whole timeout: it and the closing
-    // commands run on the worker, and the window goes on meanwhile.
+    // The command on the line is told to give up; it and the closing commands
+    // run on the worker, and the window goes on meanwhile.
     m_link.Queue().FlushThen(
         [&link] {
             // Leave the instrument measuring, out of remote control and at 115200.
@@ -619,7 +627,8 @@ void Connection::Disconnect()
         [self = QPointer<Connection>(this)] {
             if (self)
                 self->FinishDisconnect();
-        });
+        },
+        true);
     // The connection's own marks are reset once the sequence has ended; a
     // caller may set them for the next connection before the closing
     // commands are through.
@@ -671,7 +680,7 @@ void Connection::StopOrDisconnect()
         return;
     }
     m_stopRequested = true;
-    m_link.Queue().Flush();
+    m_link.Queue().Flush(true);
 }
 
 bool Connection::CanStopTransmission() const
@@ -684,7 +693,7 @@ void Connection::ForcedStop()
     // Nothing about the interrupted command is shown, and the sequence's end
     // does not release the link: the exit sequence does, after the documents.
     m_stopRequested = true;
-    m_link.Queue().Flush();
+    m_link.Queue().Flush(true);
 }
 
 void Connection::ResetLiveDisplay()

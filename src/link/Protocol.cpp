@@ -95,6 +95,12 @@ QByteArray BuildCommandLine(const char* name, const QString& parameters)
     return line;
 }
 
+bool SplitsCommandLine(const QString& parameters)
+{
+    // Checked on the bytes that go out, whatever the text became on the way.
+    return ToWindows1252(parameters).contains(';');
+}
+
 QString InternalErrorText()
 {
     return QCoreApplication::translate("zev", "Unable to continue current task due to an internal error.");

@@ -27,6 +27,12 @@ bool IsQuery(const char* name);
 // and parameter text, and the terminator ';'.
 QByteArray BuildCommandLine(const char* name, const QString& parameters);
 
+// The instrument ends a command at every ';' it receives, so a parameter
+// holding one would split the line and hand the rest to the instrument as a
+// command of its own. The link refuses such a parameter; entry points refuse
+// it earlier with their own message.
+bool SplitsCommandLine(const QString& parameters);
+
 // The message shown for an instrument error code; unknown codes give the
 // internal-error text.
 QString ErrorCodeText(int code);

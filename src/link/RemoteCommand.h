@@ -13,6 +13,11 @@ enum LinkResult : int {
     LINK_IO_ERROR = -2,
     LINK_NO_RESPONSE = -3,
     NOT_CONFIRMED = -4,
+    // A parameter text that would end the command line early and let the
+    // rest reach the instrument as a command of its own; nothing was written.
+    LINK_PARAMETER_REFUSED = -5,
+    // The read was abandoned because the link is being stopped or let go.
+    LINK_ABORTED = -6,
 };
 
 // One remote command on its way through the queue and the link.

@@ -5,8 +5,11 @@
 #include "link/Protocol.h"
 #include "link/SerialPortNames.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <thread>
 
@@ -18,6 +21,10 @@ constexpr int kReadBufferSize = 4096;
 constexpr int kAbortSliceMs = 50;
 // Write timeout left in force by every read.
 constexpr int kWriteTimeoutDuringRead = 5000;
+// After an answer was given up: the silence that shows the instrument has
+// stopped sending it, and how much longer than the time-out that may take.
+constexpr int kQuietMs = 100;
+constexpr int kSettleExtraMs = 2000;
 
 bool IsBlank(char c)
 {
@@ -55,6 +62,7 @@ int SerialLink::OpenDevice(const QString& device, const CommSettings& settings)
     m_timeout = settings.timeout;
     m_waitAfterWrite = settings.waitTimeAfterWrite;
     m_repeatCount = settings.repeatCount;
+    m_unsettled = false;
 
     if (device.isEmpty() || !m_port->Open(device))
         return 1;
@@ -75,6 +83,7 @@ void SerialLink::Close()
         return;
     SleepMs(m_closeDelayMs);
     m_port->Close();
+    m_unsettled = false;
 }
 
 int SerialLink::PurgeAndWrite(const char* bytes, qsizetype length)
@@ -100,39 +109,76 @@ int SerialLink::WriteLine(const QByteArray& line)
     return result;
 }
 
-ReadStatus SerialLink::WaitForByte(char& byte, int timeoutMs)
+bool SerialLink::Aborting() const
 {
-    if (m_abort == nullptr)
-        return m_port->ReadByte(byte, timeoutMs);
+    return m_abortRequested.load() || (m_abort != nullptr && m_abort->load());
+}
+
+// Waits in short slices, so an abort from another thread ends the wait soon
+// instead of after the whole time-out.
+SerialLink::Wait SerialLink::WaitForByte(char& byte, int timeoutMs)
+{
     int waited = 0;
     for (;;) {
-        if (m_abort->load())
-            return ReadStatus::Timeout;
+        if (Aborting())
+            return Wait::Aborted;
         // A negative time-out waits without limit.
         const int slice = timeoutMs < 0 ? kAbortSliceMs : std::min(kAbortSliceMs, timeoutMs - waited);
         const ReadStatus status = m_port->ReadByte(byte, slice);
+        if (status == ReadStatus::Byte)
+            return Wait::Byte;
+        if (status == ReadStatus::Failed)
+            return Wait::Failed;
         waited += slice;
-        if (status != ReadStatus::Timeout || (timeoutMs >= 0 && waited >= timeoutMs))
-            return status;
+        if (timeoutMs >= 0 && waited >= timeoutMs)
+            return Wait::Timeout;
     }
 }
 
 int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep)
 {
+    const ReadLimits limits{answer_limits::kBulkBytes, ShortAnswerLimits(timeoutMs).deadlineMs};
+    return ReadUntil(out, timeoutMs, terminators, count, keep, limits);
+}
+
+int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep,
+                          const ReadLimits& limits)
+{
     if (!m_port->SetWriteTimeout(kWriteTimeoutDuringRead))
         return LINK_NO_RESPONSE;
     out.clear();
+    const QDeadlineTimer deadline(limits.deadlineMs);
     // Bytes are gathered in a fixed buffer and appended in blocks, so long
     // answers cost few reallocations.
     char buffer[kReadBufferSize];
     int filled = 0;
     for (;;) {
-        char byte = 0;
-        const ReadStatus status = WaitForByte(byte, timeoutMs);
-        if (status == ReadStatus::Failed)
-            return LINK_IO_ERROR;
-        if (status == ReadStatus::Timeout)
+        // A line that keeps sending never times out: the deadline ends it.
+        const qint64 left = deadline.remainingTime(); // 0: expired, -1: no deadline
+        if (left == 0) {
+            if (filled > 0 || !out.isEmpty())
+                m_unsettled = true;
             return LINK_NO_RESPONSE;
+        }
+        // The per-byte time-out, but never past the deadline of the whole read.
+        int wait = timeoutMs;
+        if (left >= 0 && (timeoutMs < 0 || left < timeoutMs))
+            wait = int(std::min<qint64>(left, INT_MAX));
+        char byte = 0;
+        const Wait status = WaitForByte(byte, wait);
+        if (status == Wait::Failed)
+            return LINK_IO_ERROR;
+        if (status == Wait::Aborted) {
+            m_unsettled = true;
+            return LINK_ABORTED;
+        }
+        if (status == Wait::Timeout) {
+            // Silence for the whole time-out ends the answer as ever; a line
+            // still sending when the deadline comes may send on.
+            if (deadline.hasExpired() && (filled > 0 || !out.isEmpty()))
+                m_unsettled = true;
+            return LINK_NO_RESPONSE;
+        }
         const bool terminator = std::memchr(terminators, byte, size_t(count)) != nullptr;
         if (terminator && !keep)
             break;
@@ -143,10 +189,38 @@ int SerialLink::ReadUntil(QByteArray& out, int timeoutMs, const char* terminator
         buffer[filled++] = byte;
         if (terminator)
             break;
+        if (out.size() + filled > limits.maxBytes) {
+            m_unsettled = true;
+            return LINK_NO_RESPONSE;
+        }
     }
     out.append(buffer, filled);
     TrimBlanks(out);
     return LINK_OK;
+}
+
+// Discards what still arrives of an answer that was given up, until the line
+// has been quiet for a moment, so the next answer starts clean. A line that
+// never falls silent fails as "no response".
+int SerialLink::SettleLine()
+{
+    const QDeadlineTimer deadline(std::max(m_timeout, 0) + kSettleExtraMs);
+    for (;;) {
+        char byte = 0;
+        switch (WaitForByte(byte, kQuietMs)) {
+        case Wait::Timeout:
+            m_unsettled = false;
+            return LINK_OK;
+        case Wait::Failed:
+            return LINK_IO_ERROR;
+        case Wait::Aborted:
+            return LINK_ABORTED;
+        case Wait::Byte:
+            if (deadline.hasExpired())
+                return LINK_NO_RESPONSE;
+            break;
+        }
+    }
 }
 
 int SerialLink::ReadUntilChecked(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep)
@@ -162,7 +236,7 @@ int SerialLink::QueryError()
     if (written != LINK_OK)
         return written;
     QByteArray answer;
-    const int read = ReadUntil(answer, m_timeout, ";", 1, false);
+    const int read = ReadUntil(answer, m_timeout, ";", 1, false, ShortAnswerLimits(m_timeout));
     if (read != LINK_OK)
         return read;
     if (answer == "0")
@@ -175,16 +249,30 @@ int SerialLink::QueryError()
 
 int SerialLink::Exchange(RemoteCommand& command)
 {
+    // Once the link is being stopped, nothing more goes out.
+    if (Aborting())
+        return LINK_ABORTED;
+    // The last guard against a text that would split the command line.
+    if (SplitsCommandLine(command.parameters))
+        return LINK_PARAMETER_REFUSED;
     if (!m_port->IsOpen() || !m_port->Purge())
         return LINK_NO_RESPONSE;
+    const bool query = IsQuery(command.name);
+    // The tail of an answer given up would be taken for the next answer; a
+    // command that reads nothing goes out regardless (the closing commands).
+    if (m_unsettled && (query || command.check)) {
+        const int settled = SettleLine();
+        if (settled != LINK_OK)
+            return settled;
+    }
     const int written = WriteLine(BuildCommandLine(command.name, command.parameters));
     if (written != LINK_OK)
         return written;
-    if (!IsQuery(command.name))
+    if (!query)
         return command.check ? QueryError() : NOT_CONFIRMED;
 
     QByteArray answer;
-    const int read = ReadUntil(answer, m_timeout, ";", 1, false);
+    const int read = ReadUntil(answer, m_timeout, ";", 1, false, AnswerLimitsFor(command.name, m_timeout));
     if (read == LINK_OK) {
         command.response = FromWindows1252(answer);
         return LINK_OK;
@@ -202,6 +290,9 @@ int SerialLink::Execute(RemoteCommand& command)
         return result;
     const bool isModeSetting = command.name == cmd::MODE;
     for (;;) {
+        // A stopped link and a refused text are final: repeating changes nothing.
+        if (result == LINK_ABORTED || result == LINK_PARAMETER_REFUSED)
+            return result;
         if (isModeSetting) {
             // The instrument may switch its mode and still miss the answer;
             // ask which mode it is in before repeating.

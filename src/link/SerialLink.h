@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/AnswerLimits.h"
 #include "link/CommSettings.h"
 #include "link/RemoteCommand.h"
 #include "link/SerialPort.h"
@@ -20,6 +21,11 @@ class CommandExecutor {
 public:
     virtual ~CommandExecutor() = default;
     virtual int Execute(RemoteCommand& command) = 0;
+    // Ends the command being executed soon, from any thread: a read waiting
+    // for its answer gives up with LINK_ABORTED, and nothing more is sent
+    // until the abort is cleared.
+    virtual void RequestAbort() {}
+    virtual void ClearAbort() {}
 };
 
 // The serial line to the instrument: opens the port with the instrument's
@@ -41,12 +47,22 @@ public:
     // Raw binary write for bootloader transfers; no pause afterwards.
     int PurgeAndWrite(const char* bytes, qsizetype length);
     int WriteLine(const QByteArray& line);
+    // `timeoutMs` is the longest silence between two bytes; `limits` caps the
+    // answer and the whole read (without them: the bulk cap and the per-byte
+    // timeout plus the short-answer allowance). A read that hits either, or is
+    // aborted, leaves the line unsettled: the next exchange that reads first
+    // waits for the instrument to fall silent.
     int ReadUntil(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep);
+    int ReadUntil(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep,
+                  const ReadLimits& limits);
     int ReadUntilChecked(QByteArray& out, int timeoutMs, const char* terminators, int count, bool keep);
 
     int Exchange(RemoteCommand& command);
     int QueryError();
     int Execute(RemoteCommand& command) override;
+    void RequestAbort() override { m_abortRequested.store(true); }
+    void ClearAbort() override { m_abortRequested.store(false); }
+    bool AbortRequested() const { return m_abortRequested.load(); }
 
     // Managed by the connection logic; read by anyone at any time.
     LinkState State() const { return m_state.load(); }
@@ -65,7 +81,10 @@ public:
     void SetAbortFlag(const std::atomic<bool>* flag) { m_abort = flag; }
 
 private:
-    ReadStatus WaitForByte(char& byte, int timeoutMs);
+    enum class Wait { Byte, Timeout, Failed, Aborted };
+    Wait WaitForByte(char& byte, int timeoutMs);
+    bool Aborting() const;
+    int SettleLine();
 
     std::atomic<LinkState> m_state{LinkState::Disconnected};
     std::unique_ptr<SerialPort> m_port;
@@ -74,6 +93,10 @@ private:
     int m_repeatCount = 1;
     int m_closeDelayMs = 500;
     const std::atomic<bool>* m_abort = nullptr;
+    std::atomic<bool> m_abortRequested{false};
+    // A read ended before its terminator: the rest of that answer may still
+    // be on its way.
+    bool m_unsettled = false;
 };
 
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "storing/SetupCommands.h"
 
+#include "config/NameRules.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
 #include "link/InstrumentState.h"
@@ -52,8 +53,17 @@ bool SetupCommands::Run(RemoteOperation& remote, std::vector<std::pair<const cha
     return true;
 }
 
+QString SetupCommands::NameProblem(const QString& name)
+{
+    if (IsAllowedNameText(name))
+        return QString();
+    return QCoreApplication::translate("zev", "A setup name may not contain a comma, a semicolon or a line break.");
+}
+
 bool SetupCommands::Store(RemoteOperation& remote, const QString& name)
 {
+    if (!NameProblem(name).isEmpty())
+        return false;
     const InstrumentState& state = remote.State();
     if (StoredSetupCount(state) >= kMaxSetups)
         return false;

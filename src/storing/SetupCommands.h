@@ -34,8 +34,13 @@ public:
     static constexpr int kMaxSetups = 20;
     static constexpr int kMaxNameLength = 15;
 
+    // Why `name` cannot be a setup name, or an empty text when it can. As in
+    // every other text sent to the instrument: a comma or a line break would
+    // split the setup's record in the instrument's list, and a semicolon
+    // would end the command line and send the rest as a command of its own.
+    static QString NameProblem(const QString& name);
     // "SU_STORE" with the next index and the trimmed name (a single blank when
-    // empty); refused when 20 setups exist.
+    // empty); refused when 20 setups exist or the name has a NameProblem.
     static bool Store(RemoteOperation& remote, const QString& name);
     // "SU_DEFAULT" for index 0, else "SU_RECALL" (and from firmware 1.5
     // "MR_SEARCH_SETUP?"; when it answers "ON", `startMrSearch` runs).

@@ -152,6 +152,22 @@ TEST_F(CommandQueueTest, NoBoxAfterUserStop)
     EXPECT_GE(h.control.pendingCleared, 1); // the flush ran
 }
 
+// A parameter the link refused is the program's fault, not the line's: the
+// operation ends with the internal-error text and the link stays.
+TEST_F(CommandQueueTest, RefusedParameterEndsTheSequenceAndKeepsTheLink)
+{
+    executor.resultFor = [](const RemoteCommand&) { return LINK_PARAMETER_REFUSED; };
+    h.sequence.Begin(&target, 2);
+    Foreground(cmd::SU_STORE, "3,x;SU_CLR_ALL", &target);
+    Foreground(cmd::SU_LIST_Q, "", &target);
+    ASSERT_TRUE(h.ProcessUntil([&] { return !h.prompt.texts.isEmpty(); }));
+    h.ProcessPending();
+    EXPECT_EQ(h.prompt.texts, QStringList({"Unable to continue current task due to an internal error."}));
+    EXPECT_EQ(target.sequenceEnds, 1);
+    EXPECT_EQ(h.control.disconnects, 0);
+    EXPECT_EQ(link.State(), LinkState::Connected);
+}
+
 TEST_F(CommandQueueTest, ErrorCode412IsNeverShown)
 {
     executor.resultFor = [](const RemoteCommand&) { return 412; };

@@ -94,6 +94,17 @@ TEST(CommandLine, UpperCasesTheNameOnlyAndEndsWithTerminator)
               QByteArray("DL_COMMENT 3,Messpunkt K\xFChlturm;"));
 }
 
+TEST(CommandLine, OnlyTheTerminatorSplitsALine)
+{
+    EXPECT_TRUE(SplitsCommandLine("x;SU_CLR_ALL"));
+    EXPECT_TRUE(SplitsCommandLine(";"));
+    EXPECT_TRUE(SplitsCommandLine(QString::fromUtf8("K\u00fchl;turm")));
+    EXPECT_FALSE(SplitsCommandLine(""));
+    EXPECT_FALSE(SplitsCommandLine("3,Lab bench"));
+    // Lines of an object text are separated by CR inside one command.
+    EXPECT_FALSE(SplitsCommandLine("S1,Srv,1\r1e+08,2e+08,FM"));
+}
+
 TEST(CommandLine, QueryIsDecidedByTheFirstQuestionMarkOrBlank)
 {
     EXPECT_TRUE(IsQuery(cmd::MODE_Q));

@@ -132,3 +132,110 @@ TEST(SerialLinkExchange, QueryFailingWithIoErrorAsksForTheErrorCode)
     EXPECT_EQ(open.link->Exchange(command), LINK_IO_ERROR);
     EXPECT_EQ(open.fake->written, QByteArray("DL_DATA? 1,1;ERROR?;"));
 }
+
+namespace {
+
+// A port on which another kind of device streams its sentences for ever,
+// none holding the instrument's terminator.
+constexpr qsizetype kStreamGuard = qsizetype(64) << 20;
+
+FakeSerialPort::Script Streaming(QByteArray before = {})
+{
+    FakeSerialPort::Script script;
+    script.incoming = std::move(before);
+    script.endless = "$GPGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    script.guardBytes = kStreamGuard;
+    return script;
+}
+
+} // namespace
+
+TEST(SerialLinkReadLimits, AnAnswerThatNeverEndsStopsAtItsCapOrDeadline)
+{
+    struct Case {
+        const char* name;
+        ReadLimits limits;
+    };
+    const Case cases[] = {
+        {"size cap", {4096, 600000}},
+        {"deadline", {qsizetype(1) << 40, 200}},
+    };
+    for (const Case& c : cases) {
+        OpenLink open(Streaming());
+        QByteArray out;
+        EXPECT_EQ(open.link->ReadUntil(out, 1000, ";", 1, false, c.limits), LINK_NO_RESPONSE) << c.name;
+        EXPECT_LT(open.fake->delivered, kStreamGuard) << c.name << ": the read went on until the guard";
+    }
+    // Without limits of its own a read still has the bulk cap and a deadline.
+    OpenLink plain(Streaming());
+    QByteArray out;
+    EXPECT_EQ(plain.link->ReadUntil(out, 1000, ";", 1, false), LINK_NO_RESPONSE);
+    EXPECT_LT(plain.fake->delivered, kStreamGuard);
+}
+
+TEST(SerialLinkExchange, StatusQueriesHaveASmallCapAndStoredDataALargeOne)
+{
+    OpenLink remote(Streaming());
+    RemoteCommand poll(nullptr, cmd::REMOTE_Q, QString(), true, true);
+    EXPECT_EQ(remote.link->Exchange(poll), LINK_NO_RESPONSE);
+    EXPECT_LE(remote.fake->delivered, answer_limits::kShortBytes + 1);
+
+    // A stored dataset far larger than any status answer arrives whole.
+    const QByteArray dataset(4 * answer_limits::kShortBytes, 'd');
+    OpenLink stored(Port(dataset + ";"));
+    RemoteCommand read(nullptr, cmd::DL_DATA_Q, "1,1", true, false);
+    ASSERT_EQ(stored.link->Exchange(read), LINK_OK);
+    EXPECT_EQ(read.response.size(), dataset.size());
+}
+
+TEST(SerialLinkAbort, AbortEndsAReadAndNothingMoreIsSentUntilCleared)
+{
+    FakeSerialPort::Script script = Streaming();
+    SerialLink* link = nullptr;
+    // Stopped from outside while the stream runs, as a disconnection does.
+    script.beforeRead = [&link](qsizetype delivered) {
+        if (delivered == 10000)
+            link->RequestAbort();
+    };
+    OpenLink open(std::move(script));
+    link = open.link.get();
+    RemoteCommand read(nullptr, cmd::DL_DATA_Q, "1,1", true, false);
+    EXPECT_EQ(open.link->Execute(read), LINK_ABORTED);
+    EXPECT_EQ(open.fake->written, QByteArray("DL_DATA? 1,1;")) << "an aborted command is not repeated";
+
+    RemoteCommand next(nullptr, cmd::DL_NUMBER_Q, QString(), true, false);
+    EXPECT_EQ(open.link->Execute(next), LINK_ABORTED);
+    EXPECT_EQ(open.fake->written, QByteArray("DL_DATA? 1,1;"));
+
+    // The closing commands read nothing: they go out although the line still streams.
+    open.link->ClearAbort();
+    RemoteCommand release(nullptr, cmd::REMOTE, QStringLiteral("OFF"), false, false);
+    EXPECT_EQ(open.link->Execute(release), NOT_CONFIRMED);
+    EXPECT_EQ(open.fake->written, QByteArray("DL_DATA? 1,1;;REMOTE OFF;"));
+}
+
+TEST(SerialLinkExchange, AParameterThatWouldSplitTheCommandLineIsNeverWritten)
+{
+    struct Case {
+        const char* name;
+        const char* command;
+        QString parameters;
+        int result;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"setup name", cmd::SU_STORE, "3,x;SU_CLR_ALL", LINK_PARAMETER_REFUSED, ""},
+        {"terminator alone", cmd::DL_COMMENT, "1,;", LINK_PARAMETER_REFUSED, ""},
+        {"query", cmd::DL_DATA_Q, "1;DL_CLR_ALL", LINK_PARAMETER_REFUSED, ""},
+        {"plain name", cmd::SU_STORE, "3,x", NOT_CONFIRMED, "SU_STORE 3,x;"},
+        // Object texts carry their lines, separated by CR, in one parameter.
+        {"object text lines", cmd::CT_SRV_DS, "1,S1,Srv,1\r1e+08,2e+08,FM", NOT_CONFIRMED,
+         "CT_SRV_DS 1,S1,Srv,1\r1e+08,2e+08,FM;"},
+    };
+    for (const Case& c : cases) {
+        OpenLink open(Port());
+        RemoteCommand command(nullptr, c.command, c.parameters, false, false);
+        EXPECT_EQ(open.link->Execute(command), c.result) << c.name;
+        EXPECT_EQ(open.fake->written, c.written) << c.name;
+    }
+}

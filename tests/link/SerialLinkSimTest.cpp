@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 using namespace zev;
 using test::SimProcess;
 
@@ -209,3 +212,39 @@ TEST(SerialLinkSim, LineSpeedMustMatchTheInstrument)
     EXPECT_EQ(atHigh.link.Execute(probe), 0);
 }
 
+
+// The abort of a disconnection comes from another thread while the worker
+// reads; the instrument streams slowly, so no size cap ends the read.
+TEST(SerialLinkSim, AbortFromAnotherThreadEndsAReadOnAStreamingLine)
+{
+    SimLink s({"--babble-on", "DL_DATA?", "--babble-pause-us", "20000"});
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    std::future<int> read = std::async(std::launch::async, [&s] { return s.Run(cmd::DL_DATA_Q, "1,1"); });
+    ASSERT_TRUE(s.sim.WaitForCommand("DL_DATA? 1,1", 10000));
+    s.link.RequestAbort();
+    const bool ended = read.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended)
+        s.sim.Stop(); // the dropped line ends the read, so the test can end
+    ASSERT_TRUE(ended) << "the read went on after the abort";
+    EXPECT_EQ(read.get(), LINK_ABORTED);
+    EXPECT_EQ(s.sim.Count("DL_DATA? 1,1"), 1) << "an aborted command is not repeated";
+}
+
+// The instrument answers ";REMOTE ON" and its error query, then streams: the
+// status query ends at its size cap, its repetition finds the line still
+// busy, and the result is "no response" instead of a read that never ends.
+TEST(SerialLinkSim, AStatusQueryOnALineThatStartedStreamingEndsAsNoResponse)
+{
+    SimLink s({"--babble-after", "2"});
+    ASSERT_TRUE(s.started);
+    ASSERT_EQ(s.opened, 0);
+    ASSERT_TRUE(s.RemoteOn());
+    std::future<int> read = std::async(std::launch::async, [&s] { return s.Run(cmd::REMOTE_Q); });
+    const bool ended = read.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended)
+        s.sim.Stop();
+    ASSERT_TRUE(ended) << "the read was still taking the stream after 60 s";
+    EXPECT_EQ(read.get(), LINK_NO_RESPONSE);
+}

@@ -42,6 +42,26 @@ TEST(SetupCommandsSim, StoreWithTwentySetupsSendsNothing)
     EXPECT_TRUE(f.Remote().CanStartSequence());
 }
 
+// The setup bar's name field refuses these characters; a name that still
+// holds one sends nothing, so no part of it becomes a command of its own.
+TEST(SetupCommandsSim, StoreRefusesANameThatWouldSplitTheCommand)
+{
+    LiveFixture f({});
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    const QStringList before = SetupNames(f.State());
+    f.Mark();
+    for (const char* name : {"x;SU_CLR_ALL", "a,b", "a\rb", "a\nb"}) {
+        EXPECT_FALSE(SetupCommands::NameProblem(name).isEmpty()) << name;
+        EXPECT_FALSE(SetupCommands::Store(f.Remote(), name)) << name;
+    }
+    EXPECT_TRUE(SetupCommands::NameProblem("Lab bench (2)").isEmpty());
+    InstrumentSession::RunUntil([] { return false; }, 200);
+    EXPECT_TRUE(f.SinceMark().isEmpty()) << f.SinceMark().join(' ').toStdString();
+    EXPECT_TRUE(f.Remote().CanStartSequence());
+    EXPECT_EQ(SetupNames(f.State()), before);
+}
+
 TEST(SetupCommandsSim, StoreTakesTheNextIndexAndTheTrimmedName)
 {
     LiveFixture f({});

@@ -19,6 +19,11 @@ SimProcess::SimProcess(const QStringList& arguments) : m_arguments(arguments)
 
 SimProcess::~SimProcess()
 {
+    Stop();
+}
+
+void SimProcess::Stop()
+{
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(3000))

@@ -28,6 +28,9 @@ public:
 
     // True once the simulator has ended (for instance after --close-after).
     bool WaitForExit(int milliseconds);
+    // Ends the simulator now: its line drops, so a read on it fails at once
+    // (a test that saw a read hang ends it this way instead of hanging too).
+    void Stop();
 
     static QString ExecutablePath();
 

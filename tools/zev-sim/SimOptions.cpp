@@ -67,7 +67,12 @@ bool ParseSimOptions(const QStringList& arguments, SimOptions& options, QString&
     const QCommandLineOption byteDelay(QStringLiteral("byte-delay-us"), QStringLiteral("Pause before every byte sent, in microseconds."), QStringLiteral("US"));
     const QCommandLineOption closeAfter(QStringLiteral("close-after"), QStringLiteral("Drop the line after N commands."), QStringLiteral("N"));
     const QCommandLineOption answer(QStringLiteral("answer"), QStringLiteral("Preset the answer of a query, e.g. FOO?=bar (repeatable)."), QStringLiteral("QUERY=TEXT"));
-    parser.addOptions({link, log, firmware, serial, baud, silent, garbage, errorOption, byteDelay, closeAfter, answer});
+    const QCommandLineOption babble(QStringLiteral("babble"), QStringLiteral("Stream GPS sentences without the terminator ';' from the start and answer nothing."));
+    const QCommandLineOption babbleAfter(QStringLiteral("babble-after"), QStringLiteral("Answer N commands, then stream GPS sentences and answer nothing more."), QStringLiteral("N"));
+    const QCommandLineOption babbleOn(QStringLiteral("babble-on"), QStringLiteral("Stream GPS sentences instead of answering CMD, and answer nothing more (repeatable)."), QStringLiteral("CMD"));
+    const QCommandLineOption babblePause(QStringLiteral("babble-pause-us"), QStringLiteral("Pause after every streamed sentence, in microseconds (default: none)."), QStringLiteral("US"));
+    parser.addOptions({link, log, firmware, serial, baud, silent, garbage, errorOption, byteDelay, closeAfter, answer,
+                       babble, babbleAfter, babbleOn, babblePause});
     for (const SimExtension& extension : SimExtensions())
         parser.addOptions(extension.options);
 
@@ -110,6 +115,11 @@ bool ParseSimOptions(const QStringList& arguments, SimOptions& options, QString&
     }
     options.byteDelayUs = parser.value(byteDelay).toInt();
     options.closeAfter = parser.value(closeAfter).toInt();
+    options.babble = parser.isSet(babble);
+    options.babbleAfter = parser.value(babbleAfter).toInt();
+    options.babblePauseUs = parser.value(babblePause).toInt();
+    for (const QString& name : parser.values(babbleOn))
+        options.babbleOn.insert(NormaliseName(name));
     for (const QString& spec : parser.values(answer)) {
         const qsizetype eq = spec.indexOf(QLatin1Char('='));
         if (eq <= 0) {

@@ -28,6 +28,12 @@ struct SimOptions {
     QHash<QString, InjectedError> errors;
     int byteDelayUs = 0;         // pause before every byte sent
     int closeAfter = 0;          // drop the line after this many commands
+    // Not an instrument but a device that streams text without the terminator:
+    // from the start, or after answering this many commands (0: never).
+    bool babble = false;
+    int babbleAfter = 0;
+    QSet<QString> babbleOn;      // starts streaming instead of answering CMD
+    int babblePauseUs = 0;       // pause after every streamed sentence
 
     // Preset answers for queries, keyed by name without '?'.
     QHash<QString, QString> answers;

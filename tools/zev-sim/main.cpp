@@ -2,6 +2,7 @@
 //
 // Prints the device path that the program should open as its first line of
 // output, then answers the instrument's command language until it is ended.
+#include "NmeaBabble.h"
 #include "PtyEndpoint.h"
 #include "SimExtension.h"
 #include "SimInstrument.h"
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -47,16 +49,65 @@ private:
     QFile m_file;
 };
 
+// The name of a received command line, as the fault options name it.
+QString CommandName(const QByteArray& line)
+{
+    QString text = QString::fromLatin1(line).trimmed().toUpper();
+    while (text.startsWith(QLatin1Char(';')))
+        text.remove(0, 1);
+    return text.left(text.indexOf(QLatin1Char(' ')));
+}
+
+// The stream of a babbling device: written whenever the line takes more,
+// without blocking, so commands are still read (and logged) meanwhile.
+class Babbler {
+public:
+    explicit Babbler(const SimOptions& options) : m_pauseUs(options.babblePauseUs) {}
+
+    void Start(int fd)
+    {
+        if (m_on)
+            return;
+        m_on = true;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    bool On() const { return m_on; }
+
+    void WriteSome(int fd)
+    {
+        if (m_pending.isEmpty())
+            m_pending = m_babble.NextSentence();
+        const ssize_t n = ::write(fd, m_pending.constData(), size_t(m_pending.size()));
+        if (n > 0)
+            m_pending.remove(0, n);
+        if (m_pending.isEmpty() && m_pauseUs > 0)
+            ::usleep(useconds_t(m_pauseUs));
+    }
+
+private:
+    NmeaBabble m_babble;
+    QByteArray m_pending;
+    int m_pauseUs = 0;
+    bool m_on = false;
+};
+
 int Serve(PtyEndpoint& pty, SimInstrument& instrument, const SimOptions& options)
 {
     CommandLog log(options.logPath);
+    Babbler babbler(options);
+    if (options.babble)
+        babbler.Start(pty.Fd());
     QByteArray line;
     bool lineGarbled = false;
     char chunk[4096];
     while (!g_stop) {
-        pollfd pfd{pty.Fd(), POLLIN, 0};
+        pollfd pfd{pty.Fd(), short(POLLIN | (babbler.On() ? POLLOUT : 0)), 0};
         const int ready = ::poll(&pfd, 1, 200);
         if (ready <= 0)
+            continue;
+        if (pfd.revents & POLLOUT)
+            babbler.WriteSome(pty.Fd());
+        if (!(pfd.revents & POLLIN))
             continue;
         const ssize_t n = ::read(pty.Fd(), chunk, sizeof chunk);
         if (n <= 0) {
@@ -76,9 +127,15 @@ int Serve(PtyEndpoint& pty, SimInstrument& instrument, const SimOptions& options
             }
             if (!lineGarbled && !line.trimmed().isEmpty()) {
                 log.Write(line); // as received, so tests see the exact bytes
-                const std::optional<QByteArray> reply = instrument.Process(line);
+                if (options.babbleOn.contains(CommandName(line)))
+                    babbler.Start(pty.Fd());
+                // A babbling device hears the command and answers nothing.
+                const std::optional<QByteArray> reply
+                    = babbler.On() ? std::nullopt : instrument.Process(line);
                 if (reply)
                     pty.Send(*reply, options.byteDelayUs, pty.PeerBaud() != instrument.baud);
+                if (options.babbleAfter > 0 && instrument.CommandCount() >= options.babbleAfter)
+                    babbler.Start(pty.Fd());
             }
             lineGarbled = chunkGarbled && i + 1 < n; // the rest of this chunk starts the next line
             line.clear();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 
 namespace zev {
@@ -36,6 +37,9 @@ public:
         m_grid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         m_name = new QLineEdit(this);
         m_name->setMaxLength(SetupCommands::kMaxNameLength);
+        // Typing or pasting a separator is refused, as in the other name fields.
+        m_name->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,;\\r\\n]*")), m_name));
         m_store = new QPushButton(tr("Store"), this);
         m_recall = new QPushButton(tr("Recall"), this);
         m_delete = new QPushButton(tr("Delete"), this);
