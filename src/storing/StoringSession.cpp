@@ -166,8 +166,10 @@ void StoringSession::Stop()
         m_runEnd = RunEnd::Stopped;
     const bool owned = m_remote.Link().Sequence().Target() == this;
     if (owned) {
-        // As "Stop Transmission": queued commands go and the sequence ends.
-        m_remote.Link().Queue().Flush();
+        // As "Stop Transmission": queued commands go, a read in progress is
+        // given up (a line that streams must not hold the stop) and the
+        // sequence ends.
+        m_remote.Link().Queue().Flush(true);
         if (m_remote.Link().Sequence().Target() == this)
             m_remote.Link().Sequence().End();
     }
