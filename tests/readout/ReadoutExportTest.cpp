@@ -38,12 +38,12 @@ QString Expected()
     QString text;
     // SPEC, dataset 1.
     text += QStringLiteral("Index,1,1\nDataset Version,3\nDataset Type,SPEC\nStore Mode,MAN\nDate,03/11/2026\n"
-                           "Time,10:05:00\nFmin [Hz],1e+08\nFmax [Hz],1.02e+08\nRBW [Hz],100000\nMeas. Range [V/m],1\n"
+                           "Time,10:05:00\nFmin [Hz],1e+08\nFmax [Hz],1.02e+08\nRBW [Hz],1e+06\nMeas. Range [V/m],1\n"
                            "Unit,V/m\nResult Type,MAX\nAverage Type,TIME\nAverage Time [s],360\nNumber of Averages,16\n"
                            "Threshold [V/m],0.01\nY-Scale Ref [V/m],1\nY-Scale Range [dB],80\n")
           + QLatin1String(kShared) + Tail(1)
           + QStringLiteral("No. of SAVG:,2\nAverage Flag,AV\nOverdrive Flag,OK\nFrequency Resolution [Hz],1e+06\n\n"
-                           "Frequency [Hz],Value [V/m]\n1e+08,0.021\n1.01e+08,0.031\n1.02e+08,0.041\n\n");
+                           "Frequency [Hz],Value [V/m]\n1e+08,0.511\n1.01e+08,0.261\n1.02e+08,0.17766666\n\n");
     // TAB, dataset 2.
     text += QStringLiteral("Index,2,1\nDataset Version,3\nDataset Type,TAB\nStore Mode,C_FIRST\nDate,03/12/2026\n"
                            "Time,10:10:00\nFmin [Hz],1e+08\nFmax [Hz],3e+09\nRBW [Hz],200000\nMeas. Range [V/m],10\n"

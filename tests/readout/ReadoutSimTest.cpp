@@ -55,7 +55,7 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
     if (const auto* spec = dynamic_cast<const CSpecData*>(&content)) {
         ASSERT_EQ(spec->Values().size(), 101u);
         for (int i : {0, 37, 100})
-            EXPECT_NEAR(spec->Values()[std::size_t(i)], 0.01 * (1 + i % 50) + 0.01 * k + 0.001 * sub, kTolerance) << i;
+            EXPECT_NEAR(spec->Values()[std::size_t(i)], 0.5 / (1 + i % 50) + 0.01 * k + 0.001 * sub, kTolerance) << i;
         EXPECT_EQ(spec->Resolution(), 1e6);
         EXPECT_EQ(spec->SpatialAverages(), v1 ? 0 : sub + 1);
         EXPECT_EQ(spec->AverageFlag(), averageFlag);

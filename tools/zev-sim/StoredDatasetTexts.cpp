@@ -130,7 +130,8 @@ QStringList StoredDatasetStore::Parameters(const StoredDataset& d, int sub) cons
         {"S", 1, 0, [this](const StoredDataset&, int) { return Num(SpecFmax()); }},
         {"T", 1, 0, fixed("3e+09")},             // Fmax of TAB
         {"LVU", 1, 0, fixed("9.475e+08")},       // Fcent
-        {"SLV", 1, 0, fixed("100000")},          // RBW
+        {"S", 1, 0, fixed("1000000")},           // RBW of SPEC: one point per RBW
+        {"LV", 1, 0, fixed("100000")},           // RBW
         {"T", 2, 0, fixed("200000")},            // RBW of TAB
         {"S", 1, 0, fixed("1")},                 // measurement range of SPEC in V/m
         {"TLV", 1, 0, fixed("10")},              // measurement range in V/m
@@ -211,7 +212,7 @@ QStringList StoredDatasetStore::Specific(const StoredDataset& d, int sub) const
             f << QString::number(sub + 1) << av << (sub == 3 ? "MAX_OV" : ov);
         f << "1e+06" << QString::number(m_options.specPoints);
         for (int i = 0; i < m_options.specPoints; ++i)
-            f << Num(0.01 * (1 + i % 50) + 0.01 * k + 0.001 * sub);
+            f << Num(0.5 / (1 + i % 50) + 0.01 * k + 0.001 * sub);
     } else if (d.type == QLatin1String("TAB")) {
         // The total field strength: root of the sum of squares of the parts.
         const int services = 3;

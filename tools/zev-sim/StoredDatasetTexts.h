@@ -9,8 +9,9 @@
 // numbers follow simple rules that tests restate independently:
 //   dataset k (1-based), sub-dataset s (1-based):
 //   date 10.03.26 plus k days, time 10:00:00 plus 5k + s - 1 minutes
-//   SPEC  value i = 0.01 (1 + i % 50) + 0.01 k + 0.001 s V/m, Fmin 1e8,
-//         resolution 1e6, Fmax the last point's frequency
+//   SPEC  value i = 0.5 / (1 + i % 50) + 0.01 k + 0.001 s V/m (carriers at
+//         every 50th point over a floor), Fmin 1e8, resolution and RBW 1e6,
+//         Fmax the last point's frequency
 //   TAB   service j (0-based) value 0.5 + j + 0.1 s, name "Svc-j",
 //         lower 9e8 + j*1e8, upper lower + 5e7; others 0.25 s; total the
 //         root of the sum of squares of services and others
