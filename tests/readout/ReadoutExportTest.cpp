@@ -69,7 +69,7 @@ QString Expected()
                            "Noise Threshold,ON\nThreshold [V/m],0.01\nY-Scale Ref [V/m],10\nY-Scale Range [dB],80\n"
                            "Observation Time [s],360\nDisplay Type,BOTH\n")
           + QLatin1String(kShared) + Tail(4)
-          + QStringLiteral("No. of SAVG:,0\nAverage Flag,AV\nOverdrive Flag,OK\nValue [V/m],3.5\nValue Noise Flag,LOW\n\n"
+          + QStringLiteral("No. of SAVG:,0\nAverage Flag,AV\nOverdrive Flag,OK\nValue [V/m],0.003\nValue Noise Flag,LOW\n\n"
                            "Time [s],Value [V/m],Average Flag,Overdrive Flag,Noise Flag\n1,0.5,OK,OK,LOW\n"
                            "2,0.75,AV,OK,OK\n\n");
     // UTAB, dataset 5.

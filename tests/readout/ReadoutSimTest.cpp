@@ -91,7 +91,7 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
         }
         EXPECT_EQ(list->Resolution(), 0.5);
     } else if (const auto* val = dynamic_cast<const CValData*>(&content)) {
-        EXPECT_NEAR(val->Value(), 2.5 + sub, kTolerance);
+        EXPECT_NEAR(val->Value(), 0.002 + 0.001 * sub, kTolerance);
         EXPECT_EQ(val->ValueNoiseFlag(), v1 ? flag::NoiseUnchecked : flag::NoiseLow);
         EXPECT_EQ(val->AverageFlag(), averageFlag);
         EXPECT_EQ(val->OverdriveFlag(), overdriveFlag);

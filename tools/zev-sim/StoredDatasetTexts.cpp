@@ -40,6 +40,12 @@ QString Fixed(const char* text)
 
 } // namespace
 
+double ValValue(int sub)
+{
+    // At the noise floor: the value is flagged below the noise threshold.
+    return 0.002 + 0.001 * sub;
+}
+
 double TabServiceValue(int service, int sub)
 {
     return 0.5 + service + 0.1 * sub;
@@ -246,9 +252,9 @@ QStringList StoredDatasetStore::Specific(const StoredDataset& d, int sub) const
         }
     } else if (d.type == QLatin1String("VAL")) {
         if (!v1)
-            f << "0" << av << ov << Num(2.5 + sub) << "LOW";
+            f << "0" << av << ov << Num(ValValue(sub)) << "LOW";
         else
-            f << Num(2.5 + sub);
+            f << Num(ValValue(sub));
         history(1, true, [](int r) { return 0.5 + 0.25 * r; });
     } else { // UTAB
         // The totals add the powers of the selected codes (code 0 only).

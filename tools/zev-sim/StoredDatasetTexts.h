@@ -16,7 +16,8 @@
 //         lower 9e8 + j*1e8, upper lower + 5e7; others 0.25 s; total the
 //         root of the sum of squares of services and others
 //   LIST  record i value 1 + 0.01 i, resolution 0.5 s
-//   VAL   value 2.5 + s; history record r: time 1 + r, value 0.5 + 0.25 r
+//   VAL   value 0.002 + 0.001 s (below the noise threshold); history record
+//         r: time 1 + r, value 0.5 + 0.25 r
 //   UTAB  cell j: code 10 j + k, value -60 + j, maximum -55 + j dBm, name
 //         "Cell-j", only cell 0 selected; total -60, total max -55 (the
 //         selected cell); history record r: time 2 + r, value -60 - 0.5 r
@@ -78,6 +79,8 @@ private:
     std::vector<StoredDataset> m_datasets;
 };
 
+// The value of the stored time analysis of sub-dataset s, V/m.
+double ValValue(int sub);
 // The value of service j of sub-dataset s of a stored safety table, V/m.
 double TabServiceValue(int service, int sub);
 
