@@ -50,10 +50,10 @@ QString Expected()
                            "Unit,V/m\nResult Type,MAX\nAverage Type,TIME\nAverage Time [s],360\nNumber of Averages,16\n"
                            "Noise Threshold Factor [dB],3\nNoise Threshold,ON\nThreshold [V/m],0.01\nDisplay,CONDENSED\n")
           + QLatin1String(kShared) + Tail(2)
-          + QStringLiteral("No. of SAVG:,2\nAverage Flag,AV\nOverdrive Flag,OK\nTotal Value [V/m],3.1212978\n"
-                           "Total Noise Flag,OK\nOthers Value [V/m],0.25\nOther Noise Flag,LOW\n\n"
+          + QStringLiteral("No. of SAVG:,2\nAverage Flag,AV\nOverdrive Flag,OK\nTotal Value [V/m],2.6683443\n"
+                           "Total Noise Flag,OK\nOthers Value [V/m],0.005\nOther Noise Flag,LOW\n\n"
                            "Value [V/m],Noise Flag,Service Name,Lower Frequency [Hz],Upper Frequency [Hz]\n"
-                           "0.6,OK,Svc-0,9e+08,9.5e+08\n1.6,LOW,Svc-1,1e+09,1.05e+09\n2.6,OK,Svc-2,1.1e+09,1.15e+09\n\n");
+                           "0.6,OK,Svc-0,9e+08,9.5e+08\n0.006,LOW,Svc-1,1e+09,1.05e+09\n2.6,OK,Svc-2,1.1e+09,1.15e+09\n\n");
     // LIST, dataset 3.
     text += QStringLiteral("Index,3,1\nDataset Version,3\nDataset Type,LIST\nStore Mode,C_ALL\nDate,03/13/2026\n"
                            "Time,10:15:00\nFcent [Hz],9.475e+08\nRBW [Hz],100000\nMeas. Range [V/m],10\nUnit,V/m\n"

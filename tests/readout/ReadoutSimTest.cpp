@@ -65,18 +65,19 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
         ASSERT_EQ(tab->Services().size(), 3u);
         for (int j = 0; j < 3; ++j) {
             const TabServiceRecord& service = tab->Services()[std::size_t(j)];
-            EXPECT_NEAR(service.value, 0.5 + j + 0.1 * sub, kTolerance);
+            EXPECT_NEAR(service.value, j == 1 ? 0.005 + 0.001 * sub : 0.5 + j + 0.1 * sub, kTolerance);
             EXPECT_EQ(service.serviceName, QStringLiteral("Svc-%1").arg(j));
             EXPECT_EQ(service.lowerFrequency, 9e8 + j * 1e8);
             EXPECT_EQ(service.upperFrequency, 9e8 + j * 1e8 + 5e7);
             EXPECT_EQ(service.noiseFlag, v1 ? flag::NoiseUnchecked : (j == 1 ? flag::NoiseLow : flag::NoiseOk));
         }
         // The total field strength: root of the sum of squares of services and others.
-        double squares = std::pow(0.25 * sub, 2);
+        const auto serviceValue = [sub](int j) { return j == 1 ? 0.005 + 0.001 * sub : 0.5 + j + 0.1 * sub; };
+        double squares = std::pow(0.004 + 0.001 * sub, 2);
         for (int j = 0; j < 3; ++j)
-            squares += std::pow(0.5 + j + 0.1 * sub, 2);
+            squares += std::pow(serviceValue(j), 2);
         EXPECT_NEAR(tab->Total(), std::sqrt(squares), kTolerance);
-        EXPECT_NEAR(tab->Others(), 0.25 * sub, kTolerance);
+        EXPECT_NEAR(tab->Others(), 0.004 + 0.001 * sub, kTolerance);
         EXPECT_EQ(tab->AverageFlag(), averageFlag);
         EXPECT_EQ(Text(content, label::NoiseThreshold), v1 ? QStringLiteral("OFF") : QStringLiteral("ON"));
         EXPECT_EQ(Text(content, label::Display), QStringLiteral("CONDENSED"));

@@ -48,7 +48,8 @@ double ValValue(int sub)
 
 double TabServiceValue(int service, int sub)
 {
-    return 0.5 + service + 0.1 * sub;
+    // Service 1 lies at the noise floor, as its LOW flag says.
+    return service == 1 ? 0.005 + 0.001 * sub : 0.5 + service + 0.1 * sub;
 }
 
 double StoredDatasetStore::SpecFmax() const
@@ -222,7 +223,7 @@ QStringList StoredDatasetStore::Specific(const StoredDataset& d, int sub) const
     } else if (d.type == QLatin1String("TAB")) {
         // The total field strength: root of the sum of squares of the parts.
         const int services = 3;
-        const double others = 0.25 * sub;
+        const double others = 0.004 + 0.001 * sub; // at the noise floor, flagged LOW
         double squares = others * others;
         for (int j = 0; j < services; ++j)
             squares += std::pow(TabServiceValue(j, sub), 2);

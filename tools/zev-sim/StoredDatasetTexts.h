@@ -12,8 +12,9 @@
 //   SPEC  value i = 0.5 / (1 + i % 50) + 0.01 k + 0.001 s V/m (carriers at
 //         every 50th point over a floor), Fmin 1e8, resolution and RBW 1e6,
 //         Fmax the last point's frequency
-//   TAB   service j (0-based) value 0.5 + j + 0.1 s, name "Svc-j",
-//         lower 9e8 + j*1e8, upper lower + 5e7; others 0.25 s; total the
+//   TAB   service j (0-based) value 0.5 + j + 0.1 s (service 1, flagged
+//         below the noise threshold: 0.005 + 0.001 s), name "Svc-j", lower
+//         9e8 + j*1e8, upper lower + 5e7; others 0.004 + 0.001 s; total the
 //         root of the sum of squares of services and others
 //   LIST  record i value 1 + 0.01 i, resolution 0.5 s
 //   VAL   value 0.002 + 0.001 s (below the noise threshold); history record
