@@ -82,6 +82,14 @@ bool HasLine(int pageCode)
         || pageCode == PAGE_TIME_GRAPH || pageCode == PAGE_TIME_MIXED;
 }
 
+// Pages that draw levels on a Y scale: the spectrum, the time graphs and
+// the UMTS bar and history graphs.
+bool HasLevelScale(int pageCode)
+{
+    return pageCode == PAGE_SPECTRUM || IsTimePage(pageCode) || pageCode == PAGE_UMTS_BAR_GRAPH
+        || pageCode == PAGE_UMTS_MIXED || pageCode == PAGE_UMTS_GRAPH;
+}
+
 bool HasHistoryGraph(int pageCode)
 {
     return pageCode == PAGE_UMTS_MIXED || pageCode == PAGE_UMTS_GRAPH || pageCode == PAGE_TIME_GRAPH
@@ -206,7 +214,7 @@ void AddDisplaySection(std::vector<ViewOptionRow>& rows, const CDisplayModel& mo
                        const InstrumentState* state)
 {
     rows.push_back(Title(QT_TRANSLATE_NOOP("zev", "Display")));
-    if (pageCode == PAGE_SPECTRUM || IsTimePage(pageCode)) {
+    if (HasLevelScale(pageCode)) {
         rows.push_back(List(ViewOption::YScaleRange, QT_TRANSLATE_NOOP("zev", "Y-Scale Range"),
                             QString::asprintf("%.0f dB", model.YScaleRange()),
                             {QStringLiteral("20 dB"), QStringLiteral("40 dB"), QStringLiteral("60 dB"),
@@ -285,7 +293,7 @@ std::vector<ViewOptionRow> ViewOptionRowsFor(const CDisplayModel& model, int pag
     if (stored)
         AddUnitSection(rows, model);
     // The scales and the observation length follow the instrument: live only.
-    if (!stored && (pageCode == PAGE_SPECTRUM || IsTimePage(pageCode) || HasHistoryGraph(pageCode)))
+    if (!stored && (HasLevelScale(pageCode) || HasHistoryGraph(pageCode)))
         AddDisplaySection(rows, model, pageCode, state);
     if (HasMarker(pageCode))
         AddMarkerSection(rows);

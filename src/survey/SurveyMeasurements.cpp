@@ -10,6 +10,7 @@
 #include "data/UtabData.h"
 #include "data/ValData.h"
 #include "remote/DisplayModel.h"
+#include "remote/DisplayRows.h"
 #include "remote/SpectrumEvaluation.h"
 #include "remote/TimeAnalysis.h"
 #include "remote/ValueFormat.h"
@@ -39,14 +40,18 @@ double ParameterNumber(const CDatasetData& content, int label)
     return value ? value->ToText().toDouble() : 0.0;
 }
 
-QString Level(double value, const QString& unit)
+// A level with its unit; "< " ahead when it lies below the noise threshold,
+// as the instrument's tables show it.
+QString Level(double value, const QString& unit, int noiseFlag = 0)
 {
-    return FormatValue(value, unit, true);
+    const QString text = FormatValue(value, unit, true);
+    return IsBelowNoise(noiseFlag) ? QStringLiteral("< ") + text : text;
 }
 
-QString Quotient(double quotient)
+QString Quotient(double quotient, int noiseFlag = 0)
 {
-    return QString::number(quotient, 'f', 4);
+    const QString text = QString::number(quotient, 'f', 4);
+    return IsBelowNoise(noiseFlag) ? QStringLiteral("< ") + text : text;
 }
 
 // Frequencies of a table in MHz with the decimals that tell its points apart.
@@ -133,7 +138,7 @@ void MeasureSpectrum(SurveyMeasurement& m, const CDatasetHeader& header, std::un
     SurveyChart chart;
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         m.table.rows.push_back({QString::number(i + 1), Frequency(peaks[i].frequency, grid.fmin, grid.Last()),
-                                FormatValue(peaks[i].level, unit, false), peaks[i].service});
+                                Level(peaks[i].level, unit), peaks[i].service});
         chart.marks << QPointF(peaks[i].frequency, peaks[i].level);
     }
     const ReducedTrace trace =
@@ -154,10 +159,12 @@ void MeasureTable(SurveyMeasurement& m, const CTabData& tab)
     const QString& unit = m.unitKeyword;
     const bool quotients = ExposureQuotient(0.0, unit).has_value();
     m.total = tab.Total();
-    m.values.push_back({Survey::tr("Total"), Level(tab.Total(), unit)});
-    m.values.push_back({Survey::tr("Others"), Level(tab.Others(), unit)});
+    m.totalBelowNoise = IsBelowNoise(tab.TotalNoiseFlag());
+    m.values.push_back({Survey::tr("Total"), Level(tab.Total(), unit, tab.TotalNoiseFlag())});
+    m.values.push_back({Survey::tr("Others"), Level(tab.Others(), unit, tab.OthersNoiseFlag())});
     if (quotients) {
-        m.values.push_back({Survey::tr("Total exposure quotient"), Quotient(*ExposureQuotient(tab.Total(), unit))});
+        m.values.push_back({Survey::tr("Total exposure quotient"),
+                            Quotient(*ExposureQuotient(tab.Total(), unit), tab.TotalNoiseFlag())});
     } else {
         m.values.push_back({Survey::tr("Total exposure quotient"),
                             Survey::tr("not available for the unit %1").arg(UnitDisplayText(unit))});
@@ -169,9 +176,9 @@ void MeasureTable(SurveyMeasurement& m, const CTabData& tab)
     SurveyChart chart;
     for (const TabServiceRecord& service : tab.Services()) {
         QStringList row{service.serviceName, Frequency(service.lowerFrequency), Frequency(service.upperFrequency),
-                        FormatValue(service.value, unit, false)};
+                        Level(service.value, unit, service.noiseFlag)};
         if (quotients)
-            row << Quotient(*ExposureQuotient(service.value, unit));
+            row << Quotient(*ExposureQuotient(service.value, unit), service.noiseFlag);
         m.table.rows.push_back(row);
         chart.barLabels << service.serviceName;
         chart.barValues << service.value;
@@ -240,7 +247,8 @@ void MeasureValue(SurveyMeasurement& m, const CValData& val)
 {
     std::vector<float> levels = HistoryLevels(val);
     m.total = val.Value();
-    m.values.push_back({Survey::tr("Value"), Level(val.Value(), m.unitKeyword)});
+    m.totalBelowNoise = IsBelowNoise(val.ValueNoiseFlag());
+    m.values.push_back({Survey::tr("Value"), Level(val.Value(), m.unitKeyword, val.ValueNoiseFlag())});
     SeriesStats stats = StatsOf(levels, m.unitKeyword);
     if (levels.empty()) {
         stats.maximum = stats.minimum = val.Value();
@@ -261,8 +269,8 @@ void MeasureUmts(SurveyMeasurement& m, const CUtabData& utab)
     m.total = utab.Total();
     m.values.push_back({Survey::tr("Total"), Level(utab.Total(), unit)});
     m.values.push_back({Survey::tr("Total maximum"), Level(utab.TotalMax(), unit)});
-    m.values.push_back({Survey::tr("Analog"), Level(utab.Analog(), unit)});
-    m.values.push_back({Survey::tr("Analog maximum"), Level(utab.AnalogMax(), unit)});
+    m.values.push_back({Survey::tr("Analog"), Level(utab.Analog(), unit, utab.AnalogNoiseFlag())});
+    m.values.push_back({Survey::tr("Analog maximum"), Level(utab.AnalogMax(), unit, utab.AnalogMaxNoiseFlag())});
     const SeriesStats stats = StatsOf(HistoryLevels(utab), unit);
     m.values.push_back({Survey::tr("Duty cycle (Pavg/Pmax)"),
                         stats.dutyCycle ? QString::number(*stats.dutyCycle, 'f', 4) : QStringLiteral("-")});
@@ -271,8 +279,8 @@ void MeasureUmts(SurveyMeasurement& m, const CUtabData& utab)
                         Survey::tr("Maximum [%1]").arg(UnitDisplayText(unit))};
     SurveyChart chart;
     for (const UtabCellRecord& cell : utab.Cells()) {
-        m.table.rows.push_back({QString::number(cell.scramblingCode), cell.cellName, FormatValue(cell.value, unit, false),
-                                FormatValue(cell.maximum, unit, false)});
+        m.table.rows.push_back({QString::number(cell.scramblingCode), cell.cellName, Level(cell.value, unit),
+                                Level(cell.maximum, unit)});
         chart.barLabels << QString::number(cell.scramblingCode);
         chart.barValues << cell.value;
     }
@@ -323,7 +331,7 @@ SurveyMeasurement MeasureSubDataset(const CDatasetHeader& header, int sub, std::
     else if (dynamic_cast<const CSpecData*>(content.get()))
         MeasureSpectrum(m, header, std::move(content));
 
-    m.totalText = Level(m.total, m.unitKeyword);
+    m.totalText = m.totalBelowNoise ? QStringLiteral("< ") + Level(m.total, m.unitKeyword) : Level(m.total, m.unitKeyword);
     m.totalLinear = ToLinear(m.total, m.unitKeyword);
     m.exposure = ExposureQuotient(m.total, m.unitKeyword);
     return m;

@@ -67,6 +67,9 @@ struct SurveyMeasurement {
     double total = 0.0;
     QString totalText;
     double totalLinear = 0.0;
+    // The total lies below the noise threshold: its text starts with "< ",
+    // and it is not ranked against measured totals.
+    bool totalBelowNoise = false;
     // Total exposure quotient (1 = the limit) where the unit allows it.
     std::optional<double> exposure;
     // A value above the dataset's threshold; none when the type has no threshold.
@@ -92,11 +95,13 @@ struct SurveyUnreadable {
     QString message;
 };
 
-// One row of the summary: a measurement, ranked by total exposure.
+// One row of the summary: a measurement, ranked by its total among the
+// totals of the same unit.
 struct SurveySummaryRow {
     int datasetIndex = 0; // into SurveyReport::datasets
     int measurementIndex = 0;
-    bool highest = false;
+    bool highest = false; // the highest measured total of its unit
+    int rank = 0;         // from 1 within its unit; 0 for a total below the noise threshold
 };
 
 // Everything a survey report shows, collected once and written as PDF,

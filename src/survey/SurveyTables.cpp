@@ -68,14 +68,15 @@ SurveyTable SummaryTable(const SurveyReport& survey)
     table.headings = {Survey::tr("Rank"), Survey::tr("Dataset"), Survey::tr("Sub"), Survey::tr("Type"),
                       Survey::tr("Date/Time"), Survey::tr("Comment"), Survey::tr("Total"),
                       Survey::tr("Exposure quotient"), Survey::tr("Mark")};
-    int rank = 0;
     for (const SurveySummaryRow& row : survey.summary) {
         const SurveyDataset& dataset = survey.datasets[std::size_t(row.datasetIndex)];
         const SurveyMeasurement& m = survey.Measurement(row);
-        table.rows.push_back({QString::number(++rank), QString::number(dataset.row), QString::number(m.sub),
-                              dataset.typeKeyword, m.date + QLatin1Char(' ') + m.time, m.comment, m.totalText,
-                              m.exposure ? QString::number(*m.exposure, 'f', 4) : QStringLiteral("-"),
-                              row.highest ? Survey::tr("HIGHEST") : QString()});
+        QString quotient = m.exposure ? QString::number(*m.exposure, 'f', 4) : QStringLiteral("-");
+        if (m.exposure && m.totalBelowNoise)
+            quotient.prepend(QStringLiteral("< "));
+        table.rows.push_back({row.rank > 0 ? QString::number(row.rank) : QStringLiteral("-"), QString::number(dataset.row),
+                              QString::number(m.sub), dataset.typeKeyword, m.date + QLatin1Char(' ') + m.time, m.comment,
+                              m.totalText, quotient, row.highest ? Survey::tr("HIGHEST") : QString()});
         table.marked.push_back(row.highest);
     }
     return table;

@@ -59,8 +59,9 @@ const QStringList kUmts{"UMTS",           "Column",          "Extr. Pol", "Extr.
                         "Scr. Code Color", "Total/Analog Color"};
 const QStringList kLine{"Line", "Line Width", "Line Color"};
 const QStringList kReset{"Reset Settings"};
-const QStringList kObservation{"Display", "Observ. Length"};
 const QStringList kScales{"Display", "Y-Scale Range", "Y-Scale Ref", "Y-Scale Auto", "Observ. Length"};
+// The bar graph has levels but no time axis.
+const QStringList kLevelScales{"Display", "Y-Scale Range", "Y-Scale Ref", "Y-Scale Auto"};
 const QStringList kTimeZoom{"Graphical Zoom", "Y-Minimum", "Y-Maximum", "Minimum Time", "Maximum Time", "100%"};
 const QStringList kPeaks{"Evaluation", "Set No. of Peaks", "Threshold", "Set Threshold"};
 
@@ -69,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PageRowsCase{"StoredPeakTable", PAGE_PEAK_TABLE, true, kUnit + kPeaks + kReset},
                       PageRowsCase{"LivePeakTable", PAGE_PEAK_TABLE, false, kPeaks + kReset},
                       PageRowsCase{"StoredUmtsTable", PAGE_UMTS_TABLE, true, kUnit + kUmts + kReset},
-                      PageRowsCase{"LiveUmtsBarGraph", PAGE_UMTS_BAR_GRAPH, false, kMarker + kUmts + kReset},
+                      PageRowsCase{"LiveUmtsBarGraph", PAGE_UMTS_BAR_GRAPH, false, kLevelScales + kMarker + kUmts + kReset},
                       PageRowsCase{"StoredUmtsBarGraph", PAGE_UMTS_BAR_GRAPH, true, kUnit + kMarker + kUmts + kReset},
-                      PageRowsCase{"LiveUmtsMixed", PAGE_UMTS_MIXED, false,
-                                   kObservation + kMarker + kUmts + kLine + kReset},
+                      PageRowsCase{"LiveUmtsMixed", PAGE_UMTS_MIXED, false, kScales + kMarker + kUmts + kLine + kReset},
+                      PageRowsCase{"LiveUmtsGraph", PAGE_UMTS_GRAPH, false, kScales + kMarker + kUmts + kLine + kReset},
                       PageRowsCase{"StoredUmtsMixed", PAGE_UMTS_MIXED, true, kUnit + kMarker + kUmts + kLine + kReset},
                       // The value pages have no marker.
                       PageRowsCase{"LiveUmtsValue", PAGE_UMTS_VALUE, false, kUmts + kReset},

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{PAGE_TIME_VALUE, true, 4, {"Unit"}},
                       RowCase{PAGE_LIST, true, 4, {"Unit"}},
                       RowCase{PAGE_UMTS_TABLE, false, 8, {"UMTS"}},
-                      RowCase{PAGE_UMTS_GRAPH, false, 19, {"Display", "Marker", "UMTS", "Line"}}));
+                      RowCase{PAGE_UMTS_GRAPH, false, 22, {"Display", "Marker", "UMTS", "Line"}}));
 
 TEST(ViewOptionRowsTest, PageOfAnotherTypeOrNothingShownGivesNoRows)
 {

@@ -71,7 +71,7 @@ TEST_P(ModeOptionChange, SendsItsCommandThenRefreshesTheState)
 INSTANTIATE_TEST_SUITE_P(Rows, ModeOptionChange, ::testing::Values(
     ChangeCase{"Fmin", "Fmin", Act::Value, 200e6, {"F_MIN 2e+08"}, labels::Fmin, "2e+08"},
     ChangeCase{"FmaxToTheHertz", "Fmax", Act::Value, 2112456789.0, {"F_MAX 2112456789"}, labels::Fmax, "2112456789"},
-    ChangeCase{"MeasRange", "Meas. Range", Act::Value, -15.0, {"MR -15"}, labels::MeasRange, "-15"},
+    ChangeCase{"MeasRange", "Meas. Range", Act::Value, 5.0, {"MR 5"}, labels::MeasRange, "5"},
     ChangeCase{"Unit", "Unit", Act::Choice, 0, {"UNIT dBm"}, labels::Unit, "dBm"},
     ChangeCase{"ResultType", "Result Type", Act::Choice, 2, {"TRACE MAX"}, 378, "MAX"},
     ChangeCase{"RbwAutomatic", "RBW Automatic", Act::Choice, 3, {"RBW_AUTO OFF"}, 316, "OFF"},

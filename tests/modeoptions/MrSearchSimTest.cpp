@@ -69,7 +69,7 @@ TEST_P(MrSearchOutcome, PollsEverySixthTickAndEndsOnTheSecondAnswer)
     EXPECT_EQ(f.session.prompt.texts, GetParam().messages);
     // The full refresh read the range the instrument chose.
     ASSERT_NE(f.session.State().Parameter(labels::MeasRange), nullptr);
-    EXPECT_EQ(f.session.State().Parameter(labels::MeasRange)->ToText(), "-10");
+    EXPECT_EQ(f.session.State().Parameter(labels::MeasRange)->ToText(), "2");
     EXPECT_TRUE(f.session.Conn().PollingEnabled());
     EXPECT_EQ(f.session.Session().Link().Link().State(), LinkState::Connected);
 
@@ -125,7 +125,7 @@ TEST(MrSearchSim, CancelBeforeTheFirstPollStopsAndRefreshes)
     EXPECT_TRUE(f.session.prompt.texts.isEmpty());
     EXPECT_TRUE(f.session.State().StateComplete());
     // The range stays what it was and the live tick resumes.
-    EXPECT_EQ(f.session.State().Parameter(labels::MeasRange)->ToText(), "-20");
+    EXPECT_EQ(f.session.State().Parameter(labels::MeasRange)->ToText(), "1");
     f.MarkCommands();
     Tick(f);
     EXPECT_EQ(f.CommandsSinceMark(), QStringList({"REMOTE?"}));

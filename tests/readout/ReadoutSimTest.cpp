@@ -55,7 +55,7 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
     if (const auto* spec = dynamic_cast<const CSpecData*>(&content)) {
         ASSERT_EQ(spec->Values().size(), 101u);
         for (int i : {0, 37, 100})
-            EXPECT_NEAR(spec->Values()[std::size_t(i)], -30 + (i % 50) * 0.5 + k + 0.1 * sub, kTolerance) << i;
+            EXPECT_NEAR(spec->Values()[std::size_t(i)], 0.5 / (1 + i % 50) + 0.01 * k + 0.001 * sub, kTolerance) << i;
         EXPECT_EQ(spec->Resolution(), 1e6);
         EXPECT_EQ(spec->SpatialAverages(), v1 ? 0 : sub + 1);
         EXPECT_EQ(spec->AverageFlag(), averageFlag);
@@ -65,14 +65,19 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
         ASSERT_EQ(tab->Services().size(), 3u);
         for (int j = 0; j < 3; ++j) {
             const TabServiceRecord& service = tab->Services()[std::size_t(j)];
-            EXPECT_NEAR(service.value, 0.5 + j + 0.1 * sub, kTolerance);
+            EXPECT_NEAR(service.value, j == 1 ? 0.005 + 0.001 * sub : 0.5 + j + 0.1 * sub, kTolerance);
             EXPECT_EQ(service.serviceName, QStringLiteral("Svc-%1").arg(j));
             EXPECT_EQ(service.lowerFrequency, 9e8 + j * 1e8);
             EXPECT_EQ(service.upperFrequency, 9e8 + j * 1e8 + 5e7);
             EXPECT_EQ(service.noiseFlag, v1 ? flag::NoiseUnchecked : (j == 1 ? flag::NoiseLow : flag::NoiseOk));
         }
-        EXPECT_NEAR(tab->Total(), 10 + sub, kTolerance);
-        EXPECT_NEAR(tab->Others(), 0.25 * sub, kTolerance);
+        // The total field strength: root of the sum of squares of services and others.
+        const auto serviceValue = [sub](int j) { return j == 1 ? 0.005 + 0.001 * sub : 0.5 + j + 0.1 * sub; };
+        double squares = std::pow(0.004 + 0.001 * sub, 2);
+        for (int j = 0; j < 3; ++j)
+            squares += std::pow(serviceValue(j), 2);
+        EXPECT_NEAR(tab->Total(), std::sqrt(squares), kTolerance);
+        EXPECT_NEAR(tab->Others(), 0.004 + 0.001 * sub, kTolerance);
         EXPECT_EQ(tab->AverageFlag(), averageFlag);
         EXPECT_EQ(Text(content, label::NoiseThreshold), v1 ? QStringLiteral("OFF") : QStringLiteral("ON"));
         EXPECT_EQ(Text(content, label::Display), QStringLiteral("CONDENSED"));
@@ -87,7 +92,7 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
         }
         EXPECT_EQ(list->Resolution(), 0.5);
     } else if (const auto* val = dynamic_cast<const CValData*>(&content)) {
-        EXPECT_NEAR(val->Value(), 2.5 + sub, kTolerance);
+        EXPECT_NEAR(val->Value(), 0.002 + 0.001 * sub, kTolerance);
         EXPECT_EQ(val->ValueNoiseFlag(), v1 ? flag::NoiseUnchecked : flag::NoiseLow);
         EXPECT_EQ(val->AverageFlag(), averageFlag);
         EXPECT_EQ(val->OverdriveFlag(), overdriveFlag);
@@ -101,8 +106,9 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
             EXPECT_EQ(record.noiseFlag, r % 3 == 0 ? flag::NoiseLow : flag::NoiseOk);
         }
     } else if (const auto* utab = dynamic_cast<const CUtabData*>(&content)) {
-        EXPECT_NEAR(utab->Total(), -40 - sub, kTolerance);
-        EXPECT_NEAR(utab->TotalMax(), -35 - sub, kTolerance);
+        // The totals of the one selected code.
+        EXPECT_NEAR(utab->Total(), -60, kTolerance);
+        EXPECT_NEAR(utab->TotalMax(), -55, kTolerance);
         EXPECT_EQ(utab->AnalogMaxNoiseFlag(), v1 ? flag::NoiseUnchecked : flag::NoiseLow);
         ASSERT_EQ(utab->Cells().size(), 4u);
         for (int j = 0; j < 4; ++j) {
@@ -116,9 +122,7 @@ void ExpectContent(const CDatasetData& content, int k, int sub, int version, con
         ASSERT_EQ(utab->History().size(), 5u);
         for (int r = 0; r < 5; ++r) {
             // Firmware 1.5.0 to 1.5.6 sent the history linear; it is stored in dBm.
-            const double sent = 0.5 + 0.25 * r;
-            const double expected = version == 2 ? 10 * std::log10(sent) + 30 : sent;
-            EXPECT_NEAR(utab->History()[std::size_t(r)].value, expected, 1e-3) << r;
+            EXPECT_NEAR(utab->History()[std::size_t(r)].value, -60 - 0.5 * r, 1e-3) << r;
             EXPECT_NEAR(utab->History()[std::size_t(r)].time, 2 + r, kTolerance);
         }
     } else {

@@ -38,31 +38,38 @@ const TypeData kDatasets[] = {
 
 } // namespace
 
+bool AddSurveyDataset(Database& db, int type, const QString& fields, const char* unit, const char* comment,
+                      const char* antennaCalibration)
+{
+    auto content = ParseDatasetBody(fx::Body(type, 3, fields.split(QLatin1Char(','))), 3);
+    if (!content) {
+        ADD_FAILURE() << "unreadable fixture of " << fx::Keyword(type);
+        return false;
+    }
+    if (unit)
+        content->Parameter(label::Unit)->SetFromText(QLatin1String(unit));
+    if (antennaCalibration)
+        content->Parameter(label::AntennaCalibrationDate)->SetFromText(QLatin1String(antennaCalibration));
+    auto header = std::make_unique<CDatasetHeader>();
+    if (!ParseHeaderLine(*header, QStringLiteral("%1,C_ALL,12.03.07,10:20:30").arg(QLatin1String(fx::Keyword(type))),
+                         false)) {
+        ADD_FAILURE() << "unreadable header of " << fx::Keyword(type);
+        return false;
+    }
+    header->SetComment(QLatin1String(comment));
+    db.AddDataset(QStringLiteral("A-0042"), std::move(header), *content);
+    return true;
+}
+
 SurveyDatabase::SurveyDatabase()
 {
     index = dir.filePath(QStringLiteral("survey.zvd"));
     Database db;
     db.CreateDatabase(index);
     for (const TypeData& data : kDatasets) {
-        auto content =
-            ParseDatasetBody(fx::Body(data.type, 3, QString::fromLatin1(data.fields).split(QLatin1Char(','))), 3);
-        if (!content) {
-            ADD_FAILURE() << "unreadable fixture of " << fx::Keyword(data.type);
+        if (!AddSurveyDataset(db, data.type, QString::fromLatin1(data.fields), data.unit, data.comment,
+                              data.antennaCalibration))
             return;
-        }
-        if (data.unit)
-            content->Parameter(label::Unit)->SetFromText(QLatin1String(data.unit));
-        if (data.antennaCalibration)
-            content->Parameter(label::AntennaCalibrationDate)->SetFromText(QLatin1String(data.antennaCalibration));
-        auto header = std::make_unique<CDatasetHeader>();
-        if (!ParseHeaderLine(
-                *header, QStringLiteral("%1,C_ALL,12.03.07,10:20:30").arg(QLatin1String(fx::Keyword(data.type))),
-                false)) {
-            ADD_FAILURE() << "unreadable header of " << fx::Keyword(data.type);
-            return;
-        }
-        header->SetComment(QLatin1String(data.comment));
-        db.AddDataset(QStringLiteral("A-0042"), std::move(header), *content);
     }
     db.SaveIndex();
     for (DatasetNode* node : db.AllDatasets())

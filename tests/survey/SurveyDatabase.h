@@ -4,7 +4,17 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace zev {
+class Database;
+}
+
 namespace zev::test {
+
+// Adds a dataset of `type` (fixture type number) measured on 12.03.2007 on
+// instrument A-0042: `fields` are its version-3 data fields, `unit` replaces
+// the fixture's unit when given.
+bool AddSurveyDataset(Database& db, int type, const QString& fields, const char* unit, const char* comment,
+                      const char* antennaCalibration = nullptr);
 
 // A database of every dataset type on one instrument, measured on 12.03.2007:
 //  row 1 SPEC (peaks of 1.5 and 3 dBm), row 2 TAB in "%" with a total of

@@ -104,10 +104,11 @@ TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAnd
     EXPECT_EQ(pdf.count(QStringLiteral("EXPIRED")), 2);
     for (int row = 1; row <= 6; ++row)
         EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("3\\.%1 Dataset %1: ").arg(row))), 1) << row;
-    // The summary's first two rows: 35 % then 10.5 %, the first marked.
+    // The summary's first two rows: 35 % then 10.5 %, both below the noise
+    // threshold; the highest mark goes to the dBm totals.
     const QString summaryText = pdf.mid(pdf.indexOf(QLatin1String("2. Summary")));
-    EXPECT_GE(summaryText.indexOf(QLatin1String("0.3500")), 0) << qPrintable(summaryText);
-    EXPECT_LT(summaryText.indexOf(QLatin1String("0.3500")), summaryText.indexOf(QLatin1String("0.1050")));
+    EXPECT_GE(summaryText.indexOf(QLatin1String("< 0.3500")), 0) << qPrintable(summaryText);
+    EXPECT_LT(summaryText.indexOf(QLatin1String("< 0.3500")), summaryText.indexOf(QLatin1String("< 0.1050")));
     EXPECT_LT(summaryText.indexOf(QLatin1String("0.1050")), summaryText.indexOf(QLatin1String("Measurements over the threshold")));
     EXPECT_EQ(pdf.count(QStringLiteral("HIGHEST")), 1);
     const int pages = test::PdfPageCount(outputs.pdf);
@@ -146,32 +147,43 @@ TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAnd
     const int quotient = column("Exposure quotient");
     const int mark = column("Mark");
     const int dataset = column("Dataset");
+    const int rank = column("Rank");
+    // The totals in %, both below the noise threshold: unranked, unmarked.
     EXPECT_EQ(summary->rows[1][dataset], QStringLiteral("6"));
-    EXPECT_EQ(summary->rows[1][quotient], QStringLiteral("0.3500"));
-    EXPECT_EQ(summary->rows[1][mark], QStringLiteral("HIGHEST"));
-    EXPECT_TRUE(summary->marked[1]);
+    EXPECT_EQ(summary->rows[1][quotient], QStringLiteral("< 0.3500"));
     EXPECT_EQ(summary->rows[2][dataset], QStringLiteral("2"));
-    EXPECT_EQ(summary->rows[2][quotient], QStringLiteral("0.1050"));
-    for (std::size_t r = 2; r < summary->rows.size(); ++r) {
+    EXPECT_EQ(summary->rows[2][quotient], QStringLiteral("< 0.1050"));
+    for (std::size_t r = 1; r <= 2; ++r) {
+        EXPECT_EQ(summary->rows[r][rank], QStringLiteral("-"));
         EXPECT_FALSE(summary->marked[r]);
         EXPECT_TRUE(summary->rows[r][mark].isEmpty());
     }
-    // The rest have no quotient; all are in dBm, highest total first.
+    // The rest have no quotient; all are in dBm, the measured ones ranked
+    // highest total first and the first marked, the value below the noise
+    // threshold (dataset 4) last.
     double previous = 1e9;
-    for (std::size_t r = 3; r < summary->rows.size(); ++r) {
+    for (std::size_t r = 3; r + 1 < summary->rows.size(); ++r) {
         EXPECT_EQ(summary->rows[r][quotient], QStringLiteral("-"));
+        EXPECT_EQ(summary->rows[r][rank], QString::number(r - 2));
+        EXPECT_EQ(summary->marked[r], r == 3) << r;
+        EXPECT_EQ(summary->rows[r][mark], r == 3 ? QStringLiteral("HIGHEST") : QString()) << r;
         const double total = summary->rows[r][column("Total")].section(' ', 0, 0).toDouble();
         EXPECT_LE(total, previous) << r;
         previous = total;
     }
+    EXPECT_EQ(summary->rows.back()[dataset], QStringLiteral("4"));
+    EXPECT_EQ(summary->rows.back()[rank], QStringLiteral("-"));
+    EXPECT_EQ(summary->rows.back()[column("Total")], QStringLiteral("< 7.50 dBm"));
 
     // CSV: the summary table, same order.
     const QStringList csv = ReadAll(outputs.csv).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 7);
     EXPECT_TRUE(csv[0].startsWith(QStringLiteral("Rank,Dataset,Sub,Type,Date/Time,Comment,Total,Exposure quotient,Mark")));
-    EXPECT_EQ(csv[1], QStringLiteral("1,6,1,TAB,12.03.2007 10:20:30,playground,%1,0.3500,HIGHEST")
+    EXPECT_EQ(csv[1], QStringLiteral("-,6,1,TAB,12.03.2007 10:20:30,playground,%1,< 0.3500,")
                           .arg(summary->rows[1][column("Total")]));
-    EXPECT_TRUE(csv[2].startsWith(QStringLiteral("2,2,1,TAB,")));
+    EXPECT_TRUE(csv[2].startsWith(QStringLiteral("-,2,1,TAB,")));
+    EXPECT_TRUE(csv[3].startsWith(QStringLiteral("1,"))) << qPrintable(csv[3]);
+    EXPECT_TRUE(csv[3].endsWith(QStringLiteral(",-,HIGHEST"))) << qPrintable(csv[3]);
 }
 
 TEST_F(SurveyReportTest, IdentifierIsReproducibleAndFollowsTheContent)

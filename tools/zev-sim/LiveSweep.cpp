@@ -247,20 +247,25 @@ QString UtabAnswer(LiveContext& live)
     const QString unit = Unit(live.sim);
     double power = 0.0;
     double powerMax = 0.0;
+    double powerAll = 0.0;
     QStringList cells;
     for (int i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
-        const double field = 0.02 * double(i + 1) * (1.0 + 0.1 * Jitter(sweep, code));
-        const double fieldMax = 0.02 * double(i + 1) * 1.1;
+        // Pilots of 0.1 to 0.3 V/m, in the range of the spectrum's carriers.
+        const double level = 0.1 * double(1 + i % 3);
+        const double field = level * (1.0 + 0.1 * Jitter(sweep, code));
+        const double fieldMax = level * 1.1;
         const bool selected = live.codeSelected.value(code, true);
         if (selected) {
             power += field * field;
             powerMax += fieldMax * fieldMax;
         }
+        powerAll += field * field;
         cells << QString::number(code) << Number(SimLevelInUnit(field, unit)) << Number(SimLevelInUnit(fieldMax, unit))
               << names.value(code) << (selected ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
-    const double analog = 0.05 * (1.0 + 0.1 * Jitter(sweep, 7));
+    // The whole channel carries more than its pilots.
+    const double analog = std::max(1.25 * std::sqrt(powerAll), 0.05) * (1.0 + 0.05 * Jitter(sweep, 7));
     const QString total = Number(SimLevelInUnit(std::sqrt(power), unit));
     const QString totalMax = Number(SimLevelInUnit(std::sqrt(powerMax), unit));
     const QString analogText = Number(SimLevelInUnit(analog, unit));

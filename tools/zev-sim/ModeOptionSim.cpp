@@ -112,7 +112,7 @@ void RegisterMrSearch(SimInstrument& sim)
     auto search = std::make_shared<MrSearchState>();
     const int durationMs = sim.Options().Value("mr-search-ms", "3000").toInt();
     const QString result = sim.Options().Value("mr-search-result", "OK");
-    const QString range = sim.Options().Value("mr-search-range", "-10");
+    const QString range = sim.Options().Value("mr-search-range", "2");
 
     sim.Register("MR_SEARCH_AUTO", [search](const SimRequest& r) {
         const QString action = r.parameters.trimmed().toUpper();
@@ -224,7 +224,7 @@ const SimExtensionRegistrar registrar({
     {
         QCommandLineOption(QStringLiteral("mr-search-ms"), QStringLiteral("Duration of the measurement-range search (default 3000)."), QStringLiteral("MS")),
         QCommandLineOption(QStringLiteral("mr-search-result"), QStringLiteral("Outcome of the range search: OK or HIGH (default OK)."), QStringLiteral("RESULT")),
-        QCommandLineOption(QStringLiteral("mr-search-range"), QStringLiteral("Measurement range the search chooses (default -10)."), QStringLiteral("MR")),
+        QCommandLineOption(QStringLiteral("mr-search-range"), QStringLiteral("Measurement range the search chooses, in the unit (default 2)."), QStringLiteral("MR")),
         QCommandLineOption(QStringLiteral("umts-select-lag"), QStringLiteral("UTAB? queries before a code selection shows (default 1)."), QStringLiteral("N")),
     },
     [](SimInstrument& sim) {

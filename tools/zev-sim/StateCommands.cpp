@@ -16,16 +16,16 @@ constexpr int kInvalidRange = 404;
 // Parameters the program reads with "X?" and changes with "X value".
 const char* const kParameterDefaults[][2] = {
     {"NUM_FORMAT", "NORMAL"}, {"MR_SEARCH_MODE", "NORMAL"}, {"MR_SEARCH_SETUP", "OFF"}, {"N_AVG", "16"},
-    {"MR_AUTO", "ON"}, {"MR", "-20"}, {"RBW_AUTO", "ON"}, {"RBW", "100000"}, {"F_MIN", "1e+08"},
+    {"MR_AUTO", "ON"}, {"MR", "1"}, {"RBW_AUTO", "ON"}, {"RBW", "100000"}, {"F_MIN", "1e+08"},
     {"F_MAX", "3e+09"}, {"F_CENT", "1.55e+09"}, {"F_SPAN", "2.9e+09"}, {"FE_MIN", "8e+07"}, {"FE_MAX", "6e+09"},
     {"F_MODE", "MIN_MAX"}, {"TRACE", "ACT"}, {"UNIT", "V/m"}, {"Y_RANGE", "60"}, {"Y_REF_AUTO", "ON"},
-    {"Y_REF", "10"}, {"THRESH", "0.01"}, {"IE_MIN", "1"}, {"IE_MAX", "12"}, {"DISPLAY_COND", "DETAIL"},
+    {"Y_REF", "1"}, {"THRESH", "0.01"}, {"IE_MIN", "1"}, {"IE_MAX", "12"}, {"DISPLAY_COND", "DETAIL"},
     {"GRAPH_CONTENT", "VALUE"}, {"POWER_CORR_FACT", "1"}, {"POWER_CORR_MODE", "OFF"},
     {"DISPLAY_UMTS", "TABLE_NORMAL"}, {"UMTS_SORT", "CODE"}, {"UMTS_PARAM", "FAST"}, {"T_OBS", "360"},
     {"DETECT", "RMS"}, {"T_AVG", "6"}, {"DISPLAY", "NUM"}, {"AVG_METHOD", "NUMBER"}, {"TIME_AVG", "360"},
     {"NOISE_CAP_FACT", "0"}, {"NOISE_CAP", "OFF"},
     // Limits: low,high.
-    {"F_LIMITS", "9000,6e+09"}, {"IE_LIMITS", "1,50"}, {"MR_LIMITS", "-60,40"}, {"THRESH_LIMITS", "0.0001,100"},
+    {"F_LIMITS", "9000,6e+09"}, {"IE_LIMITS", "1,50"}, {"MR_LIMITS", "0.01,100"}, {"THRESH_LIMITS", "0.0001,100"},
     {"RBW_LIMITS", "100,5e+06"}, {"Y_LIMITS", "-100,100"},
     // Status.
     {"POWER_MODE", "BATTERY"}, {"BATTERY", "87"}, {"DL_MEMORY", "12"}, {"AXIS", "SINGLE"},

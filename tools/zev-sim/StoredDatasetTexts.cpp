@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -38,6 +39,23 @@ QString Fixed(const char* text)
 }
 
 } // namespace
+
+double ValValue(int sub)
+{
+    // At the noise floor: the value is flagged below the noise threshold.
+    return 0.002 + 0.001 * sub;
+}
+
+double TabServiceValue(int service, int sub)
+{
+    // Service 1 lies at the noise floor, as its LOW flag says.
+    return service == 1 ? 0.005 + 0.001 * sub : 0.5 + service + 0.1 * sub;
+}
+
+double StoredDatasetStore::SpecFmax() const
+{
+    return 1e8 + double(std::max(m_options.specPoints - 1, 0)) * 1e6;
+}
 
 int TextVersionOfFirmware(const QString& firmware)
 {
@@ -116,11 +134,15 @@ QStringList StoredDatasetStore::Parameters(const StoredDataset& d, int sub) cons
         {"STLVU", 1, 0, [this](const StoredDataset& x, int) { return Date(x); }},
         {"STLVU", 1, 0, [this](const StoredDataset& x, int s) { return Time(x, s); }},
         {"ST", 1, 0, fixed("1e+08")},            // Fmin
-        {"ST", 1, 0, fixed("3e+09")},            // Fmax
+        {"S", 1, 0, [this](const StoredDataset&, int) { return Num(SpecFmax()); }},
+        {"T", 1, 0, fixed("3e+09")},             // Fmax of TAB
         {"LVU", 1, 0, fixed("9.475e+08")},       // Fcent
-        {"SLV", 1, 0, fixed("100000")},          // RBW
+        {"S", 1, 0, fixed("1000000")},           // RBW of SPEC: one point per RBW
+        {"LV", 1, 0, fixed("100000")},           // RBW
         {"T", 2, 0, fixed("200000")},            // RBW of TAB
-        {"STLVU", 1, 0, fixed("-20")},           // measurement range
+        {"S", 1, 0, fixed("1")},                 // measurement range of SPEC in V/m
+        {"TLV", 1, 0, fixed("10")},              // measurement range in V/m
+        {"U", 1, 0, fixed("-20")},               // measurement range of UTAB in dBm
         {"STLV", 1, 0, fixed("V/m")},            // unit
         {"U", 1, 0, fixed("dBm")},               // unit of UTAB
         {"STLVU", 1, 0, fixed("MAX")},           // result type
@@ -133,8 +155,11 @@ QStringList StoredDatasetStore::Parameters(const StoredDataset& d, int sub) cons
         {"STVU", 1, 2, [](const StoredDataset&, int s) { return Fixed(s == 2 ? "OV" : "OK"); }},
         {"TLVU", 2, 0, fixed("3")},              // noise threshold factor
         {"TLVU", 2, 0, fixed("ON")},             // noise threshold
-        {"STVU", 1, 0, fixed("0.01")},           // threshold
-        {"SLVU", 1, 0, fixed("10")},             // y-scale reference
+        {"STV", 1, 0, fixed("0.01")},            // threshold in V/m
+        {"U", 1, 0, fixed("-70")},               // threshold of UTAB in dBm
+        {"S", 1, 0, fixed("1")},                 // y-scale reference of SPEC in V/m
+        {"LV", 1, 0, fixed("10")},               // y-scale reference in V/m
+        {"U", 1, 0, fixed("-20")},               // y-scale reference of UTAB in dBm
         {"SLVU", 1, 0, fixed("80")},             // y-scale range
         {"LV", 1, 0, fixed("360")},              // observation time
         {"U", 2, 0, fixed("120")},               // observation time of UTAB
@@ -181,10 +206,10 @@ QStringList StoredDatasetStore::Specific(const StoredDataset& d, int sub) const
     const QString av = sub == 1 ? "AV" : "OK";
     const QString ov = sub == 2 ? "OV" : "OK";
     QStringList f;
-    auto history = [&](double firstTime, bool noise) {
+    auto history = [&](double firstTime, bool noise, const std::function<double(int)>& value) {
         f << QString::number(m_options.historyRecords);
         for (int r = 0; r < m_options.historyRecords; ++r) {
-            f << Num(firstTime + r) << Num(0.5 + 0.25 * r) << (r % 2 ? "AV" : "OK") << (r == 3 ? "OV" : "OK");
+            f << Num(firstTime + r) << Num(value(r)) << (r % 2 ? "AV" : "OK") << (r == 3 ? "OV" : "OK");
             if (noise)
                 f << (r % 3 == 0 ? "LOW" : "OK");
         }
@@ -194,16 +219,22 @@ QStringList StoredDatasetStore::Specific(const StoredDataset& d, int sub) const
             f << QString::number(sub + 1) << av << (sub == 3 ? "MAX_OV" : ov);
         f << "1e+06" << QString::number(m_options.specPoints);
         for (int i = 0; i < m_options.specPoints; ++i)
-            f << Num(-30 + (i % 50) * 0.5 + k + 0.1 * sub);
+            f << Num(0.5 / (1 + i % 50) + 0.01 * k + 0.001 * sub);
     } else if (d.type == QLatin1String("TAB")) {
-        if (!v1)
-            f << "2" << av << ov << Num(10 + sub) << "OK" << Num(0.25 * sub) << "LOW";
-        else
-            f << Num(10 + sub) << Num(0.25 * sub);
+        // The total field strength: root of the sum of squares of the parts.
         const int services = 3;
+        const double others = 0.004 + 0.001 * sub; // at the noise floor, flagged LOW
+        double squares = others * others;
+        for (int j = 0; j < services; ++j)
+            squares += std::pow(TabServiceValue(j, sub), 2);
+        const double total = std::sqrt(squares);
+        if (!v1)
+            f << "2" << av << ov << Num(total) << "OK" << Num(others) << "LOW";
+        else
+            f << Num(total) << Num(others);
         f << QString::number(services);
         for (int j = 0; j < services; ++j) {
-            f << Num(0.5 + j + 0.1 * sub);
+            f << Num(TabServiceValue(j, sub));
             if (!v1)
                 f << (j == 1 ? "LOW" : "OK");
             const double lower = 9e8 + j * 1e8;
@@ -222,21 +253,29 @@ QStringList StoredDatasetStore::Specific(const StoredDataset& d, int sub) const
         }
     } else if (d.type == QLatin1String("VAL")) {
         if (!v1)
-            f << "0" << av << ov << Num(2.5 + sub) << "LOW";
+            f << "0" << av << ov << Num(ValValue(sub)) << "LOW";
         else
-            f << Num(2.5 + sub);
-        history(1, true);
+            f << Num(ValValue(sub));
+        history(1, true, [](int r) { return 0.5 + 0.25 * r; });
     } else { // UTAB
+        // The totals add the powers of the selected codes (code 0 only).
+        const double total = -60;
+        const double totalMax = -55;
         if (!v1)
-            f << av << ov << Num(-40 - sub) << Num(-35 - sub) << Num(-50) << "OK" << Num(-45) << "LOW";
+            f << av << ov << Num(total) << Num(totalMax) << Num(-50) << "OK" << Num(-45) << "LOW";
         else
-            f << Num(-40 - sub) << Num(-35 - sub) << Num(-50) << Num(-45);
+            f << Num(total) << Num(totalMax) << Num(-50) << Num(-45);
         const int cells = 4;
         f << QString::number(cells);
         for (int j = 0; j < cells; ++j)
             f << QString::number(10 * j + k) << Num(-60 + j) << Num(-55 + j) << QStringLiteral("Cell-%1").arg(j)
               << (j == 0 ? "Yes" : "No");
-        history(2, false);
+        // The total over time; firmware 1.5.0 to 1.5.6 sends it as linear power in W.
+        const bool linearHistory = m_options.textVersion == 2;
+        history(2, false, [total, linearHistory](int r) {
+            const double level = total - 0.5 * r;
+            return linearHistory ? std::pow(10.0, (level - 30.0) / 10.0) : level;
+        });
     }
     return f;
 }

@@ -1,9 +1,12 @@
 // The unit setting: the instrument expresses its levels in the new unit, and
-// its Y-scale reference keeps standing for the same field strength, so the
-// display scale follows a unit change.
+// its level settings (Y-scale reference, measurement range, threshold and
+// their limits) keep standing for the same field strength, so the display
+// scale and the limits follow a unit change.
 #include "LiveSweep.h"
 #include "SimExtension.h"
 #include "SimInstrument.h"
+
+#include <QStringList>
 
 #include <cmath>
 
@@ -11,9 +14,28 @@ namespace {
 
 constexpr int kInvalidRange = 404;
 
+// Settings that hold a level, or two levels "low,high".
+const char* const kLevelSettings[] = {"Y_REF", "MR", "MR_LIMITS", "THRESH", "THRESH_LIMITS"};
+
 QString Number(double value)
 {
     return QString::number(value, 'g', 12);
+}
+
+// A level of `from` in `to`: two decimals in a logarithmic unit, as the
+// instrument shows its levels, four significant digits in a linear one.
+// Empty when the text holds no level.
+QString Converted(const QString& text, const QString& from, const QString& to)
+{
+    bool ok = false;
+    const double level = text.trimmed().toDouble(&ok);
+    double field = 0.0;
+    if (!ok || !SimFieldOfLevel(level, from, field))
+        return {};
+    const double converted = SimLevelInUnit(field, to);
+    if (to.startsWith(QLatin1String("dB")))
+        return Number(std::round(converted * 100.0) / 100.0);
+    return QString::number(converted, 'g', 4);
 }
 
 void RegisterUnit(SimInstrument& sim)
@@ -24,13 +46,16 @@ void RegisterUnit(SimInstrument& sim)
         if (!SimFieldOfLevel(0.0, unit, probe))
             return Error(kInvalidRange);
         const QString previous = sim.store.value(QStringLiteral("UNIT"), QStringLiteral("V/m"));
-        bool ok = false;
-        const double reference = sim.store.value(QStringLiteral("Y_REF")).toDouble(&ok);
-        double field = 0.0;
-        if (ok && SimFieldOfLevel(reference, previous, field)) {
-            // Two decimals, as the instrument shows its reference.
-            const double converted = std::round(SimLevelInUnit(field, unit) * 100.0) / 100.0;
-            sim.store.insert(QStringLiteral("Y_REF"), Number(converted));
+        for (const char* name : kLevelSettings) {
+            const QString key = QString::fromLatin1(name);
+            QStringList levels = sim.store.value(key).split(QLatin1Char(','));
+            bool all = true;
+            for (QString& level : levels) {
+                level = Converted(level, previous, unit);
+                all = all && !level.isEmpty();
+            }
+            if (all)
+                sim.store.insert(key, levels.join(QLatin1Char(',')));
         }
         sim.store.insert(QStringLiteral("UNIT"), unit);
         return SimReply{};
