@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetElements.h"
@@ -68,6 +69,9 @@ int RunCreate(const QStringList& arguments)
         PrintError(QStringLiteral("db create: expected DB.zvd"));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     return Guarded([&] {
         Database db;
         db.CreateDatabase(arguments[0]);
@@ -275,6 +279,9 @@ int RunRebuild(const QStringList& arguments)
         PrintError(QStringLiteral("db rebuild: expected DB.zvd"));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     return Guarded([&] {
         Database db;
         // The old index, readable or not, stays until the new one is whole.
@@ -305,6 +312,9 @@ int RunDelete(const QStringList& arguments)
         PrintError(QStringLiteral("db delete: expected DB.zvd INDEX..."));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     return Guarded([&] {
         Database db;
         db.OpenDatabase(arguments[0]);

@@ -5,6 +5,7 @@
 #include "CliRemoteSession.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatabaseTree.h"
 #include "link/InstrumentState.h"
@@ -158,6 +159,9 @@ int RunRecord(const QStringList& args)
     if (!Parse(arguments, r))
         return ExitUsage;
 
+    const auto lock = LockDatabaseForWriting(r.database);
+    if (!lock)
+        return ExitFailure;
     Database database;
     try {
         if (QFileInfo::exists(r.database))

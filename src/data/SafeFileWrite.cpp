@@ -79,9 +79,10 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
     Commit(file, path, writeError, replaceError);
 }
 
-QString CreateTemporaryFile(const QString& prefix)
+QString CreateTemporaryFile(const QString& prefix, const QString& directory)
 {
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX.tmp")));
+    QTemporaryFile file(QDir(directory.isEmpty() ? QDir::tempPath() : directory)
+                            .filePath(prefix + QStringLiteral("XXXXXX.tmp")));
     file.setAutoRemove(false);
     if (!file.open())
         throw CDatasetArchiveException(dbmsg::CreateTemporary);

@@ -18,9 +18,10 @@ void ReplaceFileContent(const QString& path, const QByteArray& content, int open
 void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int openError, int writeError,
                          int replaceError);
 
-// A new empty file with a unique name in the system's temporary directory,
-// named prefix + unique part + ".tmp". Throws message 150 when none can be made.
-QString CreateTemporaryFile(const QString& prefix);
+// A new empty file with a unique name in the system's temporary directory
+// (or in `directory` when given), named prefix + unique part + ".tmp". Throws
+// message 150 when none can be made.
+QString CreateTemporaryFile(const QString& prefix, const QString& directory = QString());
 
 // Tests replace this to interrupt a replacement half way (after half of the
 // new content is on disk, before the rename).

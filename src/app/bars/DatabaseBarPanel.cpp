@@ -28,8 +28,11 @@ public:
         if (display == nullptr)
             return false;
         DatabaseDocument* database = context.database;
-        // Recordings go into the open database, whichever it is at the time.
-        SharedStoringSession(context.remote).SetDatabase([database] { return &database->Doc().Data(); });
+        // Recordings go into the open database, whichever it is at the time,
+        // unless it is read-only (another program may be writing it).
+        SharedStoringSession(context.remote).SetDatabase([database]() -> Database* {
+            return database->Doc().IsReadOnly() ? nullptr : &database->Doc().Data();
+        });
         m_bar = new CDatabaseBarDlg(database->Doc(), *display, [database] { return database->Idle(); }, &dock);
         dock.setWidget(m_bar);
         return true;

@@ -55,11 +55,12 @@ ZipExportWizard::~ZipExportWizard() = default;
 void ZipExportWizard::StartExport()
 {
     m_choice->Apply();
-    Database& database = m_document.Data();
+    // The worker reads a copy; the open database stays the window's alone.
+    std::shared_ptr<Database> database = m_document.Data().ReadingCopy();
     const QString path = m_filePage->Names().value(0);
     const bool complete = m_choice->Complete();
-    m_job = StartPageJob(*m_progressPage, [&database, path, complete](const TransferControl& control, QString&) {
-        return ExportZip(database, path, complete, control);
+    m_job = StartPageJob(*m_progressPage, [database, path, complete](const TransferControl& control, QString&) {
+        return ExportZip(*database, path, complete, control);
     });
 }
 
