@@ -71,8 +71,11 @@ void DropOnWindow(ShellInstance& shell, const QString& path)
 {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
+    // The events a drag delivers over the window: enter, then the drop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(shell.App().MainFrame(), &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(shell.App().MainFrame(), &drop);
+    QApplication::sendEvent(shell.App().MainFrame(), &drop);
 }
 
 const WayIn kWaysIn[] = {

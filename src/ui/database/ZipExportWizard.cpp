@@ -2,6 +2,7 @@
 
 #include "data/exchange/ExchangeMessages.h"
 #include "data/exchange/TransferSteps.h"
+#include "data/Database.h"
 #include "database/DatabaseDoc.h"
 #include "database/DatasetChoice.h"
 #include "database/TransferJob.h"
