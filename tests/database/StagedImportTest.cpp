@@ -114,7 +114,8 @@ TEST(StagedImportTest, AnImportRunsBesideTheWindowAndARecording)
         f.doc.Data().ContentSize();
         // ... and a recording starts and stores its records.
         if (run == nullptr || recorded % 4 == 0) {
-            run = &AddDataset(f.doc.Data(), QStringLiteral("R-1"), fx::Spec, "01.02.08", "11:00:00");
+            // The same device as imported datasets: both add to one list.
+            run = &AddDataset(f.doc.Data(), QStringLiteral("S-0"), fx::Spec, "01.02.08", "11:00:00");
         } else {
             AppendSub(f.doc.Data(), *run, recorded);
         }
