@@ -74,6 +74,13 @@ bool CZEVPCApp::OpenDocumentFile(const QString& path)
                                check.icon, PromptButtons::Ok);
         return false;
     }
+    // The open document may still be written by a running job; it stays.
+    if (const QString refusal = docTemplate->Document() != nullptr ? docTemplate->Document()->ReplaceRefusal()
+                                                                   : QString();
+        !refusal.isEmpty()) {
+        m_services.prompt->Ask(refusal, PromptIcon::Warning, PromptButtons::Ok);
+        return false;
+    }
     SetWorkingMode(check.workingMode);
     return OpenInTemplate(*docTemplate, path);
 }

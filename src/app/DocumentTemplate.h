@@ -31,10 +31,13 @@ public:
     virtual QWidget* CreateView(QWidget* parent) = 0;
     // Commands of the document and its view, asked before the frame's.
     virtual CommandHandler* Commands() { return nullptr; }
-    // The database document holds a lock on its file while it is open; the
-    // partner start releases it for a moment.
+    // A document that holds a lock on its file while it is open may let go
+    // of it for a moment (the partner start) and take it back.
     virtual void ReleaseFileLock() {}
     virtual void TakeFileLock() {}
+    // Why the document cannot take another file now (a recording, a read-out
+    // or an import still writes through it); empty when it can.
+    virtual QString ReplaceRefusal() const { return QString(); }
     // The pointer broadcast with the "document opened" notification.
     virtual void* NotificationPointer() { return this; }
 };

@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include "data/DatabaseLock.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <vector>
@@ -38,6 +40,15 @@ void PrintOut(const QString& text)
 {
     std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+std::unique_ptr<DatabaseLock> LockDatabaseForWriting(const QString& indexPath)
+{
+    auto lock = std::make_unique<DatabaseLock>();
+    if (lock->Lock(indexPath))
+        return lock;
+    PrintError(lock->Refusal());
+    return nullptr;
 }
 
 } // namespace zev::cli

@@ -4,7 +4,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace zev {
+class DatabaseLock;
+}
 
 namespace zev::cli {
 
@@ -40,5 +45,10 @@ struct CliRegistrar {
 
 void PrintError(const QString& text);
 void PrintOut(const QString& text);
+
+// The write lock of the database at indexPath for the command's run: a
+// command that changes a database takes it before it writes anything. Null,
+// after a message that names the holder, when another program holds it.
+std::unique_ptr<DatabaseLock> LockDatabaseForWriting(const QString& indexPath);
 
 } // namespace zev::cli

@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetElements.h"
@@ -77,6 +78,9 @@ int RunCreate(const QStringList& arguments)
         PrintError(QStringLiteral("db create: expected DB.zvd"));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     return Guarded([&] {
         Database db;
         db.CreateDatabase(arguments[0]);
@@ -284,6 +288,9 @@ int RunRebuild(const QStringList& arguments)
         PrintError(QStringLiteral("db rebuild: expected DB.zvd"));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     return Guarded([&] {
         Database db;
         // The old index, readable or not, stays until the new one is whole.
@@ -316,6 +323,9 @@ int RunDelete(const QStringList& arguments)
         PrintError(QStringLiteral("db delete: expected DB.zvd INDEX..."));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     return Guarded([&] {
         Database db;
         OpenReporting(db, arguments[0]);

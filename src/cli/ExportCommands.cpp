@@ -5,6 +5,7 @@
 
 #include "core/Prompt.h"
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
 #include "data/DatasetArchiveException.h"
 #include "data/exchange/DatasetExporter.h"
 #include "data/exchange/DatasetImport.h"
@@ -115,6 +116,9 @@ int RunImport(QStringList arguments)
         PrintError(command + QStringLiteral(": expected DB.zvd SOURCE..."));
         return ExitUsage;
     }
+    const auto lock = LockDatabaseForWriting(arguments[0]);
+    if (!lock)
+        return ExitFailure;
     Database db;
     if (!OpenDatabaseArgument(db, arguments[0]))
         return ExitFailure;

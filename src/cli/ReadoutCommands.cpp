@@ -4,6 +4,7 @@
 #include "CliDeviceSession.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
 #include "data/DatasetArchiveException.h"
 #include "data/readout/DatasetReadout.h"
 #include "data/readout/DatasetSelection.h"
@@ -175,6 +176,9 @@ int RunReadout(QStringList arguments)
     CliDeviceSession session(arguments);
     if (!NoArgumentsLeft(arguments, kReadoutUsage))
         return ExitUsage;
+    const auto lock = LockDatabaseForWriting(path);
+    if (!lock)
+        return ExitFailure;
     Database database;
     try {
         if (QFileInfo::exists(path))

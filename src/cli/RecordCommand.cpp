@@ -6,6 +6,7 @@
 #include "CliRemoteSession.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatabaseTree.h"
 #include "link/InstrumentState.h"
@@ -160,6 +161,9 @@ int RunRecord(const QStringList& args)
     if (!Parse(arguments, r))
         return ExitUsage;
 
+    const auto lock = LockDatabaseForWriting(r.database);
+    if (!lock)
+        return ExitFailure;
     Database database;
     try {
         if (QFileInfo::exists(r.database))

@@ -16,6 +16,9 @@ void PrintHelp()
     for (const CliCommand& command : AllCommands())
         text += QStringLiteral("  %1\n      %2\n").arg(command.usage, command.summary);
     text += QStringLiteral("\nOptions:\n  --help      Shows this text; after a command, that command's usage.\n  --version   Shows the version.\n");
+    text += QStringLiteral("\nCommands that change a database (db create, delete, rebuild, import; device readout;\n"
+                           "record) hold its lock while they run; while another program holds it they change\n"
+                           "nothing and fail, naming that program, its process and host. Readers need no lock.\n");
     text += QStringLiteral("\nExit codes: 0 success, 1 failure, 2 bad command line, 3 cancelled.");
     PrintOut(text);
 }

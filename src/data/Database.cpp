@@ -48,7 +48,7 @@ QString Database::Title() const
 void Database::DeleteTemporaryFiles()
 {
     // A temporary database owns its dataset files; a saved one does not.
-    if (m_persistent || IsFromZip())
+    if (m_persistent || IsFromZip() || m_borrowsFiles)
         return;
     for (DatasetNode* node : AllDatasets()) {
         if (!node->filePath.isEmpty())
@@ -126,76 +126,6 @@ void Database::SaveIndex()
         throw *saved.sidecarError;
 }
 
-void Database::SaveAs(const QString& path, SourceFiles source)
-{
-    if (m_persistent && QFileInfo(path).absoluteFilePath() == QFileInfo(m_indexPath).absoluteFilePath()) {
-        SaveIndex();
-        return;
-    }
-    const QString directory = DataDirectoryOf(path);
-    const QString title = DatabaseTitleOf(path);
-    MakeDataDirectory(directory);
-
-    // Copy every dataset file first; the old database stays whole until the
-    // new index is on disk.
-    struct Move {
-        DatasetNode* node;
-        QString newPath;
-    };
-    std::vector<Move> moves;
-    const auto removeCopies = [&moves] {
-        for (const Move& move : moves)
-            QFile::remove(move.newPath);
-    };
-    for (const auto& device : m_tree.Devices()) {
-        for (const auto& dataset : device->datasets) {
-            const QString newPath = DatasetPathFor(directory, title, device->device.SerialNumber(), *dataset->header);
-            if (QFileInfo(newPath).absoluteFilePath() == QFileInfo(dataset->filePath).absoluteFilePath()) {
-                moves.push_back({dataset.get(), QString()});
-                continue;
-            }
-            try {
-                if (QFileInfo::exists(newPath) && !QFile::remove(newPath))
-                    throw CDatasetArchiveException(dbmsg::WriteDataset, newPath);
-                EnsureExtracted(*dataset);
-                if (!QFile::copy(dataset->filePath, newPath))
-                    throw CDatasetArchiveException(dbmsg::WriteDataset, newPath);
-            } catch (const CDatasetArchiveException&) {
-                QFile::remove(newPath);
-                removeCopies();
-                throw;
-            }
-            moves.push_back({dataset.get(), newPath});
-        }
-    }
-    IndexPairSave saved;
-    try {
-        saved = SaveIndexPair(path, m_tree, SidecarGeneration(), false);
-    } catch (const CDatasetArchiveException&) {
-        removeCopies();
-        throw;
-    }
-    // Files extracted from a ZIP go with their temporary directory.
-    for (const Move& move : moves) {
-        if (move.newPath.isEmpty())
-            continue;
-        if (!IsFromZip() && source == SourceFiles::Remove)
-            QFile::remove(move.node->filePath);
-        move.node->filePath = move.newPath;
-        move.node->zipEntry.clear();
-    }
-    m_indexPath = path;
-    m_persistent = true;
-    m_modified = false;
-    m_zipPath.clear();
-    m_extractDirectory.reset();
-    m_savedExtensions = std::move(saved.onDisk);
-    m_sidecarDamaged = false;
-    m_extensionsMessage.clear();
-    if (saved.sidecarError)
-        throw *saved.sidecarError;
-}
-
 QString Database::DatasetPathFor(const QString& dataDirectory, const QString& title, const QString& serialNumber,
                                  const CDatasetHeader& header) const
 {
@@ -210,7 +140,7 @@ QString Database::NewDatasetPath(const QString& serialNumber, CDatasetHeader& he
         throw CDatasetArchiveException(dbmsg::WriteDataset, serialNumber);
     header.SetCopyNumber(DatabaseTree::NextCopyNumber(device, header));
     if (!m_persistent)
-        return CreateTemporaryFile(kTemporaryPrefix);
+        return CreateTemporaryFile(kTemporaryPrefix, m_stagingDirectory);
     // A file left behind under the same name (a dataset whose deletion failed)
     // is never appended to: the copy number moves on to a free name.
     QString path = DatasetPathFor(DataDirectory(), Title(), serialNumber, header);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DatabaseTree.h"
+#include "data/IndexFilePair.h"
 #include "data/IndexSidecar.h"
 
 #include <QSet>
@@ -62,7 +63,12 @@ public:
     // Moves the database to a new index path: the dataset files are copied to
     // the new data directory under their new names, the new index is written,
     // and only then are the old files removed, unless they are to be kept (a
-    // read-only database stays whole).
+    // read-only database stays whole). A path that reaches this database's
+    // own index by another name saves the index in place; a file that is
+    // already the same file under its new name stays as it is. A database
+    // found at path is replaced (the caller asks first): it stays whole until
+    // every copy is complete beside its files, and its dataset files that the
+    // new database does not use go once the new index is written.
     void SaveAs(const QString& path, SourceFiles source = SourceFiles::Remove);
 
     // Adds a dataset under the device of that serial number (appended to its
@@ -105,6 +111,23 @@ public:
     // datasets stay in the ZIP until read or copied.
     static std::unique_ptr<Database> ReadZip(const QString& path);
 
+    // ---- work on a worker thread without touching this database ----------------
+    // A database that collects an import beside this one: its dataset files
+    // are made in this database's data directory (in the temporary directory
+    // for a temporary database) under names of their own, and nothing here
+    // changes. Made on this database's thread.
+    std::unique_ptr<Database> NewStaging() const;
+    // Takes over every dataset of a staging database, on this database's
+    // thread: each is appended under the device of its serial number with
+    // its copy number and file name here. A persistent database then saves
+    // its index. Returns how many datasets were taken; what could not be
+    // taken stays in the staging database (and goes with it) and throws.
+    int AdoptStaged(Database& staging);
+    // A copy of the tree for a reader on a worker (an export): the same
+    // dataset files and selection, owned by this database; the copy never
+    // deletes a file.
+    std::unique_ptr<Database> ReadingCopy() const;
+
     // Total size in bytes of all dataset files.
     qint64 ContentSize();
 
@@ -120,6 +143,9 @@ private:
     // Makes sure a dataset of a ZIP database is on disk.
     void EnsureExtracted(DatasetNode& node);
     void DeleteTemporaryFiles();
+    // Writes the index of the tree, and the files that go with an index,
+    // for the database at path (Save As).
+    IndexPairSave WriteIndexFilesTo(const QString& path);
     // Makes the database the persistent one at path with the given tree.
     void ServePersistentIndex(const QString& path, DatabaseTree tree);
 
@@ -136,6 +162,10 @@ private:
     SidecarGeneration m_savedExtensions;
     bool m_sidecarDamaged = false;
     QString m_extensionsMessage;
+    // A staging database's folder for its new dataset files.
+    QString m_stagingDirectory;
+    // A reading copy: the files belong to the database it was made from.
+    bool m_borrowsFiles = false;
 };
 
 } // namespace zev

@@ -87,9 +87,10 @@ bool SyncFileToDisk(const QString& path)
     return ::fsync(file.handle()) == 0;
 }
 
-QString CreateTemporaryFile(const QString& prefix)
+QString CreateTemporaryFile(const QString& prefix, const QString& directory)
 {
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX.tmp")));
+    QTemporaryFile file(QDir(directory.isEmpty() ? QDir::tempPath() : directory)
+                            .filePath(prefix + QStringLiteral("XXXXXX.tmp")));
     file.setAutoRemove(false);
     if (!file.open())
         throw CDatasetArchiveException(dbmsg::CreateTemporary);

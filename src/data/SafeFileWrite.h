@@ -21,9 +21,10 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
 // Forces what was written to the file onto the disk; false when that fails.
 bool SyncFileToDisk(const QString& path);
 
-// A new empty file with a unique name in the system's temporary directory,
-// named prefix + unique part + ".tmp". Throws message 150 when none can be made.
-QString CreateTemporaryFile(const QString& prefix);
+// A new empty file with a unique name in the system's temporary directory
+// (or in `directory` when given), named prefix + unique part + ".tmp". Throws
+// message 150 when none can be made.
+QString CreateTemporaryFile(const QString& prefix, const QString& directory = QString());
 
 // Tests replace this to interrupt a replacement half way (after half of the
 // new content is on disk, before the rename).

@@ -5,6 +5,8 @@
 #include "core/Prompt.h"
 #include "core/SettingsKeys.h"
 #include "data/Database.h"
+#include "data/DatabaseLock.h"
+#include "data/FileIdentity.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetFileName.h"
 #include "database/DatabaseFileChooser.h"
@@ -81,6 +83,7 @@ bool CDatabaseDoc::New()
     }
     if (!database)
         return false;
+    m_heldElsewhere = false;
     // Dataset files taken in: a damaged sidecar costs only their extended settings.
     const QString warning = database->ExtensionsMessage();
     Replace(std::move(database));
@@ -100,10 +103,14 @@ std::unique_ptr<Database> CDatabaseDoc::CreateNewDatabase()
             m_prompt.ShowError(Tr("Please specify a unique file name when you create a new database."));
             continue;
         }
+        auto lock = LockForWriting(path);
+        if (!lock)
+            continue;
         auto database = std::make_unique<Database>();
         const QString directory = DataDirectoryOf(path);
         if (!QFileInfo::exists(directory)) {
             database->CreateDatabase(path);
+            m_lock = std::move(lock);
             return database;
         }
         // A data directory without an index: dataset files in it can make
@@ -124,10 +131,12 @@ std::unique_ptr<Database> CDatabaseDoc::CreateNewDatabase()
                 QFile::remove(path);
                 throw;
             }
+            m_lock = std::move(lock);
             return database;
         }
         if (answer == PromptAnswer::No) {
             database->CreateDatabase(path);
+            m_lock = std::move(lock);
             return database;
         }
         return nullptr;
@@ -151,12 +160,46 @@ bool CDatabaseDoc::OpenPath(const QString& path)
         m_prompt.ShowError(e.Text());
         return false;
     }
+    // Opening the held database again keeps its lock.
+    const bool held = m_lock && IsSameDatabasePath(m_lock->LockedPath(), path);
+    auto lock = std::make_unique<DatabaseLock>();
+    const bool locked = held || lock->Lock(path);
+    if (!held)
+        m_lock = locked ? std::move(lock) : nullptr;
+    m_heldElsewhere = !locked;
     // The database opens all the same; only the extended settings are gone.
     const QString warning = database->ExtensionsMessage();
     Replace(std::move(database));
+    if (!locked)
+        m_prompt.Ask(lock->Refusal() + QLatin1Char('\n') + Tr("The database is opened read-only."),
+                     PromptIcon::Warning, PromptButtons::Ok);
     if (!warning.isEmpty())
         m_prompt.Ask(warning, PromptIcon::Warning, PromptButtons::Ok);
     return true;
+}
+
+std::unique_ptr<DatabaseLock> CDatabaseDoc::LockForWriting(const QString& path)
+{
+    auto lock = std::make_unique<DatabaseLock>();
+    if (lock->Lock(path))
+        return lock;
+    m_prompt.ShowError(lock->Refusal());
+    return nullptr;
+}
+
+QString CDatabaseDoc::LockedPath() const
+{
+    return m_lock ? m_lock->LockedPath() : QString();
+}
+
+bool CDatabaseDoc::MayReplace(const QString& path)
+{
+    const bool exists = QFileInfo::exists(path) || HasDatasetFiles(DataDirectoryOf(path));
+    return !exists
+           || m_prompt.Ask(Tr("The database \"%1\" already exists.\nDo you want to replace it?")
+                               .arg(QDir::toNativeSeparators(path)),
+                           PromptIcon::Question, PromptButtons::YesNo)
+                  == PromptAnswer::Yes;
 }
 
 bool CDatabaseDoc::SaveAs()
@@ -164,12 +207,25 @@ bool CDatabaseDoc::SaveAs()
     const QString path = m_files.SaveDatabaseAsPath();
     if (path.isEmpty())
         return false;
+    const bool sameDatabase = m_database->IsPersistent() && IsSameDatabasePath(path, m_database->IndexPath());
+    // The database's own lock covers saving it in place; any other
+    // database must be ours to write before anything is asked or written.
+    std::unique_ptr<DatabaseLock> lock;
+    if (!sameDatabase || m_heldElsewhere) {
+        lock = LockForWriting(path);
+        if (!lock || (!sameDatabase && !MayReplace(path)))
+            return false;
+    }
     try {
         // A database the user may not change keeps its dataset files.
         m_database->SaveAs(path, m_readOnly ? Database::SourceFiles::Keep : Database::SourceFiles::Remove);
     } catch (const CDatasetArchiveException& e) {
         m_prompt.ShowError(e.Text());
         return false;
+    }
+    if (lock) {
+        m_lock = std::move(lock);
+        m_heldElsewhere = false;
     }
     UpdateReadOnly();
     TreeChanged();
@@ -180,6 +236,8 @@ bool CDatabaseDoc::Close()
 {
     if (!m_database->IsPersistent())
         return false;
+    m_lock.reset();
+    m_heldElsewhere = false;
     Replace(std::make_unique<Database>());
     return true;
 }
@@ -265,6 +323,18 @@ void CDatabaseDoc::RememberLastOpened()
     m_store.setValue(LastOpenedKey(), m_database->IsPersistent() && QFileInfo::exists(path) ? path : QString());
 }
 
+QString CDatabaseDoc::TakeStaged(Database& staging)
+{
+    QString failure;
+    try {
+        m_database->AdoptStaged(staging);
+    } catch (const CDatasetArchiveException& e) {
+        failure = e.Text();
+    }
+    TreeChanged();
+    return failure;
+}
+
 void CDatabaseDoc::TreeChanged()
 {
     m_devices.Follow(m_database->Tree());
@@ -290,7 +360,7 @@ void CDatabaseDoc::UpdateReadOnly()
         return;
     }
     const QFileInfo index(m_database->IndexPath());
-    m_readOnly = !index.permission(QFileDevice::WriteOwner) || !index.isWritable();
+    m_readOnly = m_heldElsewhere || !index.permission(QFileDevice::WriteOwner) || !index.isWritable();
 }
 
 QString CDatabaseDoc::LastOpenedKey() const

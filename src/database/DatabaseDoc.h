@@ -13,6 +13,7 @@ namespace zev {
 
 class Database;
 class DatabaseFileChooser;
+class DatabaseLock;
 class Notifier;
 class Prompt;
 class StoredDatasetDisplay;
@@ -23,6 +24,10 @@ class StoredDatasetDisplay;
 // disk that the user may not write is read-only: imports and deletions are
 // refused. Every change of the tree is broadcast as HINT_DATABASE_CHANGED.
 // File errors are shown with their message and leave the document as it was.
+//
+// A database on disk is held with its write lock while it is open, so no
+// other program changes it meanwhile; one that another program holds opens
+// read-only, after a message naming that program.
 class CDatabaseDoc {
 public:
     CDatabaseDoc(QSettings& store, Notifier& notifier, Prompt& prompt, DatabaseFileChooser& files);
@@ -33,6 +38,8 @@ public:
     Database& Data() { return *m_database; }
     const Database& Data() const { return *m_database; }
     bool IsReadOnly() const { return m_readOnly; }
+    // The index path whose write lock the document holds; empty when none.
+    QString LockedPath() const;
     // The settings store the document's dialogs read and write.
     QSettings& Store() const { return m_store; }
     // The devices whose datasets the database bar lists.
@@ -70,6 +77,20 @@ public:
     // Others that changed the tree (read-out, imports) announce it here.
     void TreeChanged();
 
+    // ---- jobs on worker threads ------------------------------------------------
+    // The tree has one owner, this document's thread: an import runs on a
+    // worker into a staging database (NewStaging() of the open database) and
+    // the document takes over what arrived when the worker has ended; an
+    // export reads a copy. While a job runs the open database stays open:
+    // opening another one is refused.
+    void JobStarted() { ++m_jobs; }
+    void JobEnded() { m_jobs = m_jobs > 0 ? m_jobs - 1 : 0; }
+    bool JobRunning() const { return m_jobs > 0; }
+    // Takes over the datasets of a finished import's staging database and
+    // announces the change; the failure's message when they could not all
+    // be taken (or the index not saved), else empty.
+    QString TakeStaged(Database& staging);
+
     // Asked whenever the datasets of a temporary database would be lost (New,
     // Open, a file opened from outside, the end of the program): false when
     // the user keeps them.
@@ -85,6 +106,11 @@ private:
     bool RemoveMarked();
     void UpdateReadOnly();
     QString LastOpenedKey() const;
+    // Takes the write lock of path for a database about to be written
+    // there; null after the holder's message when another program has it.
+    std::unique_ptr<DatabaseLock> LockForWriting(const QString& path);
+    // Save As: asks before another database at path is replaced.
+    bool MayReplace(const QString& path);
 
     QSettings& m_store;
     Notifier& m_notifier;
@@ -92,8 +118,12 @@ private:
     DatabaseFileChooser& m_files;
     std::unique_ptr<Database> m_database;
     bool m_readOnly = false;
+    std::unique_ptr<DatabaseLock> m_lock;
+    // Another program holds the open database's lock.
+    bool m_heldElsewhere = false;
     DeviceSelection m_devices;
     StoredDatasetDisplay* m_display = nullptr;
+    int m_jobs = 0;
 };
 
 } // namespace zev

@@ -1,6 +1,6 @@
 #include "database/TransferJob.h"
 
-#include "data/DatasetArchiveException.h"
+#include "data/exchange/JobBoundary.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -30,10 +30,10 @@ void TransferJob::Start()
         });
         QString errorText;
         bool success = false;
-        try {
-            success = m_work(control, errorText);
-        } catch (const CDatasetArchiveException& e) {
-            errorText = e.Text();
+        const QString failure = RunJobBody([&] { success = m_work(control, errorText); });
+        if (!failure.isEmpty()) {
+            success = false;
+            errorText = failure;
         }
         QMetaObject::invokeMethod(this, [this, success, errorText] { emit Finished(success, errorText); },
                                   Qt::QueuedConnection);

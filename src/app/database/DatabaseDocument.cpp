@@ -7,6 +7,7 @@
 #include "core/AppSettings.h"
 #include "core/Hints.h"
 #include "core/Notifier.h"
+#include "core/Prompt.h"
 #include "core/WorkingMode.h"
 #include "data/Database.h"
 #include "database/DatabaseDoc.h"
@@ -14,6 +15,8 @@
 #include "link/InstrumentLink.h"
 #include "remote/RemoteOperation.h"
 #include "ui/database/DatabaseFileDialogs.h"
+
+#include <QCoreApplication>
 
 namespace zev {
 namespace {
@@ -81,27 +84,6 @@ bool DatabaseDocument::SaveModified()
     return true;
 }
 
-void DatabaseDocument::ReleaseFileLock()
-{
-    m_lock.close();
-}
-
-void DatabaseDocument::TakeFileLock()
-{
-    m_lock.close();
-    const QString path = PathName();
-    if (path.isEmpty())
-        return;
-    m_lock.setFileName(path);
-    m_lock.open(QIODevice::ReadOnly);
-}
-
-void DatabaseDocument::Relock()
-{
-    if (m_lock.fileName() != PathName() || !m_lock.isOpen())
-        TakeFileLock();
-}
-
 StoredDatasetDisplay* DatabaseDocument::Display()
 {
     if (m_display)
@@ -119,6 +101,16 @@ StoredDatasetDisplay* DatabaseDocument::Display()
                                                        std::move(live));
     m_doc->SetDisplay(m_display.get());
     return m_display.get();
+}
+
+QString DatabaseDocument::ReplaceRefusal() const
+{
+    // A recording or a read-out runs as a command sequence and an import as
+    // a job; each writes through the open database until it ends.
+    if (Idle() && !m_doc->JobRunning())
+        return QString();
+    return QCoreApplication::translate("zev", "Please wait until the running recording, read-out or transfer has "
+                                              "ended before you open another database.");
 }
 
 bool DatabaseDocument::Idle() const
@@ -140,7 +132,6 @@ void DatabaseDocument::Add(int id, std::function<void()> execute)
 {
     m_commands.Add(id, [this, execute = std::move(execute)] {
         execute();
-        Relock();
         if (m_app.MainFrame() != nullptr)
             m_app.MainFrame()->UpdateCommandUi();
     }, [this, id](zev::CommandState& state) { state.enabled = IsDatabaseCommandEnabled(id, CommandState()); });
@@ -179,7 +170,12 @@ void RegisterDatabaseDocument(CZEVPCApp& app)
     RegisterDocumentBackend(QStringLiteral(".zvd"), [&app] { return std::make_unique<DatabaseDocument>(app); });
     // ZIP files reach the remote mode's database as an import.
     app.SetZipImporter([&app](const QString& zip) {
-        if (DatabaseDocument* database = DatabaseDocumentOf(app))
+        DatabaseDocument* database = DatabaseDocumentOf(app);
+        if (database == nullptr)
+            return;
+        if (const QString refusal = database->ReplaceRefusal(); !refusal.isEmpty())
+            app.GetPrompt().Ask(refusal, PromptIcon::Warning, PromptButtons::Ok);
+        else
             ImportZipFile(database->Doc(), app.MainFrame(), zip);
     });
 }

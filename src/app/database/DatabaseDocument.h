@@ -4,8 +4,6 @@
 #include "app/DocumentTemplate.h"
 #include "database/DatabaseCommandRules.h"
 
-#include <QFile>
-
 #include <memory>
 
 namespace zev {
@@ -19,8 +17,8 @@ class StoredDatasetDisplay;
 
 // The ".zvd" document of the "Remote & Data Analysis" mode in the shell:
 // the open database with its Database-menu commands. It starts as a
-// temporary database. While a database on disk is open its index file is
-// held open (the lock the partner start releases for a moment). The view is
+// temporary database. While a database on disk is open for writing the
+// document holds its write lock (CDatabaseDoc). The view is
 // the remote mode's view, which exists once the remote logic does; stored
 // datasets reach its display model through Display().
 class DatabaseDocument : public DocumentBackend {
@@ -37,8 +35,7 @@ public:
     // The remote view is made by the frame once the remote logic exists.
     QWidget* CreateView(QWidget*) override { return nullptr; }
     CommandHandler* Commands() override;
-    void ReleaseFileLock() override;
-    void TakeFileLock() override;
+    QString ReplaceRefusal() const override;
 
     CDatabaseDoc& Doc() { return *m_doc; }
     // The hand-over of stored datasets to the remote view's display model;
@@ -57,8 +54,6 @@ public:
 private:
     void AddDatabaseCommands();
     void Add(int id, std::function<void()> execute);
-    // After a command that may have replaced the database: the lock follows it.
-    void Relock();
 
     CZEVPCApp& m_app;
     std::unique_ptr<DatabaseFileChooser> m_files;
@@ -67,7 +62,6 @@ private:
     std::unique_ptr<DeviceDatasetJobs> m_jobs;
     CommandMap m_commands;
     bool m_commandsAdded = false;
-    QFile m_lock;
 };
 
 // Registers the ".zvd" document for the templates `app` creates.

@@ -1,6 +1,8 @@
 #include "data/exchange/ExportJob.h"
 
+#include "data/Database.h"
 #include "data/exchange/DatasetExporter.h"
+#include "data/exchange/JobBoundary.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -8,7 +10,8 @@
 namespace zev {
 
 ExportJob::ExportJob(ExportOptions options, Database& database, Prompt& prompt, QString path, QObject* parent)
-    : QObject(parent), m_options(std::move(options)), m_database(database), m_prompt(prompt), m_path(std::move(path))
+    : QObject(parent), m_options(std::move(options)), m_database(database.ReadingCopy()), m_prompt(prompt),
+      m_path(std::move(path))
 {
 }
 
@@ -24,7 +27,7 @@ void ExportJob::Start()
         return;
     m_cancel = false;
     m_thread.reset(QThread::create([this] {
-        DatasetExporter exporter(m_options, m_database, m_prompt);
+        DatasetExporter exporter(m_options, *m_database, m_prompt);
         exporter.SetCancelFlag(&m_cancel);
         // Every signal is emitted in the job's own thread, queued from the
         // worker, so receivers never run on the worker.
@@ -32,8 +35,14 @@ void ExportJob::Start()
             QMetaObject::invokeMethod(this, [this, code, parameter, text] { emit Progress(code, parameter, text); },
                                       Qt::QueuedConnection);
         });
-        const bool success = m_options.toSpreadsheet ? exporter.ExportSheet(m_path) : exporter.ExportText(m_path);
-        QMetaObject::invokeMethod(this, [this, success, error = exporter.ErrorText()] { emit Finished(success, error); },
+        bool success = false;
+        QString error = RunJobBody(
+            [&] { success = m_options.toSpreadsheet ? exporter.ExportSheet(m_path) : exporter.ExportText(m_path); });
+        if (error.isEmpty())
+            error = exporter.ErrorText();
+        else
+            success = false;
+        QMetaObject::invokeMethod(this, [this, success, error] { emit Finished(success, error); },
                                   Qt::QueuedConnection);
     }));
     m_thread->start();

@@ -18,9 +18,11 @@ class Prompt;
 // Runs a text or spreadsheet export on a worker thread. Progress arrives as
 // Progress signals emitted in the thread that owns the job (codes of
 // ExportProgressCode), then Finished. Cancel() sets the flag the exporter
-// checks before every sub-dataset. The database must stay unchanged while
-// the job runs; the prompt is asked from the worker thread, so it must be
-// safe to call from there (the window blocks the worker while it asks).
+// checks before every sub-dataset. The worker reads a copy of the database's
+// tree made when the job is made, so the database stays its thread's alone;
+// the prompt is asked from the worker thread, so it must be safe to call
+// from there (the window blocks the worker while it asks). Whatever the
+// worker throws ends the export as a failure with its message.
 class ExportJob : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ signals:
 
 private:
     ExportOptions m_options;
-    Database& m_database;
+    std::unique_ptr<Database> m_database;
     Prompt& m_prompt;
     QString m_path;
     std::atomic_bool m_cancel{false};

@@ -43,12 +43,11 @@ void CsvImportWizard::StartImport()
 {
     if (ImportRefused(*m_progressPage, m_document))
         return;
-    Database& target = m_document.Data();
     const QStringList paths = m_filePage->Names();
     const ExchangeFormat format = m_form->Format();
     m_job = StartImportJob(*m_progressPage, m_document, m_imported,
-                           [&target, paths, format](const TransferControl& control) {
-                               return ImportTextFiles(target, paths, format, control);
+                           [paths, format](Database& staging, const TransferControl& control) {
+                               return ImportTextFiles(staging, paths, format, control);
                            });
 }
 

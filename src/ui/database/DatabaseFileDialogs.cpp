@@ -13,7 +13,8 @@ QString Filter()
 }
 
 // The dialogs of New and Save As confirm nothing themselves: an existing
-// name is refused (New) or handled by the database (Save As).
+// name is refused (New) or the document asks before it replaces that
+// database (Save As).
 QString AskSaveName(QWidget* parent, const QString& title)
 {
     QFileDialog dialog(parent, title, QString(), Filter());

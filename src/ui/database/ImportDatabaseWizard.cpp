@@ -99,10 +99,10 @@ void ImportDatabaseWizard::StartCopy()
         return;
     m_choice->Apply();
     Database& source = *m_sourceDatabase;
-    Database& target = m_document.Data();
-    m_job = StartImportJob(*m_progressPage, m_document, m_imported, [&source, &target](const TransferControl& control) {
-        return CopySelectedDatasets(source, target, control);
-    });
+    m_job = StartImportJob(*m_progressPage, m_document, m_imported,
+                           [&source](Database& staging, const TransferControl& control) {
+                               return CopySelectedDatasets(source, staging, control);
+                           });
 }
 
 } // namespace zev

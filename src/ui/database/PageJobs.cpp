@@ -33,20 +33,16 @@ bool ImportRefused(ProgressPage& page, const CDatabaseDoc& document)
 }
 
 std::unique_ptr<TransferJob> StartImportJob(ProgressPage& page, CDatabaseDoc& document, int& imported,
-                                            ImportWork work)
+                                            StagedWork work)
 {
-    // The worker writes the count; the window reads it only once the worker has ended.
-    auto count = std::make_shared<int>(0);
-    page.ended = [&document, &imported, count](bool) {
-        imported = *count;
-        document.TreeChanged();
-    };
-    return StartPageJob(page, [work = std::move(work), count](const TransferControl& control, QString& errorText) {
-        const ImportResult result = work(control);
-        *count = result.datasetCount;
-        errorText = result.errorText;
-        return result.success;
-    });
+    auto job = StartStagedImport(document, std::move(work),
+                                 [&page, &imported](bool success, int count, const QString& errorText) {
+                                     imported = count;
+                                     page.OnFinished(success, errorText);
+                                 });
+    if (job)
+        QObject::connect(job.get(), &TransferJob::Progress, &page, &ProgressPage::OnProgress);
+    return job;
 }
 
 } // namespace zev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/exchange/DatasetImport.h"
+#include "database/StagedImport.h"
 #include "database/TransferJob.h"
 
 #include <functional>
@@ -20,11 +21,11 @@ std::unique_ptr<TransferJob> StartPageJob(ProgressPage& page, TransferJob::Work 
 // Shows on the page why the document takes no imports now; false when it does.
 bool ImportRefused(ProgressPage& page, const CDatabaseDoc& document);
 
-// An import on a worker, shown on the page. Once it has ended, `imported`
-// holds how many datasets arrived and the document announces its changed
-// tree, also after a cancel or a failure, since what arrived stays.
-using ImportWork = std::function<ImportResult(const TransferControl& control)>;
+// An import on a worker into a staging database beside the document's,
+// shown on the page. Once the document has taken over what arrived (also
+// after a cancel or a failure), `imported` holds how many datasets that were
+// and the page shows the end.
 std::unique_ptr<TransferJob> StartImportJob(ProgressPage& page, CDatabaseDoc& document, int& imported,
-                                            ImportWork work);
+                                            StagedWork work);
 
 } // namespace zev

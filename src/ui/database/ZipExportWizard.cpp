@@ -2,6 +2,7 @@
 
 #include "data/exchange/ExchangeMessages.h"
 #include "data/exchange/TransferSteps.h"
+#include "data/Database.h"
 #include "database/DatabaseDoc.h"
 #include "database/DatasetChoice.h"
 #include "database/TransferJob.h"
@@ -55,11 +56,12 @@ ZipExportWizard::~ZipExportWizard() = default;
 void ZipExportWizard::StartExport()
 {
     m_choice->Apply();
-    Database& database = m_document.Data();
+    // The worker reads a copy; the open database stays the window's alone.
+    std::shared_ptr<Database> database = m_document.Data().ReadingCopy();
     const QString path = m_filePage->Names().value(0);
     const bool complete = m_choice->Complete();
-    m_job = StartPageJob(*m_progressPage, [&database, path, complete](const TransferControl& control, QString&) {
-        return ExportZip(database, path, complete, control);
+    m_job = StartPageJob(*m_progressPage, [database, path, complete](const TransferControl& control, QString&) {
+        return ExportZip(*database, path, complete, control);
     });
 }
 
