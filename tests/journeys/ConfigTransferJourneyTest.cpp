@@ -93,6 +93,11 @@ TEST(ConfigTransferJourney, ReadEditSaveSendBackAndReadAgain)
     EXPECT_FALSE(configuration.IsModified());
     EXPECT_EQ(configuration.Path(), saved);
 
+    const QStringList sent = DocumentTexts(configuration);
+    CConfigDoc file;
+    file.Load(saved);
+    EXPECT_TRUE(file.Item(ConfigTableType::Antennas, 0)->FormatText().contains(QStringLiteral("SN-J42")));
+
     ASSERT_TRUE(Transfer(program, cmd_id::TransferToDevice, kWritten))
         << "boxes: " << program.prompt.asked.join(" | ").toStdString();
     bool antennaWritten = false;
@@ -100,11 +105,11 @@ TEST(ConfigTransferJourney, ReadEditSaveSendBackAndReadAgain)
         antennaWritten = antennaWritten || (line.startsWith(QStringLiteral("CT_ANT")) && line.contains("SN-J42"));
     EXPECT_TRUE(antennaWritten);
 
+    // What comes back is what was sent, the edit included.
     ASSERT_TRUE(Transfer(program, cmd_id::TransferFromDevice, kRead));
-    CConfigDoc file;
-    file.Load(saved);
-    EXPECT_EQ(DocumentTexts(configuration), DocumentTexts(file));
-    EXPECT_EQ(view->ConfigurationPane().ObjectList()->count(), file.ItemCount(ConfigTableType::Antennas));
+    EXPECT_EQ(DocumentTexts(configuration), sent);
+    view->ConfigurationPane().SetActiveType(ConfigTableType::Antennas);
+    EXPECT_EQ(view->ConfigurationPane().ObjectList()->count(), configuration.ItemCount(ConfigTableType::Antennas));
 }
 
 // Nothing read (the instrument is not there): the empty document is not

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QThread>
 
@@ -70,21 +71,35 @@ CConfigView* JourneyProgram::ConfigView()
 
 void JourneyProgram::AnswerOpenDialog()
 {
+    // A file name counts as used once its dialog has gone; until then it is
+    // offered again (the dialog may not take it before its folder is read).
+    if (m_fileNameOffered && m_fileDialog.isNull()) {
+        m_fileNameOffered = false;
+        fileNames.pop_front();
+    }
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible())
         return;
-    dialogsShown << dialog->windowTitle();
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-        if (fileNames.empty()) {
+        if (files != m_fileDialog)
+            dialogsShown << dialog->windowTitle();
+        const bool offered = m_fileNameOffered && files == m_fileDialog;
+        if (!offered && fileNames.empty()) {
             files->reject();
             return;
         }
-        files->selectFile(fileNames.front());
-        fileNames.pop_front();
+        m_fileDialog = files;
+        m_fileNameOffered = true;
+        // The user types the whole path into the name field.
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(fileNames.front());
+        else
+            files->selectFile(fileNames.front());
         // The dialog's own default button, as the user presses Enter.
         QMetaObject::invokeMethod(files, "accept");
         return;
     }
+    dialogsShown << dialog->windowTitle();
     if (answerDialog) {
         answerDialog(*dialog);
         return;

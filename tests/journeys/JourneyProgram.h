@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -93,6 +94,8 @@ private:
 
     QTemporaryDir m_dir;
     QTimer m_answerer;
+    QPointer<QDialog> m_fileDialog;
+    bool m_fileNameOffered = false;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<CZEVPCApp> m_app;
 };

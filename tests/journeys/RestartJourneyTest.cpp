@@ -58,7 +58,7 @@ TEST(RestartJourney, ConfigurationAndLibraryComeBackAndRecentFilesFollow)
     program.fileNames.push_back(library);
     ASSERT_TRUE(program.Click(cmd_id::ConfigurationSaveAs));
     ASSERT_EQ(view->ConfigurationPane().Document().Path(), configuration) << program.dialogsShown.join('|').toStdString();
-    ASSERT_EQ(view->LibraryPane().Document().Path(), library);
+    ASSERT_EQ(view->LibraryPane().Document().Path(), library) << program.dialogsShown.join('|').toStdString();
     EXPECT_EQ(program.App().RecentFilesOfMode(), (QStringList{Absolute(library), Absolute(configuration)}));
     EXPECT_EQ(program.StoredValue(General(settings::LastOpenedConfigurationFile)).toString(), Absolute(configuration));
     EXPECT_EQ(program.StoredValue(General(settings::LastOpenedLibraryFile)).toString(), Absolute(library));
