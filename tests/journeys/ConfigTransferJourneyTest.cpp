@@ -83,6 +83,7 @@ TEST(ConfigTransferJourney, ReadEditSaveSendBackAndReadAgain)
     view->ConfigurationPane().SetActiveType(ConfigTableType::Antennas);
     view->ConfigurationPane().SelectRows({0});
     EXPECT_EQ(view->ConfigurationPane().ObjectList()->count(), configuration.ItemCount(ConfigTableType::Antennas));
+    program.SaveShot(QStringLiteral("configuration-after-transfer"));
 
     ASSERT_TRUE(EditProperty(view->ConfigurationPane(), QStringLiteral("Serial No."), QStringLiteral("SN-J42")));
     EXPECT_TRUE(configuration.Item(ConfigTableType::Antennas, 0)->FormatText().contains(QStringLiteral("SN-J42")));

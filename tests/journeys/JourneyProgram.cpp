@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSettings>
@@ -130,6 +131,15 @@ bool JourneyProgram::WaitFor(const std::function<bool()>& condition, int millise
         QThread::msleep(5);
     }
     return true;
+}
+
+void JourneyProgram::SaveShot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEV_JOURNEY_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    Frame().grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QString JourneyProgram::SettingsFile() const

@@ -68,6 +68,10 @@ public:
     // Runs the event loop until `condition` holds or the deadline passes.
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 90000);
 
+    // With ZEV_JOURNEY_SHOTS naming a folder: a picture of the window there
+    // as NAME.png, for a person to look at.
+    void SaveShot(const QString& name);
+
     // The program's one settings file, and the folder the settings live in.
     QString SettingsFile() const;
     QString SettingsFolder() const { return m_dir.filePath(QStringLiteral("settings")); }
