@@ -1,9 +1,12 @@
-// The recent-file list of the working mode: filled when documents open and
-// when the program ends, offered in the File or Database menu.
+// The recent-file list of the working mode: filled when documents open or
+// are saved under a new name and when the program ends, offered in the File
+// or Database menu.
 #include "CZEVPCApp.h"
 
 #include "CMainFrame.h"
 #include "core/AppSettings.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "core/RecentFileList.h"
 #include "core/WorkingMode.h"
 
@@ -23,6 +26,29 @@ void CZEVPCApp::OpenRecentFile(const QString& path)
     // nothing left to open from it; one the user chose not to open stays.
     if (!OpenDocumentFile(path) && !QFileInfo::exists(path))
         RecentFileList(m_settings.Store()).Remove(path);
+}
+
+void CZEVPCApp::AddRecentFile(const QString& path)
+{
+    RecentFileList(m_settings.Store()).Add(path);
+}
+
+void CZEVPCApp::FollowDatabaseFile()
+{
+    // New, Open, Save As and Close of the database announce the changed
+    // tree; only a different file is news for the list.
+    connect(m_notifier.get(), &Notifier::notified, this, [this](int code, void*) {
+        if (code != HINT_DATABASE_CHANGED || m_mode != ModeRemote)
+            return;
+        CZEVPCDocTemplate* database = FirstTemplateOfMode(ModeRemote);
+        if (database == nullptr || database->Document() == nullptr)
+            return;
+        const QString path = database->Document()->PathName();
+        if (path == m_followedDatabasePath)
+            return;
+        m_followedDatabasePath = path;
+        AddRecentFile(path);
+    });
 }
 
 void CZEVPCApp::RememberOpenDocuments()

@@ -9,6 +9,7 @@
 #include "MenuBarRecall.h"
 #include "MenuModel.h"
 #include "bars/BarPanel.h"
+#include "bars/SharedStoring.h"
 #include "core/AppSettings.h"
 #include "core/Hints.h"
 #include "core/Notifier.h"
@@ -444,6 +445,7 @@ void CMainFrame::SetUpRemoteView(RemoteOperation& remote)
     if (View() == nullptr)
         SetView(new CDatabaseView(remote.Model(), m_app.GetNotifier(), &remote, this));
     auto* view = qobject_cast<CDatabaseView*>(View());
+    UseStoringOptionsStore(m_app.Settings().Store());
     InstallBarPanels(*m_bars, BarPanelContext{remote, DatabaseDocumentOf(m_app), view}, view);
 }
 

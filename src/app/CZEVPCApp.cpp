@@ -41,6 +41,7 @@ CZEVPCApp::CZEVPCApp(AppSettings& settings, Services services, QObject* parent)
     m_link = m_services.portFactory ? std::make_unique<InstrumentLink>(*m_notifier, m_services.portFactory())
                                     : std::make_unique<InstrumentLink>(*m_notifier);
     RegisterCommands();
+    FollowDatabaseFile();
 }
 
 CZEVPCApp::~CZEVPCApp()

@@ -85,6 +85,9 @@ public:
     QStringList RecentFilesOfMode() const;
     // Opens a file of the recent list; one that no longer opens leaves it.
     void OpenRecentFile(const QString& path);
+    // A document now holds `path` (opened, created or saved under it): it
+    // goes to the top of the recent list.
+    void AddRecentFile(const QString& path);
     // Importing a ZIP file into the open database (registered by the database part).
     void SetZipImporter(std::function<void(const QString&)> importer) { m_zipImporter = std::move(importer); }
 
@@ -129,6 +132,8 @@ private:
     void ReopenLastDocuments();
     // Every document file of the window joins the recent list.
     void RememberOpenDocuments();
+    // The database's file joins the recent list whenever it changes.
+    void FollowDatabaseFile();
     bool ReopenInto(int templateIndex, const char* lastKey, const char* machineKey);
     void LoadUserLanguage();
     void CreateLinkObjects();
@@ -149,6 +154,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::vector<std::unique_ptr<CZEVPCDocTemplate>> m_templates;
     std::function<void(const QString&)> m_zipImporter;
+    QString m_followedDatabasePath;
     QPointer<CMainFrame> m_frame;
     CommandMap m_commands;
     int m_mode = 0;

@@ -11,7 +11,10 @@
 #include "config/ArchiveError.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigEditing.h"
+#include "config/DocumentSettings.h"
 #include "core/AppSettings.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "core/Prompt.h"
 #include "core/SettingsKeys.h"
 #include "link/InstrumentLink.h"
@@ -46,6 +49,10 @@ public:
     {
         CAbstractConfigDoc::Pair(m_config, m_library);
         RegisterCommands();
+        QObject::connect(&m_app.GetNotifier(), &Notifier::notified, &m_context, [this](int code, void*) {
+            if (code == HINT_SEQUENCE_END)
+                OnSequenceEnded();
+        });
     }
 
     CZEVPCApp& App() { return m_app; }
@@ -89,7 +96,16 @@ public:
         document.SetServiceMode(serviceMode);
         document.SetModified(false);
         Refresh();
+        Remember(which);
         return true;
+    }
+
+    // The document's file is the one to reopen at the next start and joins
+    // the recent files.
+    void Remember(int which)
+    {
+        RememberLastOpened(m_app.Settings().Store(), Document(which));
+        m_app.AddRecentFile(Document(which).Path());
     }
 
     bool SaveAs(int which, const QString& path)
@@ -102,6 +118,7 @@ public:
         }
         Document(which).SetModified(false);
         Refresh();
+        Remember(which);
         return true;
     }
 
@@ -197,8 +214,10 @@ private:
             if (!Select(configuration, library))
                 return;
             for (int which : {0, 1}) {
-                if ((which == 0 ? configuration : library) && SaveModified(which))
+                if ((which == 0 ? configuration : library) && SaveModified(which)) {
                     Document(which).New();
+                    Remember(which);
+                }
             }
             Refresh();
         }, [](CConfigView&) { return true; });
@@ -307,25 +326,70 @@ private:
                 ConfigStatusDialog dialog(rows, view);
                 view->Hooks().Run(dialog);
             });
-        const bool started = toDevice ? m_transfer->TransferToDevice(&m_app.Connection())
-                                      : m_transfer->TransferFromDevice(&m_app.Connection());
-        if (!started)
+        m_awaitingResult = false;
+        if (toDevice)
+            m_transfer->TransferToDevice(&m_app.Connection());
+        else
+            m_transfer->TransferFromDevice(&m_app.Connection());
+        // The question may have emptied the configuration.
+        Refresh();
+    }
+
+public:
+    // Run by the device-operation starter once the connection for the
+    // transfer is set up: reads or writes everything.
+    void RunTransferStep(ConnectTask task)
+    {
+        if (!m_transfer || m_transfer->Running())
             return;
+        if (task == ConnectTask::TransferFromDevice)
+            m_transfer->ReadAll();
+        else
+            m_transfer->WriteAll();
+        m_awaitingResult = m_transfer->Running();
+        if (!m_awaitingResult) {
+            Refresh();
+            return;
+        }
+        m_resultText = task == ConnectTask::TransferFromDevice
+                           ? Tr("The configuration has been read from the device.")
+                           : Tr("The configuration has been written to the device.");
         // The document fills on the window thread as the responses arrive;
         // the view shows it while the transfer runs and once more at its end.
-        if (!m_refresh) {
+        if (!m_refresh && m_view) {
+            CConfigView* view = m_view;
             m_refresh = new QTimer(view);
             m_refresh->setInterval(300);
-            QObject::connect(m_refresh, &QTimer::timeout, view, [this] {
-                Refresh();
-                if (!m_transfer || !m_transfer->Running())
-                    m_refresh->stop();
-            });
+            QObject::connect(m_refresh, &QTimer::timeout, view, [this] { Refresh(); });
         }
-        m_refresh->start();
+        if (m_refresh)
+            m_refresh->start();
+    }
+
+private:
+    // Every sequence end is broadcast; the one of the running transfer
+    // ends its display and tells the user the outcome. A stopped or failed
+    // transfer has had its message from the link already.
+    void OnSequenceEnded()
+    {
+        if (!m_awaitingResult || !m_transfer || m_transfer->Running())
+            return;
+        m_awaitingResult = false;
+        if (m_refresh)
+            m_refresh->stop();
+        Refresh();
+        if (!m_transfer->Completed())
+            return;
+        // Shown after the response handling has returned, so the box does
+        // not hold the queue.
+        QTimer::singleShot(0, &m_context, [this] {
+            m_app.GetPrompt().Ask(m_resultText, PromptIcon::Information, PromptButtons::Ok);
+        });
     }
 
     CZEVPCApp& m_app;
+    bool m_awaitingResult = false;
+    QString m_resultText;
     std::unique_ptr<DialogSetupChooser> m_chooser;
     std::unique_ptr<ConfigTransfer> m_transfer;
     QPointer<QTimer> m_refresh;
@@ -333,6 +397,8 @@ private:
     CLibraryDoc m_library;
     QPointer<CConfigView> m_view;
     CommandMap m_commands;
+    // Owns the workspace's connections and deferred calls; goes first.
+    QObject m_context;
 };
 
 class ConfigBackend : public DocumentBackend {
@@ -347,11 +413,19 @@ public:
     }
     bool OnOpenDocument(const QString& path) override { return m_workspace->Load(m_which, path); }
     QString PathName() const override { return m_workspace->Document(m_which).Path(); }
-    bool SaveModified() override { return m_workspace->SaveModified(m_which); }
+    // At close: the file to reopen at the next start.
+    bool SaveModified() override
+    {
+        if (!m_workspace->SaveModified(m_which))
+            return false;
+        RememberLastOpened(m_workspace->App().Settings().Store(), m_workspace->Document(m_which));
+        return true;
+    }
     void SetModified(bool modified) override { m_workspace->Document(m_which).SetModified(modified); }
     QWidget* CreateView(QWidget* parent) override { return m_workspace->View(parent); }
     CommandHandler* Commands() override { return &m_workspace->Commands(); }
     void* NotificationPointer() override { return &m_workspace->Document(m_which); }
+    ConfigWorkspace& Workspace() { return *m_workspace; }
 
 private:
     std::shared_ptr<ConfigWorkspace> m_workspace;
@@ -376,6 +450,19 @@ void RegisterConfigDocuments(CZEVPCApp& app)
     };
     RegisterDocumentBackend(QStringLiteral(".zvc"), factory(0));
     RegisterDocumentBackend(QStringLiteral(".zvl"), factory(1));
+}
+
+bool RunConfigTransferStep(CZEVPCApp& app, ConnectTask task)
+{
+    if (task != ConnectTask::TransferFromDevice && task != ConnectTask::TransferToDevice)
+        return false;
+    for (const auto& docTemplate : app.Templates()) {
+        if (auto* backend = dynamic_cast<ConfigBackend*>(docTemplate->Document())) {
+            backend->Workspace().RunTransferStep(task);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "DeviceOperations.h"
 
 #include "CMainFrame.h"
+#include "ConfigDocuments.h"
 #include "CZEVPCApp.h"
 #include "DiagnosticsDialog.h"
 #include "app/database/DatabaseDocument.h"
@@ -40,6 +41,8 @@ void InstallDeviceOperationStarter(CZEVPCApp& app)
     app.Connection().SetDeviceOperationStarter([&app](ConnectTask task) {
         if (task == ConnectTask::DeviceDiagnostics)
             StartDiagnosticsQuery(app);
+        else if (RunConfigTransferStep(app, task))
+            return;
         else if (DatabaseDocument* database = DatabaseDocumentOf(app))
             database->StartDeviceTask(int(task));
     });

@@ -55,13 +55,12 @@ bool ConfigTransfer::TransferFromDevice(Connection* connection)
         PromptIcon::Question, PromptButtons::YesNo);
     if (answer != PromptAnswer::Yes)
         return false;
-    bool hadObjects = false;
+    // Clearing marks a table modified, so only tables with objects are
+    // cleared: an empty document stays unmodified.
     for (ConfigTableType type : kAllConfigTables) {
-        hadObjects = hadObjects || m_document.ItemCount(type) > 0;
-        m_document.ClearTable(type);
+        if (m_document.ItemCount(type) > 0)
+            m_document.ClearTable(type);
     }
-    if (hadObjects)
-        m_document.SetModified(true);
     if (connection != nullptr)
         connection->StartDeviceOperation(ConnectTask::TransferFromDevice);
     return true;
