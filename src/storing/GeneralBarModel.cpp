@@ -104,6 +104,7 @@ QString SaveDescription(Database& database, DatasetNode& node, const QString& te
         return QCoreApplication::translate("zev", "Unable to continue current task due to an internal error.");
     }
     notifier.Broadcast(HINT_DESCRIPTION_SAVED, &node);
+    notifier.Announce(QCoreApplication::translate("zev", "Description saved"));
     return QString();
 }
 

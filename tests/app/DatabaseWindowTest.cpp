@@ -26,6 +26,10 @@
 #include "link/InstrumentSession.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
+#include "remote/SpectrumEvaluation.h"
+#include "remote/ValueFormat.h"
+#include "remote/ViewOptionRows.h"
+#include "data/DisplaySettings.h"
 #include "ui/database/DatabaseBar.h"
 #include "ui/remote/DatasetViewOptionsBar.h"
 #include "ui/remote/CDatabaseView.h"
@@ -34,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -114,6 +119,14 @@ std::vector<float> ShownLevels(const CDisplayModel& model)
 {
     const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
     return spec != nullptr ? spec->Values() : std::vector<float>{};
+}
+
+// Saves a picture of the window when ZEVPC_SHOTS_DIR names a folder.
+void SaveShot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEVPC_SHOTS_DIR");
+    if (!folder.isEmpty())
+        widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 // Answers the read-out's dataset dialog: every dataset, or `rows` with all
@@ -206,6 +219,39 @@ TEST_F(DatabaseWindowSimTest, ReadOutThroughTheDialogFillsTheGrid)
     // The datasets made the export and deletion commands available.
     EXPECT_TRUE(Enabled(cmd_id::DatabaseDeleteDatasets));
     EXPECT_FALSE(Enabled(cmd_id::DeleteSelection));
+    // The status bar says what was done, and keeps saying it once the line is quiet.
+    EXPECT_TRUE(InstrumentSession::RunUntil(
+        [&] { return frame->Status().MessageText() == QStringLiteral("5 datasets read"); }, 10000))
+        << "status: " << frame->Status().MessageText().toStdString();
+}
+
+// "Save Single Record" with the live signal on, into the fresh temporary
+// database: the new device is listed at once and the status bar names the
+// dataset; a rebuild of the grid keeps the sub-dataset the display shows.
+TEST_F(DatabaseWindowSimTest, ARecordedDatasetOfANewDeviceIsListedAndNamedInTheStatusBar)
+{
+    frame->Action(cmd_id::LiveSignal)->trigger();
+    RemoteOperation& remote = *shell.App().Remote();
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return remote.Model().ShowsLive(); }, 30000))
+        << "waiting for the remote window to show live values";
+    QPushButton* single = nullptr;
+    for (QPushButton* button : frame->Bars().Bar(cmd_id::BarStoring)->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Save Single Record"))
+            single = button;
+    }
+    ASSERT_NE(single, nullptr);
+    for (int record = 1; record <= 2; ++record) {
+        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return single->isEnabled(); }, 30000))
+            << "waiting for Save Single Record to be available";
+        single->click();
+        ASSERT_TRUE(InstrumentSession::RunUntil(
+            [&] { return frame->Status().MessageText() == QStringLiteral("1 record stored in dataset %1").arg(record); },
+            30000))
+            << "status: " << frame->Status().MessageText().toStdString();
+    }
+    EXPECT_EQ(bar->GridModel()->rowCount(), 2);
+    EXPECT_FALSE(database->Doc().Devices().Serials().isEmpty());
+    SaveShot(*frame, QStringLiteral("grid-after-recording"));
 }
 
 TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSubChangesIt)
@@ -240,6 +286,48 @@ TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSub
     EXPECT_EQ(ShownLevels(remote.Model()),
               dynamic_cast<const CSpecData&>(*data.ReadSubDataset(*display.ShownNode(), 2)).Values());
     EXPECT_TRUE(Enabled(cmd_id::DeleteSelection));
+}
+
+// The options bar's unit of a stored spectrum converts the chart and is kept
+// with the dataset; a rebuilt grid still names the sub-dataset shown.
+TEST_F(DatabaseWindowSimTest, AStoredSpectrumTakesTheChosenUnitAndKeepsItsSubAcrossARebuild)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadOutEverything());
+    const int row = RowOfType(*bar->GridModel(), QStringLiteral("SPEC"));
+    ASSERT_GE(row, 0);
+    bar->Grid()->selectRow(row);
+    ASSERT_TRUE(bar->GridModel()->setData(bar->GridModel()->index(row, DatasetGridModel::Sub), 2));
+    auto* options = qobject_cast<CDatasetViewOptionsBarDlg*>(frame->Bars().Bar(cmd_id::BarDatasetViewOptions)->widget());
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return SpectrumPageOf(*frame) != nullptr; }, 5000));
+    int unitRow = -1;
+    for (std::size_t i = 0; i < options->Rows().size(); ++i) {
+        if (options->Rows()[i].option == ViewOption::Unit)
+            unitRow = int(i);
+    }
+    ASSERT_GE(unitRow, 0);
+    const QString microVolts = QStringLiteral("dB\u00b5V/m");
+    ASSERT_TRUE(options->Rows()[std::size_t(unitRow)].choices.contains(microVolts))
+        << options->Rows()[std::size_t(unitRow)].choices.join(QLatin1Char(' ')).toStdString();
+    const std::vector<float> stored = ShownLevels(shell.App().Remote()->Model());
+
+    options->Choose(unitRow, microVolts);
+
+    const CDisplayModel& model = shell.App().Remote()->Model();
+    EXPECT_EQ(DisplayUnit(model), QStringLiteral("dBuV/m"));
+    EXPECT_EQ(options->Rows()[std::size_t(unitRow)].value, microVolts);
+    EXPECT_NEAR(DisplayLevel(model, stored.at(0)),
+                ConvertUnit(stored.at(0), model.Dataset()->UnitKeyword(), QStringLiteral("dBuV/m")), 1e-6);
+    StoredDatasetDisplay& display = *database->Display();
+    EXPECT_EQ(display.ShownNode()->header->Settings().Setting(setting::Unit)->ToText(), QStringLiteral("dBuV/m"));
+    SaveShot(*frame, QStringLiteral("stored-spectrum-dbuvm"));
+
+    database->Doc().TreeChanged();
+    EXPECT_EQ(bar->GridModel()->index(RowOfType(*bar->GridModel(), QStringLiteral("SPEC")), DatasetGridModel::Sub)
+                  .data()
+                  .toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(display.ShownSub(), 1);
 }
 
 TEST_F(DatabaseWindowSimTest, DeleteSelectionOfTheShownDatasetClearsTheDisplay)
@@ -438,6 +526,10 @@ TEST(DatabaseWindowTest, AShownStoredDatasetHasItsOptionsAndTakesADescription)
               QStringLiteral("Roof, north side"));
     EXPECT_EQ(bar->GridModel()->index(row, DatasetGridModel::Comment).data().toString(),
               QStringLiteral("Roof, north side"));
+    // The shown dataset, its field and its rows carry the new description too.
+    EXPECT_EQ(shell.App().Remote()->Model().Dataset()->Comment(), QStringLiteral("Roof, north side"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Roof, north side"));
+    EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("Description saved"));
     shell.Exit();
 
     // Stored with the dataset: the next start shows it.

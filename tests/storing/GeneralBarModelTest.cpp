@@ -63,8 +63,11 @@ TEST(GeneralBar, DescriptionReachesTheDatasetFileAndSurvivesARebuild)
     DatasetNode& node = run.Add(*ValDataset());
     run.Add(*ValDataset());
     Notifier notifier;
+    QStringList said;
+    QObject::connect(&notifier, &Notifier::announced, [&](const QString& text) { said << text; });
 
     ASSERT_EQ(SaveDescription(database, node, " roof, north side ", notifier), "");
+    EXPECT_EQ(said, QStringList{"Description saved"});
     for (int sub = 0; sub < 2; ++sub)
         EXPECT_EQ(database.ReadSubDataset(node, sub)->Comment(), "roof, north side") << sub;
 
