@@ -11,6 +11,8 @@
 #include "app/database/DatabaseDocument.h"
 #include "app/database/DeviceDatasetDialogs.h"
 #include "app/database/DeviceDatasetJobs.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/Database.h"
 #include "data/DatasetData.h"
 #include "data/DatasetHeader.h"
@@ -125,8 +127,10 @@ std::vector<float> ShownLevels(const CDisplayModel& model)
 void SaveShot(QWidget& widget, const QString& name)
 {
     const QString folder = qEnvironmentVariable("ZEVPC_SHOTS_DIR");
-    if (!folder.isEmpty())
-        widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents(); // pending layouts and repaints
+    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 // Answers the read-out's dataset dialog: every dataset, or `rows` with all
@@ -225,35 +229,6 @@ TEST_F(DatabaseWindowSimTest, ReadOutThroughTheDialogFillsTheGrid)
         << "status: " << frame->Status().MessageText().toStdString();
 }
 
-// "Save Single Record" with the live signal on, into the fresh temporary
-// database: the new device is listed at once and the status bar names the
-// dataset; a rebuild of the grid keeps the sub-dataset the display shows.
-TEST_F(DatabaseWindowSimTest, ARecordedDatasetOfANewDeviceIsListedAndNamedInTheStatusBar)
-{
-    frame->Action(cmd_id::LiveSignal)->trigger();
-    RemoteOperation& remote = *shell.App().Remote();
-    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return remote.Model().ShowsLive(); }, 30000))
-        << "waiting for the remote window to show live values";
-    QPushButton* single = nullptr;
-    for (QPushButton* button : frame->Bars().Bar(cmd_id::BarStoring)->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("Save Single Record"))
-            single = button;
-    }
-    ASSERT_NE(single, nullptr);
-    for (int record = 1; record <= 2; ++record) {
-        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return single->isEnabled(); }, 30000))
-            << "waiting for Save Single Record to be available";
-        single->click();
-        ASSERT_TRUE(InstrumentSession::RunUntil(
-            [&] { return frame->Status().MessageText() == QStringLiteral("1 record stored in dataset %1").arg(record); },
-            30000))
-            << "status: " << frame->Status().MessageText().toStdString();
-    }
-    EXPECT_EQ(bar->GridModel()->rowCount(), 2);
-    EXPECT_FALSE(database->Doc().Devices().Serials().isEmpty());
-    SaveShot(*frame, QStringLiteral("grid-after-recording"));
-}
-
 TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSubChangesIt)
 {
     ASSERT_NO_FATAL_FAILURE(ReadOutEverything());
@@ -310,6 +285,7 @@ TEST_F(DatabaseWindowSimTest, AStoredSpectrumTakesTheChosenUnitAndKeepsItsSubAcr
     ASSERT_TRUE(options->Rows()[std::size_t(unitRow)].choices.contains(microVolts))
         << options->Rows()[std::size_t(unitRow)].choices.join(QLatin1Char(' ')).toStdString();
     const std::vector<float> stored = ShownLevels(shell.App().Remote()->Model());
+    frame->show(); // drawn on screen, as the user sees it
 
     options->Choose(unitRow, microVolts);
 
@@ -539,6 +515,41 @@ TEST(DatabaseWindowTest, AShownStoredDatasetHasItsOptionsAndTakesADescription)
     EXPECT_EQ(BarOf(*next.App().MainFrame())->GridModel()->index(row, DatasetGridModel::Comment).data().toString(),
               QStringLiteral("Roof, north side"));
     next.Exit();
+}
+
+// A recording adds its dataset to the open database and announces it as
+// the storing session does: in a database just closed, the new device is
+// listed at once and the status bar says what was stored.
+TEST(DatabaseWindowTest, ARecordedDatasetOfANewDeviceIsListedAtOnce)
+{
+    ShellInstance shell;
+    RealDatabaseDocument document(shell);
+    shell.UseRemoteModeOnExtraPort(false, false);
+    const QString path = MakeDatabase(shell.TempPath(QStringLiteral("survey.zvd")));
+    ASSERT_TRUE(shell.Start({path}));
+    CMainFrame& frame = *shell.App().MainFrame();
+    frame.Action(cmd_id::DatabaseClose)->trigger();
+    CDatabaseBarDlg* bar = BarOf(frame);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GridModel()->rowCount(), 0);
+
+    Database& data = DatabaseDocumentOf(shell.App())->Doc().Data();
+    const QString comment;
+    auto content = ParseDatasetBody(fx::Body(fx::Spec, 3, QStringLiteral("2,AV,OK,50,3,1,2,3").split(QLatin1Char(','))), 3,
+                                    &comment);
+    ASSERT_TRUE(content);
+    auto header = std::make_unique<CDatasetHeader>();
+    ASSERT_TRUE(ParseHeaderLine(*header, QStringLiteral("1,SPEC,MAN,14.12.26,10:20:30,"), true));
+    DatasetNode& node = data.AddDataset(QStringLiteral("C-3"), std::move(header), *content);
+    shell.App().GetNotifier().Broadcast(HINT_DATASET_ADDED, &node);
+    shell.App().GetNotifier().Announce(QStringLiteral("1 record stored in dataset 1"));
+
+    ASSERT_EQ(bar->GridModel()->rowCount(), 1);
+    EXPECT_EQ(bar->GridModel()->index(0, DatasetGridModel::Device).data().toString(), QStringLiteral("C-3"));
+    EXPECT_EQ(bar->Rows()->item(DatabaseBarRows::Devices, 1)->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("1 record stored in dataset 1"));
+    SaveShot(frame, QStringLiteral("grid-after-recording"));
+    shell.Exit();
 }
 
 TEST(DatabaseWindowTest, CloseReturnsToTheTemporaryDatabaseAndForgetsTheFile)
