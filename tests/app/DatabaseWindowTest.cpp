@@ -548,7 +548,10 @@ TEST(DatabaseWindowTest, ARecordedDatasetOfANewDeviceIsListedAtOnce)
     EXPECT_EQ(bar->GridModel()->index(0, DatasetGridModel::Device).data().toString(), QStringLiteral("C-3"));
     EXPECT_EQ(bar->Rows()->item(DatabaseBarRows::Devices, 1)->text(), QStringLiteral("C-3"));
     EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("1 record stored in dataset 1"));
-    SaveShot(frame, QStringLiteral("grid-after-recording"));
+    // The bar on its own: in the window it waits folded at the side.
+    bar->resize(560, 380);
+    SaveShot(*bar, QStringLiteral("grid-after-recording"));
+    SaveShot(frame, QStringLiteral("status-after-recording"));
     shell.Exit();
 }
 
