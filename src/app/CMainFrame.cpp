@@ -149,6 +149,7 @@ CMainFrame::CMainFrame(CZEVPCApp& app, QWidget* parent) : QMainWindow(parent), m
     SetWorkingMode(ModeNone);
 
     connect(&m_app.GetNotifier(), &Notifier::notified, this, [this](int code, void*) { OnNotification(code); });
+    connect(&m_app.GetNotifier(), &Notifier::announced, this, [this](const QString& text) { m_status->ShowResult(text); });
     // Toolbar buttons follow the command states, as menus do when they open.
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);

@@ -48,11 +48,18 @@ StatusPanes::StatusPanes(QStatusBar* bar) : QObject(bar)
     ShowConnection(Connection::Disconnected);
 }
 
+void StatusPanes::ShowResult(const QString& text)
+{
+    m_result = text;
+    ShowMessage(text);
+}
+
 void StatusPanes::ShowMessage(const QString& text)
 {
-    m_shown = text;
+    // The idle pane keeps saying what was done last.
+    m_shown = text == IdleStatusText() && !m_result.isEmpty() ? m_result : text;
     if (!m_pinned)
-        m_message->setText(text);
+        m_message->setText(m_shown);
 }
 
 void StatusPanes::PinMessage(const QString& text)

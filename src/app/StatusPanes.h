@@ -20,6 +20,10 @@ public:
 
     explicit StatusPanes(QStatusBar* bar);
 
+    // What the last operation did: shown now, and again whenever the pane
+    // would fall back to its idle text, until the next result replaces it.
+    void ShowResult(const QString& text);
+
     // StatusDisplay.
     void ShowMessage(const QString& text) override;
     void PinMessage(const QString& text) override;
@@ -42,6 +46,7 @@ private:
     QLabel* m_icon = nullptr;
     QLabel* m_connection = nullptr;
     QString m_shown;
+    QString m_result;
     bool m_pinned = false;
     bool m_connectedIcon = false;
 };

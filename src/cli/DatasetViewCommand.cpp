@@ -23,7 +23,7 @@ namespace {
 const QString kName = QStringLiteral("db view");
 const QString kUsage = QStringLiteral(
     "db view DB.zvd INDEX [--sub N] [--page NAME] [--unit UNIT] [--condensed] "
-    "[--column CODE|VALUE|MAX_VALUE|CELL_NAME] [--extrapolation FACTOR] [--json]");
+    "[--column CODE|VALUE|MAX_VALUE|CELL_NAME] [--extrapolation FACTOR|OFF] [--json]");
 
 const QStringList kUnits = QStringLiteral("dBm,dBV,dBmV,dBuV,dBV/m,dBmV/m,dBuV/m,dBA/m,V/m,A/m,W/m^2,W/cm^2,%,A")
                                .split(QLatin1Char(','));
@@ -94,8 +94,10 @@ QString ApplyOptions(CDisplayModel& model, const ViewOptions& options)
     if (!options.column.isEmpty())
         settings.Setting(setting::Column)->SetFromText(options.column);
     if (options.extrapolate) {
-        settings.Setting(setting::ExtrPol)->SetFromText(QStringLiteral("ON"));
-        settings.Setting(setting::ExtrPolFactor)->SetFromText(QString::number(options.factor, 'g', 9));
+        // Factor 0 stands for OFF: the levels without the dataset's own factor.
+        settings.Setting(setting::ExtrPol)->SetFromText(options.factor > 0.0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        if (options.factor > 0.0)
+            settings.Setting(setting::ExtrPolFactor)->SetFromText(QString::number(options.factor, 'g', 9));
     }
     return QString();
 }
@@ -131,10 +133,11 @@ int RunView(QStringList arguments)
             return UsageError(QStringLiteral("--column takes CODE, VALUE, MAX_VALUE or CELL_NAME"));
     }
     if (options.extrapolate) {
-        bool ok = false;
-        options.factor = factor.toDouble(&ok);
-        if (!ok || options.factor <= 0.0)
-            return UsageError(QStringLiteral("--extrapolation needs a factor above 0"));
+        const bool off = factor.compare(QLatin1String("OFF"), Qt::CaseInsensitive) == 0;
+        bool ok = off;
+        options.factor = off ? 0.0 : factor.toDouble(&ok);
+        if (!ok || (!off && options.factor <= 0.0))
+            return UsageError(QStringLiteral("--extrapolation needs a factor above 0 or OFF"));
     }
     if (arguments.size() != 2)
         return UsageError(QStringLiteral("expected ") + kUsage);

@@ -8,4 +8,10 @@ void Notifier::Broadcast(int code, void* pointer)
         emit notified(code, pointer);
 }
 
+void Notifier::Announce(const QString& text)
+{
+    if (!m_suppressed)
+        emit announced(text);
+}
+
 } // namespace zev

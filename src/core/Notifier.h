@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace zev {
 
@@ -13,11 +14,16 @@ public:
 
     void Broadcast(int code, void* pointer = nullptr);
 
+    // What an operation has done, in a few words for the status bar ("5
+    // datasets read"); said once it is done.
+    void Announce(const QString& text);
+
     // While suppressed (for instance during printing) nothing is broadcast.
     void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
 
 signals:
     void notified(int code, void* pointer);
+    void announced(const QString& text);
 
 private:
     bool m_suppressed = false;

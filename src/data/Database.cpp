@@ -6,6 +6,7 @@
 #include "data/DatasetData.h"
 #include "data/DatasetFile.h"
 #include "data/DatasetFileName.h"
+#include "data/RecordedDisplayChoices.h"
 #include "data/IndexFile.h"
 #include "data/IndexFilePair.h"
 #include "data/SafeFileWrite.h"
@@ -169,6 +170,7 @@ DatasetNode& Database::AddDataset(const QString& serialNumber, std::unique_ptr<C
             m_tree.RemoveEmptyDevices();
         throw;
     }
+    TakeRecordedDisplayChoices(header->Settings(), content);
     auto node = std::make_unique<DatasetNode>();
     node->header = std::move(header);
     node->filePath = path;

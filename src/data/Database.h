@@ -77,6 +77,10 @@ public:
                             const CDatasetData& content);
     // Appends one more sub-dataset to the node's dataset file.
     void AppendSubDataset(DatasetNode& node, const CDatasetData& content);
+    // Makes `comment` the dataset's comment: in every sub-dataset of its
+    // file and in its header (the index is not saved here). Throws
+    // CDatasetArchiveException and leaves file and header as they were.
+    void SetDatasetComment(DatasetNode& node, const QString& comment);
     // Sub-dataset `index` (from 0) of the node.
     std::unique_ptr<CDatasetData> ReadSubDataset(DatasetNode& node, int index);
     // A reader of the node's sub-datasets that reads its file once, for

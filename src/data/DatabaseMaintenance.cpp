@@ -5,6 +5,7 @@
 #include "data/DatasetData.h"
 #include "data/DatasetFile.h"
 #include "data/DatasetFileName.h"
+#include "data/RecordedDisplayChoices.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetText.h"
 #include "data/DatasetTypes.h"
@@ -140,6 +141,7 @@ std::unique_ptr<DatasetNode> RebuildNode(const QFileInfo& file, const QString& t
 
     DatasetFileScan scan = ScanDatasetFile(file.filePath(), header->Type());
     header->SetComment(scan.first->Comment());
+    TakeRecordedDisplayChoices(header->Settings(), *scan.first);
     if (header->Type() == TypeList) {
         const auto records = static_cast<const CListData&>(*scan.first).Records().size();
         header->SetRecordCount(std::int32_t(std::min<std::size_t>(records, 0x7FFFFFFF)));

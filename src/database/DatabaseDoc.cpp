@@ -38,9 +38,27 @@ bool HasDatasetFiles(const QString& directory)
 CDatabaseDoc::CDatabaseDoc(QSettings& store, Notifier& notifier, Prompt& prompt, DatabaseFileChooser& files)
     : m_store(store), m_notifier(notifier), m_prompt(prompt), m_files(files), m_database(std::make_unique<Database>())
 {
+    // A recording adds its dataset without a tree-wide change: a device new
+    // to the database is selected here, as after a read-out, so the grid
+    // lists it. Connected before any bar, so the selection is up to date
+    // when the bars rebuild on the same notification.
+    m_datasetAdded = QObject::connect(&m_notifier, &Notifier::notified, [this](int code, void*) {
+        if (code == HINT_DATASET_ADDED)
+            m_devices.Follow(m_database->Tree());
+    });
 }
 
-CDatabaseDoc::~CDatabaseDoc() = default;
+CDatabaseDoc::~CDatabaseDoc()
+{
+    QObject::disconnect(m_datasetAdded);
+}
+
+void CDatabaseDoc::SetDisplay(StoredDatasetDisplay* display)
+{
+    m_display = display;
+    if (m_display != nullptr)
+        m_display->SetReadOnly(m_readOnly);
+}
 
 DatabaseCommandState CDatabaseDoc::CommandState(bool idle) const
 {
@@ -357,10 +375,12 @@ void CDatabaseDoc::UpdateReadOnly()
     // write permission, or one this user cannot write, is read-only.
     if (!m_database->IsPersistent()) {
         m_readOnly = false;
-        return;
+    } else {
+        const QFileInfo index(m_database->IndexPath());
+        m_readOnly = m_heldElsewhere || !index.permission(QFileDevice::WriteOwner) || !index.isWritable();
     }
-    const QFileInfo index(m_database->IndexPath());
-    m_readOnly = m_heldElsewhere || !index.permission(QFileDevice::WriteOwner) || !index.isWritable();
+    if (m_display != nullptr)
+        m_display->SetReadOnly(m_readOnly);
 }
 
 QString CDatabaseDoc::LastOpenedKey() const

@@ -3,6 +3,7 @@
 #include "database/DatabaseCommandRules.h"
 #include "database/DeviceSelection.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -48,7 +49,8 @@ public:
 
     // The display that may show one of this database's datasets; it is
     // cleared whenever that dataset goes away.
-    void SetDisplay(StoredDatasetDisplay* display) { m_display = display; }
+    // It learns whether the database is read-only.
+    void SetDisplay(StoredDatasetDisplay* display);
     // The state the Database menu's enabling reads; `idle`: the link is not
     // connecting and no command sequence runs.
     DatabaseCommandState CommandState(bool idle) const;
@@ -124,6 +126,7 @@ private:
     DeviceSelection m_devices;
     StoredDatasetDisplay* m_display = nullptr;
     int m_jobs = 0;
+    QMetaObject::Connection m_datasetAdded;
 };
 
 } // namespace zev

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace zev {
 namespace {
@@ -42,14 +43,24 @@ DatasetGridModel::DatasetGridModel(QObject* parent) : QAbstractTableModel(parent
 
 void DatasetGridModel::Rebuild(DatabaseTree& tree, const DeviceSelection& selection)
 {
+    // A rebuild keeps the sub-dataset chosen in every row still listed, so
+    // the grid goes on naming the sub-dataset the display shows.
+    std::unordered_map<const DatasetNode*, int> chosen;
+    for (const Row& row : m_rows) {
+        if (row.sub > 0)
+            chosen[row.dataset] = row.sub;
+    }
     beginResetModel();
     m_rows.clear();
     for (const QString& serial : selection.Serials()) {
         DeviceNode* device = tree.FindDevice(serial);
         if (device == nullptr)
             continue;
-        for (const auto& dataset : device->datasets)
-            m_rows.push_back({serial, dataset.get(), 0});
+        for (const auto& dataset : device->datasets) {
+            const auto kept = chosen.find(dataset.get());
+            const int sub = kept != chosen.end() && kept->second < dataset->header->SubCount() ? kept->second : 0;
+            m_rows.push_back({serial, dataset.get(), sub});
+        }
     }
     endResetModel();
 }

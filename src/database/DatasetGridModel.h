@@ -25,7 +25,8 @@ public:
     explicit DatasetGridModel(QObject* parent = nullptr);
 
     // Lists the datasets anew (on the database and device-selection
-    // notifications); every "Sub" cell starts at 1 again.
+    // notifications). A dataset listed before keeps the sub-dataset chosen
+    // in its "Sub" cell; a new one starts at 1.
     void Rebuild(DatabaseTree& tree, const DeviceSelection& selection);
     // Empties the grid.
     void Clear();

@@ -11,6 +11,8 @@
 #include "link/Protocol.h"
 #include "remote/DisplayModel.h"
 
+#include <QCoreApplication>
+
 namespace zev {
 
 StoredDatasetDisplay::StoredDatasetDisplay(CDisplayModel& model, Notifier& notifier, Prompt& prompt,
@@ -65,6 +67,12 @@ QString StoredDatasetDisplay::SaveSettings(Database& database, const CDisplaySet
         return QString();
     const CDisplaySettings previous = node->header->Settings();
     node->header->Settings() = settings;
+    if (m_readOnly) {
+        if (m_readOnlyTold)
+            return QString();
+        m_readOnlyTold = true;
+        return ReadOnlyText();
+    }
     try {
         if (database.IsPersistent())
             database.SaveIndex();
@@ -76,6 +84,19 @@ QString StoredDatasetDisplay::SaveSettings(Database& database, const CDisplaySet
         return InternalErrorText();
     }
     return QString();
+}
+
+void StoredDatasetDisplay::SetReadOnly(bool readOnly)
+{
+    // Each database opened read-only is told about once.
+    m_readOnly = readOnly;
+    m_readOnlyTold = false;
+}
+
+QString StoredDatasetDisplay::ReadOnlyText()
+{
+    return QCoreApplication::translate(
+        "zev", "The database is read only: display settings are kept only while it is open.");
 }
 
 QString StoredDatasetDisplay::SaveShownSettings(Database& database)

@@ -40,12 +40,19 @@ public:
     // Keeps the display settings chosen for the shown stored dataset with
     // it: they go into its header and the database index is saved. Gives
     // the error text when saving failed (the header keeps its settings
-    // then); nothing happens while no stored dataset is shown.
+    // then); nothing happens while no stored dataset is shown. On a
+    // read-only database the settings stay in the header only, kept while
+    // the database is open; the first such choice gives ReadOnlyText(), the
+    // later ones nothing.
     QString SaveSettings(Database& database, const CDisplaySettings& settings);
     // Saves the display's current choices for the shown stored dataset: its
     // zoom, band, threshold level, scale and observation length go into its
     // display settings first (CDisplayModel::KeepStoredChoices).
     QString SaveShownSettings(Database& database);
+
+    // Whether the open database is read-only (its document tells).
+    void SetReadOnly(bool readOnly);
+    static QString ReadOnlyText();
 
     // The dataset node shown while the display state is 1, else nullptr.
     DatasetNode* ShownNode() const;
@@ -60,6 +67,8 @@ private:
     LiveSignalSwitch m_live;
     DatasetNode* m_node = nullptr;
     int m_sub = 0;
+    bool m_readOnly = false;
+    bool m_readOnlyTold = false;
 };
 
 } // namespace zev

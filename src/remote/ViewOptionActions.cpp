@@ -24,15 +24,13 @@ bool Store(CDisplayModel& model, int label, const QString& text)
     return value && value->SetFromText(text);
 }
 
+// The bar offers the units as shown (micro sign, superscript two); the setting
+// takes their keyword.
 QString UnitKeywordOf(const QString& shown)
 {
-    for (const QString& unit : UnitsOfSameQuantity(shown)) {
-        if (UnitDisplayText(unit) == shown || unit == shown)
-            return unit;
-    }
     for (const QString& unit : QStringLiteral("dBm,dBV,dBmV,dBuV,dBV/m,dBmV/m,dBuV/m,dBA/m,V/m,A/m,W/m^2,W/cm^2,%,A")
                                    .split(QLatin1Char(','))) {
-        if (UnitDisplayText(unit) == shown)
+        if (unit == shown || UnitDisplayText(unit) == shown)
             return unit;
     }
     return shown;

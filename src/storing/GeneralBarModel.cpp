@@ -5,6 +5,8 @@
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
+#include "data/DatasetElements.h"
+#include "data/DatasetHeader.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetParameterTable.h"
 #include "data/DatasetTypes.h"
@@ -12,6 +14,22 @@
 #include <QCoreApplication>
 
 namespace zev::general {
+namespace {
+
+// After a failed save the dataset keeps its old comment, in the file too.
+void Restore(Database& database, DatasetNode& node, const QString& previous, bool fileChanged)
+{
+    if (fileChanged) {
+        try {
+            database.SetDatasetComment(node, previous);
+        } catch (...) {
+            // The file could be written a moment ago; the failure shown is the first one.
+        }
+    }
+    node.header->SetComment(previous);
+}
+
+} // namespace
 
 std::vector<Row> HeaderRows(const CDatasetData& dataset)
 {
@@ -64,19 +82,29 @@ bool DescriptionEnabled(Shown shown, bool nodeValid, bool sequenceRunning, bool 
 
 QString SaveDescription(Database& database, DatasetNode& node, const QString& text, Notifier& notifier)
 {
+    const QString comment = text.trimmed();
+    const FieldDescriptor* element = DatasetElement(label::Comment);
+    if (element != nullptr && element->maxLength > 0 && comment.size() > element->maxLength)
+        return QCoreApplication::translate("zev", "The description is too long: a dataset keeps at most %1 characters.")
+            .arg(element->maxLength);
     const QString previous = node.header->Comment();
-    node.header->SetComment(text.trimmed());
+    bool fileChanged = false;
     try {
+        // The comment lives in the dataset file (where a rebuilt index and
+        // the display read it) and in the index.
+        database.SetDatasetComment(node, comment);
+        fileChanged = true;
         if (database.IsPersistent())
             database.SaveIndex();
     } catch (const CDatasetArchiveException& error) {
-        node.header->SetComment(previous);
+        Restore(database, node, previous, fileChanged);
         return error.Text();
     } catch (...) {
-        node.header->SetComment(previous);
+        Restore(database, node, previous, fileChanged);
         return QCoreApplication::translate("zev", "Unable to continue current task due to an internal error.");
     }
     notifier.Broadcast(HINT_DESCRIPTION_SAVED, &node);
+    notifier.Announce(QCoreApplication::translate("zev", "Description saved"));
     return QString();
 }
 

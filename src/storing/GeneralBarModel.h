@@ -37,8 +37,10 @@ enum class Shown { Nothing, Stored, Live };
 bool DescriptionEnabled(Shown shown, bool nodeValid, bool sequenceRunning, bool readOnly, bool canStoreSingleRecord);
 
 // Saves the trimmed text as the comment of the stored dataset through the
-// database store and broadcasts HINT_DESCRIPTION_SAVED; returns the message
-// to show on failure (the dataset keeps its old comment), empty on success.
+// database store (its dataset file and the index) and broadcasts
+// HINT_DESCRIPTION_SAVED; returns the message to show on failure (a text
+// longer than a dataset comment, a file error; the dataset keeps its old
+// comment), empty on success.
 QString SaveDescription(Database& database, DatasetNode& node, const QString& text, Notifier& notifier);
 
 } // namespace general

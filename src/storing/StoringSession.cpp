@@ -23,6 +23,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -435,8 +437,11 @@ void StoringSession::Finish(RunEnd end)
 {
     m_repoll.stop();
     m_waitingForDue = false;
-    if (m_phase == Phase::Running)
+    if (m_phase == Phase::Running) {
         m_runEnd = end;
+        if (end == RunEnd::Completed || end == RunEnd::Stopped)
+            AnnounceStored();
+    }
     if (m_borrowed) {
         // The hold owner keeps its sequence.
         m_borrowed = false;
@@ -448,6 +453,22 @@ void StoringSession::Finish(RunEnd end)
         m_remote.Link().Sequence().End(); // OnSequenceEnd goes idle
     else
         SetPhase(Phase::Idle);
+}
+
+void StoringSession::AnnounceStored()
+{
+    Database* database = m_database ? m_database() : nullptr;
+    if (m_records <= 0 || m_runNode == nullptr || database == nullptr)
+        return;
+    // The dataset's running number, as the database bar counts with every device listed.
+    const std::vector<DatasetNode*> all = database->AllDatasets();
+    const auto found = std::find(all.begin(), all.end(), m_runNode);
+    if (found == all.end())
+        return;
+    const int number = int(found - all.begin()) + 1;
+    m_remote.Notify().Announce(
+        m_records == 1 ? QCoreApplication::translate("zev", "1 record stored in dataset %1").arg(number)
+                       : QCoreApplication::translate("zev", "%1 records stored in dataset %2").arg(m_records).arg(number));
 }
 
 void StoringSession::Fail(const QString& message)

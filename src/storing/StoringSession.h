@@ -119,6 +119,8 @@ private:
     bool StoreRecord(std::unique_ptr<CDatasetData> dataset);
     void AfterRecord();
     void Finish(RunEnd end = RunEnd::Completed);
+    // Says on the notifier how many records the run stored in which dataset.
+    void AnnounceStored();
     void Fail(const QString& message);
     // Shows why the database cannot take records; false when it can.
     bool RefusedByDatabase();

@@ -11,6 +11,8 @@
 #include "app/database/DatabaseDocument.h"
 #include "app/database/DeviceDatasetDialogs.h"
 #include "app/database/DeviceDatasetJobs.h"
+#include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/Database.h"
 #include "data/DatasetData.h"
 #include "data/DatasetHeader.h"
@@ -26,6 +28,10 @@
 #include "link/InstrumentSession.h"
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
+#include "remote/SpectrumEvaluation.h"
+#include "remote/ValueFormat.h"
+#include "remote/ViewOptionRows.h"
+#include "data/DisplaySettings.h"
 #include "ui/database/DatabaseBar.h"
 #include "ui/remote/DatasetViewOptionsBar.h"
 #include "ui/remote/CDatabaseView.h"
@@ -34,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -114,6 +121,16 @@ std::vector<float> ShownLevels(const CDisplayModel& model)
 {
     const auto* spec = dynamic_cast<const CSpecData*>(model.Dataset());
     return spec != nullptr ? spec->Values() : std::vector<float>{};
+}
+
+// Saves a picture of the window when ZEVPC_SHOTS_DIR names a folder.
+void SaveShot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEVPC_SHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents(); // pending layouts and repaints
+    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 // Answers the read-out's dataset dialog: every dataset, or `rows` with all
@@ -206,6 +223,10 @@ TEST_F(DatabaseWindowSimTest, ReadOutThroughTheDialogFillsTheGrid)
     // The datasets made the export and deletion commands available.
     EXPECT_TRUE(Enabled(cmd_id::DatabaseDeleteDatasets));
     EXPECT_FALSE(Enabled(cmd_id::DeleteSelection));
+    // The status bar says what was done, and keeps saying it once the line is quiet.
+    EXPECT_TRUE(InstrumentSession::RunUntil(
+        [&] { return frame->Status().MessageText() == QStringLiteral("5 datasets read"); }, 10000))
+        << "status: " << frame->Status().MessageText().toStdString();
 }
 
 TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSubChangesIt)
@@ -240,6 +261,49 @@ TEST_F(DatabaseWindowSimTest, SelectingASpecRowDrawsItWithTheLiveSignalOffAndSub
     EXPECT_EQ(ShownLevels(remote.Model()),
               dynamic_cast<const CSpecData&>(*data.ReadSubDataset(*display.ShownNode(), 2)).Values());
     EXPECT_TRUE(Enabled(cmd_id::DeleteSelection));
+}
+
+// The options bar's unit of a stored spectrum converts the chart and is kept
+// with the dataset; a rebuilt grid still names the sub-dataset shown.
+TEST_F(DatabaseWindowSimTest, AStoredSpectrumTakesTheChosenUnitAndKeepsItsSubAcrossARebuild)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadOutEverything());
+    const int row = RowOfType(*bar->GridModel(), QStringLiteral("SPEC"));
+    ASSERT_GE(row, 0);
+    bar->Grid()->selectRow(row);
+    ASSERT_TRUE(bar->GridModel()->setData(bar->GridModel()->index(row, DatasetGridModel::Sub), 2));
+    auto* options = qobject_cast<CDatasetViewOptionsBarDlg*>(frame->Bars().Bar(cmd_id::BarDatasetViewOptions)->widget());
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(InstrumentSession::RunUntil([&] { return SpectrumPageOf(*frame) != nullptr; }, 5000));
+    int unitRow = -1;
+    for (std::size_t i = 0; i < options->Rows().size(); ++i) {
+        if (options->Rows()[i].option == ViewOption::Unit)
+            unitRow = int(i);
+    }
+    ASSERT_GE(unitRow, 0);
+    const QString microVolts = QStringLiteral("dB\u00b5V/m");
+    ASSERT_TRUE(options->Rows()[std::size_t(unitRow)].choices.contains(microVolts))
+        << options->Rows()[std::size_t(unitRow)].choices.join(QLatin1Char(' ')).toStdString();
+    const std::vector<float> stored = ShownLevels(shell.App().Remote()->Model());
+    frame->show(); // drawn on screen, as the user sees it
+
+    options->Choose(unitRow, microVolts);
+
+    const CDisplayModel& model = shell.App().Remote()->Model();
+    EXPECT_EQ(DisplayUnit(model), QStringLiteral("dBuV/m"));
+    EXPECT_EQ(options->Rows()[std::size_t(unitRow)].value, microVolts);
+    EXPECT_NEAR(DisplayLevel(model, stored.at(0)),
+                ConvertUnit(stored.at(0), model.Dataset()->UnitKeyword(), QStringLiteral("dBuV/m")), 1e-6);
+    StoredDatasetDisplay& display = *database->Display();
+    EXPECT_EQ(display.ShownNode()->header->Settings().Setting(setting::Unit)->ToText(), QStringLiteral("dBuV/m"));
+    SaveShot(*frame, QStringLiteral("stored-spectrum-dbuvm"));
+
+    database->Doc().TreeChanged();
+    EXPECT_EQ(bar->GridModel()->index(RowOfType(*bar->GridModel(), QStringLiteral("SPEC")), DatasetGridModel::Sub)
+                  .data()
+                  .toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(display.ShownSub(), 1);
 }
 
 TEST_F(DatabaseWindowSimTest, DeleteSelectionOfTheShownDatasetClearsTheDisplay)
@@ -438,6 +502,10 @@ TEST(DatabaseWindowTest, AShownStoredDatasetHasItsOptionsAndTakesADescription)
               QStringLiteral("Roof, north side"));
     EXPECT_EQ(bar->GridModel()->index(row, DatasetGridModel::Comment).data().toString(),
               QStringLiteral("Roof, north side"));
+    // The shown dataset, its field and its rows carry the new description too.
+    EXPECT_EQ(shell.App().Remote()->Model().Dataset()->Comment(), QStringLiteral("Roof, north side"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Roof, north side"));
+    EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("Description saved"));
     shell.Exit();
 
     // Stored with the dataset: the next start shows it.
@@ -447,6 +515,44 @@ TEST(DatabaseWindowTest, AShownStoredDatasetHasItsOptionsAndTakesADescription)
     EXPECT_EQ(BarOf(*next.App().MainFrame())->GridModel()->index(row, DatasetGridModel::Comment).data().toString(),
               QStringLiteral("Roof, north side"));
     next.Exit();
+}
+
+// A recording adds its dataset to the open database and announces it as
+// the storing session does: in a database just closed, the new device is
+// listed at once and the status bar says what was stored.
+TEST(DatabaseWindowTest, ARecordedDatasetOfANewDeviceIsListedAtOnce)
+{
+    ShellInstance shell;
+    RealDatabaseDocument document(shell);
+    shell.UseRemoteModeOnExtraPort(false, false);
+    const QString path = MakeDatabase(shell.TempPath(QStringLiteral("survey.zvd")));
+    ASSERT_TRUE(shell.Start({path}));
+    CMainFrame& frame = *shell.App().MainFrame();
+    frame.Action(cmd_id::DatabaseClose)->trigger();
+    CDatabaseBarDlg* bar = BarOf(frame);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GridModel()->rowCount(), 0);
+
+    Database& data = DatabaseDocumentOf(shell.App())->Doc().Data();
+    const QString comment;
+    auto content = ParseDatasetBody(fx::Body(fx::Spec, 3, QStringLiteral("2,AV,OK,50,3,1,2,3").split(QLatin1Char(','))), 3,
+                                    &comment);
+    ASSERT_TRUE(content);
+    auto header = std::make_unique<CDatasetHeader>();
+    ASSERT_TRUE(ParseHeaderLine(*header, QStringLiteral("1,SPEC,MAN,14.12.26,10:20:30,"), true));
+    DatasetNode& node = data.AddDataset(QStringLiteral("C-3"), std::move(header), *content);
+    shell.App().GetNotifier().Broadcast(HINT_DATASET_ADDED, &node);
+    shell.App().GetNotifier().Announce(QStringLiteral("1 record stored in dataset 1"));
+
+    ASSERT_EQ(bar->GridModel()->rowCount(), 1);
+    EXPECT_EQ(bar->GridModel()->index(0, DatasetGridModel::Device).data().toString(), QStringLiteral("C-3"));
+    EXPECT_EQ(bar->Rows()->item(DatabaseBarRows::Devices, 1)->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(frame.Status().MessageText(), QStringLiteral("1 record stored in dataset 1"));
+    // The bar on its own: in the window it waits folded at the side.
+    bar->resize(560, 380);
+    SaveShot(*bar, QStringLiteral("grid-after-recording"));
+    SaveShot(frame, QStringLiteral("status-after-recording"));
+    shell.Exit();
 }
 
 TEST(DatabaseWindowTest, CloseReturnsToTheTemporaryDatabaseAndForgetsTheFile)

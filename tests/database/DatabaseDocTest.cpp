@@ -331,6 +331,27 @@ TEST(DatabaseDocTest, AnIndexWithoutWritePermissionIsReadOnly)
 
 } // namespace
 
+// A recording adds its dataset and says so with HINT_DATASET_ADDED: a device
+// new to the database is listed at once, as after a read-out.
+TEST(DatabaseDocTest, ADatasetRecordedForANewDeviceSelectsIt)
+{
+    DocFixture f;
+    const QString path = f.Path(QStringLiteral("survey.zvd"));
+    f.MakeDatabaseOnDisk(path, {QStringLiteral("A-1")});
+    ASSERT_TRUE(f.doc.OpenPath(path));
+    ASSERT_TRUE(f.doc.Close()); // just closed: an empty temporary database
+    ASSERT_TRUE(f.doc.Devices().Serials().isEmpty());
+
+    DatasetNode& node = AddDataset(f.doc.Data(), QStringLiteral("B-2"), fx::Spec);
+    f.notifier.Broadcast(HINT_DATASET_ADDED, &node);
+    EXPECT_EQ(f.doc.Devices().Serials(), QStringList{QStringLiteral("B-2")});
+
+    // A device the user left out stays out when it records again.
+    f.doc.Devices().Set({});
+    f.notifier.Broadcast(HINT_DATASET_ADDED, &AddDataset(f.doc.Data(), QStringLiteral("B-2"), fx::Spec));
+    EXPECT_TRUE(f.doc.Devices().Serials().isEmpty());
+}
+
 TEST(DatabaseDocTest, SaveAsFromAReadOnlyDatabaseLeavesItsDatasetFiles)
 {
     DocFixture f;

@@ -115,6 +115,28 @@ TEST(DatasetGridTest, SubAcceptsOneToTheSubDatasetCount)
         EXPECT_FALSE(grid.flags(grid.index(0, column)) & Qt::ItemIsEditable) << column;
 }
 
+TEST(DatasetGridTest, ARebuildKeepsTheChosenSubDatasets)
+{
+    Database db;
+    DatasetNode& spec = AddDataset(db, QStringLiteral("A"), fx::Spec);
+    AppendSub(db, spec, 10);
+    AppendSub(db, spec, 20);
+    DeviceSelection selection;
+    selection.Set({QStringLiteral("A")});
+    DatasetGridModel grid;
+    grid.Rebuild(db.Tree(), selection);
+    ASSERT_TRUE(grid.setData(grid.index(0, DatasetGridModel::Sub), 3));
+
+    // Another dataset arrives: the grid is listed anew.
+    AddDataset(db, QStringLiteral("A"), fx::Val);
+    grid.Rebuild(db.Tree(), selection);
+
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.SubAt(grid.RowOf(&spec)), 2);
+    EXPECT_EQ(grid.index(grid.RowOf(&spec), DatasetGridModel::Sub).data().toString(), QStringLiteral("3"));
+    EXPECT_EQ(grid.SubAt(1 - grid.RowOf(&spec)), 0);
+}
+
 // ---- rows above the grid --------------------------------------------------------
 
 TEST(DatabaseBarRowsTest, ByteSizes)

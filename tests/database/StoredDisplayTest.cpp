@@ -324,4 +324,34 @@ TEST_F(StoredDisplayTest, ADatasetFileThatCannotBeDeletedGivesTheDeletionMessage
     EXPECT_EQ(f.TakeHints(), std::vector<int>{HINT_DATABASE_CHANGED});
 }
 
+// A read-only database keeps the choices while it stays open and never
+// writes its index; the user hears about it once.
+TEST_F(StoredDisplayTest, ChoicesOnAReadOnlyDatabaseAreKeptWithoutWritingAndToldOnce)
+{
+    const QString path = f.doc.Data().IndexPath();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(f.doc.OpenPath(path));
+    ASSERT_TRUE(f.doc.IsReadOnly());
+    QFile index(path);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray before = index.readAll();
+    index.close();
+    DatasetNode* shown = f.doc.Data().AllDatasets().front();
+
+    QStringList told;
+    for (const char* unit : {"dBuV", "dBV"}) {
+        ASSERT_TRUE(f.display.Show(f.doc.Data(), *shown, 0));
+        ASSERT_TRUE(f.model.Settings().Setting(setting::Unit)->SetFromText(QLatin1String(unit)));
+        const QString message = f.display.SaveShownSettings(f.doc.Data());
+        if (!message.isEmpty())
+            told << message;
+        // Selected again, the dataset comes back as it was left.
+        ASSERT_TRUE(f.display.Show(f.doc.Data(), *shown, 0));
+        EXPECT_EQ(f.model.Settings().Setting(setting::Unit)->ToText(), QLatin1String(unit));
+    }
+    EXPECT_EQ(told, QStringList{QStringLiteral("The database is read only: display settings are kept only while it is open.")});
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_EQ(index.readAll(), before);
+}
+
 } // namespace

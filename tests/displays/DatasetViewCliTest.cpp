@@ -171,15 +171,22 @@ TEST_F(DatasetViewCli, SafetyDetailedCondensedAndConverted)
 TEST_F(DatasetViewCli, UmtsExtrapolationColumnAndPages)
 {
     const QString row = QString::number(Row(3, 4));
-    // The dataset was recorded with extrapolation factor 2; the same factor
-    // on the display shows the stored values.
+    // The dataset was recorded with extrapolation factor 2 and sorted by
+    // cell name (CellA, code 511, before CellB, code 12); the same factor on
+    // the display shows the stored values.
     const test::CliResult same = View({row, QStringLiteral("--extrapolation"), QStringLiteral("2")});
     ASSERT_EQ(same.exitCode, 0) << qPrintable(same.err);
-    EXPECT_TRUE(same.out.contains(QStringLiteral("1\t12\t1.50 dBm\t2.50 dBm\tCellB\t"))) << qPrintable(same.out);
+    EXPECT_TRUE(same.out.contains(QStringLiteral("2\t12\t1.50 dBm\t2.50 dBm\tCellB\t"))) << qPrintable(same.out);
     EXPECT_TRUE(same.out.contains(QStringLiteral("Extr. Fact. 2.000"))) << qPrintable(same.out);
-    // Without it the factor is taken out: 3.01 dB less.
-    const test::CliResult plain = View({row});
+    // Without a choice the dataset shows as recorded, with its own factor and column.
+    const test::CliResult recorded = View({row});
+    EXPECT_EQ(recorded.out, same.out);
+    // Switched off, the factor is taken out: 3.01 dB less.
+    const test::CliResult plain =
+        View({row, QStringLiteral("--extrapolation"), QStringLiteral("OFF"), QStringLiteral("--column"), QStringLiteral("CODE")});
     EXPECT_TRUE(plain.out.contains(QStringLiteral("1\t12\t-1.51 dBm\t-0.51 dBm\tCellB\t"))) << qPrintable(plain.out);
+    EXPECT_FALSE(plain.out.contains(QStringLiteral("Extr. Fact."))) << qPrintable(plain.out);
+    EXPECT_EQ(View({row, QStringLiteral("--extrapolation"), QStringLiteral("abc")}).exitCode, 2);
     const test::CliResult byName = View({row, QStringLiteral("--column"), QStringLiteral("CELL_NAME")});
     EXPECT_TRUE(byName.out.contains(QStringLiteral("1\t511\t"))) << qPrintable(byName.out);
     const test::CliResult graph = View({row, QStringLiteral("--page"), QStringLiteral("graph")});

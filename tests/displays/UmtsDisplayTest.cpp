@@ -1,10 +1,14 @@
 #include "DisplayFixtures.h"
 
+#include "data/Database.h"
+#include "data/DatasetHeader.h"
 #include "data/DatasetLabels.h"
+#include "data/DatasetText.h"
 #include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
 #include "remote/PageCodes.h"
 #include "remote/UmtsDisplay.h"
+#include "remote/ViewOptionActions.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +176,27 @@ TEST(UmtsModel, StoredDatasetFollowsDisplaySettings)
 }
 
 } // namespace
+// A stored dataset recorded with extrapolation and a sort column shows them
+// as recorded until the user chooses otherwise for it.
+TEST(UmtsStoredTest, AStoredDatasetShowsItsOwnExtrapolationAndColumn)
+{
+    auto utab = MakeUtab(QStringLiteral("dBm"), {Code(1, -60.0f, -55.0f), Code(2, -50.0f, -45.0f)});
+    ASSERT_TRUE(utab->Parameter(label::ExtrPol)->SetFromText(QStringLiteral("ON")));
+    ASSERT_TRUE(utab->Parameter(label::ExtrPolFactor)->SetFromText(QStringLiteral("2")));
+    ASSERT_TRUE(utab->Parameter(label::Column)->SetFromText(QStringLiteral("VALUE")));
+    Database db;
+    auto header = std::make_unique<CDatasetHeader>();
+    ASSERT_TRUE(ParseHeaderLine(*header, QStringLiteral("1,UTAB,MAN,12.03.07,10:20:30,c"), true));
+    DatasetNode& node = db.AddDataset(QStringLiteral("A-1"), std::move(header), *utab);
+
+    CDisplayModel model;
+    model.SetStoredDataset(db.ReadSubDataset(node, 0), node.header->Settings());
+    EXPECT_NEAR(ExtrapolationOf(model).Apply(-50.0), -50.0, 1e-4);
+    EXPECT_EQ(ExtrapolationText(ExtrapolationOf(model)), QStringLiteral("Extr. Fact. 2.000"));
+    EXPECT_EQ(ColumnOf(model), UmtsColumn::Value);
+
+    ApplyViewOption(model, ViewOption::ExtrPol, QStringLiteral("OFF"));
+    EXPECT_NEAR(ExtrapolationOf(model).Apply(-50.0), -53.0103, 1e-3);
+}
+
 } // namespace zev::test

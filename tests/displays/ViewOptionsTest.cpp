@@ -7,6 +7,8 @@
 #include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
 #include "remote/PageCodes.h"
+#include "remote/SpectrumEvaluation.h"
+#include "remote/ValueFormat.h"
 #include "remote/ViewOptionActions.h"
 #include "remote/ViewOptionRows.h"
 
@@ -106,6 +108,24 @@ TEST(ViewOptionRowsTest, StoredElectricFieldOffersOnlyElectricFieldUnits)
     EXPECT_EQ(rows[1].label, "Unit");
     EXPECT_EQ(rows[1].value, "V/m");
     EXPECT_EQ(rows[1].choices, (QStringList{"dBV/m", "dBmV/m", "dB\u00b5V/m", "V/m"}));
+}
+
+// Every unit the bar offers for a stored dataset takes effect, converted as
+// the command line's "db view --unit" converts it.
+TEST(ViewOptionActionsTest, EveryOfferedUnitOfAStoredDatasetTakesEffect)
+{
+    CDisplayModel model;
+    model.SetStoredDataset(MakeTab(QStringLiteral("V/m"), {Band("GSM", 1.0f)}), CDisplaySettings());
+    const std::vector<ViewOptionRow> rows = ViewOptionRowsFor(model, PAGE_SAFETY);
+    ASSERT_GE(rows.size(), 2u);
+    for (const QString& shown : rows[1].choices) {
+        EXPECT_EQ(ApplyViewOption(model, ViewOption::Unit, shown), (std::vector<int>{HINT_DISPLAY_CHANGED}))
+            << shown.toStdString();
+        EXPECT_EQ(UnitDisplayText(DisplayUnit(model)), shown);
+        EXPECT_EQ(ViewOptionRowsFor(model, PAGE_SAFETY)[1].value, shown);
+    }
+    ApplyViewOption(model, ViewOption::Unit, QStringLiteral("dB\u00b5V/m"));
+    EXPECT_NEAR(DisplayLevel(model, 1.0), 120.0, 1e-3); // 1 V/m
 }
 
 TEST(ViewOptionsRebuildTest, LiveUpdatesRebuildOnlyWhenPendingOrHolding)

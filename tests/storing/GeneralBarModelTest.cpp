@@ -50,6 +50,41 @@ TEST(GeneralBar, TrimmedDescriptionIsStoredAndReadBackAfterReopening)
     EXPECT_EQ(reopened.AllDatasets()[0]->header->Comment(), "roof, north side");
 }
 
+// The description is the dataset's comment: it goes into every sub-dataset
+// of the dataset file as well, where the display, the general rows, the
+// report and an index rebuild read it.
+TEST(GeneralBar, DescriptionReachesTheDatasetFileAndSurvivesARebuild)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.zvd");
+    Database database;
+    database.CreateDatabase(path);
+    RunDataset run(database, "101234");
+    DatasetNode& node = run.Add(*ValDataset());
+    run.Add(*ValDataset());
+    Notifier notifier;
+    QStringList said;
+    QObject::connect(&notifier, &Notifier::announced, [&](const QString& text) { said << text; });
+
+    ASSERT_EQ(SaveDescription(database, node, " roof, north side ", notifier), "");
+    EXPECT_EQ(said, QStringList{"Description saved"});
+    for (int sub = 0; sub < 2; ++sub)
+        EXPECT_EQ(database.ReadSubDataset(node, sub)->Comment(), "roof, north side") << sub;
+
+    database.RebuildIndex();
+    ASSERT_EQ(database.Tree().DatasetCount(), 1);
+    DatasetNode& rebuilt = *database.AllDatasets()[0];
+    EXPECT_EQ(rebuilt.header->Comment(), "roof, north side");
+    EXPECT_EQ(rebuilt.header->SubCount(), 2);
+
+    // Longer than a dataset comment can be: refused with its message,
+    // nothing changes.
+    const QString tooLong(41, QLatin1Char('x'));
+    EXPECT_FALSE(SaveDescription(database, rebuilt, tooLong, notifier).isEmpty());
+    EXPECT_EQ(rebuilt.header->Comment(), "roof, north side");
+    EXPECT_EQ(database.ReadSubDataset(rebuilt, 0)->Comment(), "roof, north side");
+}
+
 TEST(GeneralBar, RowsFollowTheParameterTableAndGoToTheClipboard)
 {
     const std::unique_ptr<CDatasetData> data = ValDataset();

@@ -7,6 +7,7 @@
 #include "StoringFixture.h"
 
 #include "core/Hints.h"
+#include "core/Notifier.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetLabels.h"
@@ -61,6 +62,23 @@ TEST(StoringSessionSim, SingleRecordStoresOneDatasetUnderTheDevice)
     Database reopened;
     reopened.OpenDatabase(f.Data().IndexPath());
     EXPECT_EQ(reopened.Tree().DatasetCount(), 1);
+}
+
+// Each recording says what it stored, for the status bar.
+TEST(StoringSessionSim, ARecordingSaysWhatItStoredAndWhere)
+{
+    StoringFixture f({"--sweep-ms", "1"});
+    ASSERT_TRUE(f.StartedSims());
+    ASSERT_TRUE(f.ConnectLive());
+    QStringList said;
+    QObject::connect(&f.Remote().Notify(), &Notifier::announced, [&](const QString& text) { said << text; });
+    for (int record = 0; record < 2; ++record) {
+        ASSERT_TRUE(InstrumentSession::RunUntil([&] { return f.Storing().CanSaveSingleRecord(); }, 10000));
+        ASSERT_TRUE(f.Storing().SaveSingleRecord());
+        ASSERT_TRUE(f.WaitForRunEnd());
+        ASSERT_TRUE(f.WaitForIdle());
+    }
+    EXPECT_EQ(said, (QStringList{"1 record stored in dataset 1", "1 record stored in dataset 2"}));
 }
 
 TEST(StoringSessionSim, FirstOverThresholdStoresOneRecordPerExcursion)

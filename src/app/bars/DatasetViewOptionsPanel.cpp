@@ -37,7 +37,9 @@ public:
             if (display == nullptr)
                 return;
             const QString error = display->SaveShownSettings(database->Doc().Data());
-            if (!error.isEmpty())
+            if (error == StoredDatasetDisplay::ReadOnlyText())
+                remote.Ask().Ask(error, PromptIcon::Information, PromptButtons::Ok);
+            else if (!error.isEmpty())
                 remote.Ask().ShowError(error);
         });
         QObject::connect(view->Tabs(), &QTabWidget::currentChanged, m_bar, &CDatasetViewOptionsBarDlg::Rebuild);

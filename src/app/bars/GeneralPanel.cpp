@@ -108,8 +108,14 @@ private:
             return;
         const QString error =
             general::SaveDescription(m_database->Doc().Data(), *node, m_text->toPlainText(), m_remote.Notify());
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
             m_remote.Ask().ShowError(error);
+            return;
+        }
+        // The shown sub-dataset is read again: its comment row, the report
+        // and the field show the saved description.
+        StoredDatasetDisplay& display = *m_database->Display();
+        display.Show(m_database->Doc().Data(), *node, display.ShownSub());
     }
 
     bool SequenceRunning() const { return m_remote.Link().Sequence().Target() != nullptr; }

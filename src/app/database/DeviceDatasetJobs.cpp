@@ -7,6 +7,7 @@
 #include "core/Hints.h"
 #include "core/Notifier.h"
 #include "data/Database.h"
+#include "data/readout/DeviceDatasetDoneText.h"
 #include "data/readout/TemporaryDatabaseQuestion.h"
 #include "database/DatabaseDoc.h"
 #include "link/Connection.h"
@@ -103,6 +104,9 @@ void DeviceDatasetJobs::Finish()
     // What was read stays, also after a stop or a failure.
     if (m_task == DeviceDatasetTask::Readout && !m_job->StoredDatasets().empty())
         m_document.TreeChanged();
+    const QString done = DeviceDatasetDoneText(m_task, *m_job);
+    if (!done.isEmpty())
+        m_app.GetNotifier().Announce(done);
 }
 
 } // namespace zev
