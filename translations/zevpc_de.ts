@@ -2657,6 +2657,84 @@ Die Verbindung wird beendet.</translation>
         <source>Setups</source>
         <translation>Setups</translation>
     </message>
+    <message>
+        <source>Please wait until the running recording, read-out or transfer has ended before you open another database.</source>
+        <translation>Bitte warten Sie, bis die laufende Aufzeichnung, Auslesung oder Übertragung beendet ist, bevor Sie eine andere Datenbank öffnen.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (Prozess %2 auf %3)</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is being changed by %2.</source>
+        <translation>Die Datenbank „%1“ wird von %2 geändert.</translation>
+    </message>
+    <message>
+        <source>1 dataset read</source>
+        <translation>1 Datensatz gelesen</translation>
+    </message>
+    <message>
+        <source>%1 datasets read</source>
+        <translation>%1 Datensätze gelesen</translation>
+    </message>
+    <message>
+        <source>Comments changed on the instrument</source>
+        <translation>Kommentare am Gerät geändert</translation>
+    </message>
+    <message>
+        <source>Datasets deleted on the instrument</source>
+        <translation>Datensätze am Gerät gelöscht</translation>
+    </message>
+    <message>
+        <source>Unable to read the extensions file &quot;%s&quot;.
+The datasets are shown with their default display settings; the file is set aside with &quot;.damaged&quot; added to its name when the database is saved next.</source>
+        <translation>Die Erweiterungsdatei „%s“ kann nicht gelesen werden.
+Die Datensätze werden mit ihren Standard-Anzeigeeinstellungen gezeigt; die Datei wird beim nächsten Speichern der Datenbank mit dem Zusatz „.damaged“ im Namen beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Unable to write the extensions file &quot;%s&quot;.
+The index is saved, but not the extended display settings of its datasets.</source>
+        <translation>Die Erweiterungsdatei „%s“ kann nicht geschrieben werden.
+Der Index ist gespeichert, die erweiterten Anzeigeeinstellungen seiner Datensätze jedoch nicht.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>The database is read only: display settings are kept only while it is open.</source>
+        <translation>Die Datenbank ist schreibgeschützt: Anzeigeeinstellungen bleiben nur erhalten, solange sie geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>1 record stored in dataset %1</source>
+        <translation>1 Messwert in Datensatz %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 records stored in dataset %2</source>
+        <translation>%1 Messwerte in Datensatz %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>A setup name may not contain a comma, a semicolon or a line break.</source>
+        <translation>Ein Setup-Name darf kein Komma, kein Semikolon und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>The description is too long: a dataset keeps at most %1 characters.</source>
+        <translation>Die Beschreibung ist zu lang: Ein Datensatz fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Description saved</source>
+        <translation>Beschreibung gespeichert</translation>
+    </message>
+    <message>
+        <source>The database is read only. No records can be stored in it.
+&quot;%1&quot; cannot be written.</source>
+        <translation>Die Datenbank ist schreibgeschützt. Es können keine Messwerte darin aufgezeichnet werden.
+„%1“ kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>zev::AboutDialog</name>
@@ -2728,6 +2806,16 @@ Möchten Sie sie in die neue Datenbank übernehmen?    </translation>
     <message>
         <source>Unable to delete all dataset files.</source>
         <translation>Nicht alle Datensatzdateien können gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The database is opened read-only.</source>
+        <translation>Die Datenbank wird schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>Die Datenbank „%1“ existiert bereits.
+Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -3171,6 +3259,14 @@ Möchten Sie fortfahren?    </translation>
     <message>
         <source>Unable to print the report.</source>
         <translation>Der Bericht kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The configuration has been read from the device.</source>
+        <translation>Die Konfiguration wurde vom Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The configuration has been written to the device.</source>
+        <translation>Die Konfiguration wurde in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>
