@@ -19,7 +19,8 @@ void PrintHelp()
     text += QStringLiteral("\nCommands that change a database (db create, delete, rebuild, import; device readout;\n"
                            "record) hold its lock while they run; while another program holds it they change\n"
                            "nothing and fail, naming that program, its process and host. Readers need no lock.\n");
-    text += QStringLiteral("\nExit codes: 0 success, 1 failure, 2 bad command line, 3 cancelled.");
+    text += QStringLiteral("\nExit codes: 0 success, 1 failure, 2 bad command line, 3 cancelled,"
+                           " 130 interrupted (Ctrl+C; what was stored so far is kept).");
     PrintOut(text);
 }
 
