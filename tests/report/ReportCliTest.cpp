@@ -102,10 +102,11 @@ TEST_F(ReportCliTest, EveryTypeGetsItsSectionsOnPagesOfItsOwn)
           "10:20:30.5\\s+2.50 dBm\\s+Completed\\s+No"}},
         {"3. General", "VAL", {"1. Value", "2. History"}, {"Time:\\s+10:20:30", "Value: < 7.50 dBm", "Time \\[s\\]"}},
         {"4. General", "UTAB", {"1. Table", "2. Bar Graph", "3. History"},
-         // Recorded with extrapolation by 2 and shown without: 3.01 dB lower.
-         {"Fcent:\\s+935.200 MHz", "Total:\\s+-2.01 dBm\\s+-1.01 dBm", "Analog:\\s+-0.01 dBm\\s+< 0.99 dBm",
-          "1\\s+12\\s+-1.51 dBm\\s+-0.51 dBm\\s+CellA\\s+-1.50 dB",
-          "2\\s+511\\s+-0.01 dBm\\s+0.99 dBm\\s+CellB\\s+0.00 dB", "Analog\\s+0.99 dBm", "Total \\(Max\\)"}},
+         // Recorded with extrapolation by 2 and shown as recorded: the
+         // stored values with the factor named.
+         {"Fcent:\\s+935.200 MHz", "Extr. Fact. 2.000", "Total:\\s+1.00 dBm\\s+2.00 dBm",
+          "Analog:\\s+3.00 dBm\\s+< 4.00 dBm", "1\\s+12\\s+1.50 dBm\\s+2.50 dBm\\s+CellA\\s+-1.50 dB",
+          "2\\s+511\\s+3.00 dBm\\s+4.00 dBm\\s+CellB\\s+0.00 dB", "Analog\\s+4.00 dBm", "Total \\(Max\\)"}},
     };
     int page = 1;
     for (const Expected& e : expected) {
