@@ -113,14 +113,18 @@ SurveyReportWizard::~SurveyReportWizard()
 
 void SurveyReportWizard::StartReport()
 {
-    Database& database = m_document.Data();
-    std::vector<SurveyChoice> choices;
-    if (m_choice->Complete()) {
-        choices = CompleteSurveyChoice(database);
-    } else {
+    const bool complete = m_choice->Complete();
+    if (!complete)
         m_choice->Apply();
+    // The worker reads a copy; the open database stays the window's alone
+    // while a recording or an import changes it.
+    std::shared_ptr<Database> database = m_document.Data().ReadingCopy();
+    std::vector<SurveyChoice> choices;
+    if (complete) {
+        choices = CompleteSurveyChoice(*database);
+    } else {
         int row = 0;
-        for (DatasetNode* node : database.AllDatasets()) {
+        for (DatasetNode* node : database->AllDatasets()) {
             ++row;
             if (node->header->AnySubSelected())
                 choices.push_back({row, node});
@@ -133,7 +137,7 @@ void SurveyReportWizard::StartReport()
     const SurveyOutputs outputs{m_pdf->text().trimmed(), m_html->text().trimmed(), m_csv->text().trimmed()};
     m_job = StartPageJob(
         *m_progressPage,
-        [this, &database, choices, options, outputs](const TransferControl& control, QString& errorText) {
+        [this, database, choices, options, outputs](const TransferControl& control, QString& errorText) {
             SurveyControl survey;
             survey.cancelled = [&control] { return control.Cancelled(); };
             survey.progress = [&control](int done, int total, const QString& text) {
@@ -144,7 +148,7 @@ void SurveyReportWizard::StartReport()
                 if (!text.isEmpty())
                     control.Report(ExportNextDataset, 0, text);
             };
-            const SurveyRunResult result = RunSurvey(database, choices, options, outputs, survey);
+            const SurveyRunResult result = RunSurvey(*database, choices, options, outputs, survey);
             m_identifier = result.identifier;
             errorText = result.errors.join(QLatin1Char('\n'));
             return result.Ok();
