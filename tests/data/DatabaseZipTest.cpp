@@ -1,5 +1,6 @@
 #include "CaughtError.h"
 #include "DatasetFixtures.h"
+#include "SpecDatasetFixture.h"
 
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
@@ -30,15 +31,7 @@ namespace fx = zev::fixture;
 
 namespace {
 
-DatasetNode& AddSpec(Database& db, const char* serial, const char* time)
-{
-    QString body = fx::Body(fx::Spec, 3, QStringLiteral("2,AV,OK,50,3,1,2,3").split(QLatin1Char(',')));
-    body.replace(QStringLiteral("10:20:30"), QLatin1String(time));
-    auto content = ParseDatasetBody(body, 3);
-    auto header = std::make_unique<CDatasetHeader>();
-    EXPECT_TRUE(ParseHeaderLine(*header, QStringLiteral("SPEC,MAN,12.03.07,") + QLatin1String(time), false));
-    return db.AddDataset(QLatin1String(serial), std::move(header), *content);
-}
+using fx::AddSpec;
 
 std::optional<int> MessageOf(const std::function<void()>& action)
 {
