@@ -3,6 +3,7 @@
 // taken over on the window thread, also when the worker throws.
 #include "DatabaseDocFixture.h"
 #include "DatasetFixtures.h"
+#include "EventWait.h"
 
 #include "data/DatasetFileName.h"
 #include "data/exchange/TransferSteps.h"
@@ -24,13 +25,6 @@ namespace {
 
 const QString kInternalError = QStringLiteral("Unable to continue current task due to an internal error.");
 
-bool RunUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(60000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // An import whose worker throws half way still hands over what arrived.
 TEST(StagedImportTest, AnImportThatThrowsKeepsWhatArrivedAndSaysWhy)
@@ -57,7 +51,7 @@ TEST(StagedImportTest, AnImportThatThrowsKeepsWhatArrivedAndSaysWhy)
     ASSERT_NE(job, nullptr);
     EXPECT_TRUE(f.doc.JobRunning());
 
-    ASSERT_TRUE(RunUntil([&] { return ended; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return ended; }));
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(text.startsWith(kInternalError)) << qPrintable(text);
     EXPECT_FALSE(f.doc.JobRunning());

@@ -2,6 +2,7 @@
 // message instead of ending the program.
 #include "DatabaseDocFixture.h"
 #include "DatasetFixtures.h"
+#include "EventWait.h"
 
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetFileName.h"
@@ -25,15 +26,6 @@ namespace fx = zev::fixture;
 
 namespace {
 
-// Runs the window thread's events until `done` or a generous deadline.
-bool RunUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(60000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 struct ThrowCase {
     const char* name;
     void (*raise)();
@@ -50,6 +42,27 @@ const ThrowCase kThrows[] = {
 
 class JobBoundaryTest : public ::testing::TestWithParam<ThrowCase> {};
 
+struct JobEnd {
+    bool finished = false;
+    bool success = true;
+    QString text;
+};
+
+// Starts the job and waits for its Finished signal.
+template <typename Job>
+JobEnd RunToTheEnd(Job& job)
+{
+    JobEnd end;
+    QObject::connect(&job, &Job::Finished, [&end](bool ok, const QString& error) {
+        end.finished = true;
+        end.success = ok;
+        end.text = error;
+    });
+    job.Start();
+    end.finished = RunEventsUntil([&end] { return end.finished; });
+    return end;
+}
+
 TEST_P(JobBoundaryTest, ATransferJobThatThrowsFailsWithAMessage)
 {
     const ThrowCase& c = GetParam();
@@ -57,20 +70,11 @@ TEST_P(JobBoundaryTest, ATransferJobThatThrowsFailsWithAMessage)
         c.raise();
         return true;
     });
-    bool finished = false;
-    bool success = true;
-    QString text;
-    QObject::connect(&job, &TransferJob::Finished, [&](bool ok, const QString& error) {
-        finished = true;
-        success = ok;
-        text = error;
-    });
+    const JobEnd end = RunToTheEnd(job);
 
-    job.Start();
-
-    ASSERT_TRUE(RunUntil([&] { return finished; }));
-    EXPECT_FALSE(success);
-    EXPECT_TRUE(text.contains(QLatin1String(c.message))) << qPrintable(text);
+    ASSERT_TRUE(end.finished);
+    EXPECT_FALSE(end.success);
+    EXPECT_TRUE(end.text.contains(QLatin1String(c.message))) << qPrintable(end.text);
 }
 
 // The export asks before it replaces a file; a prompt that throws there
@@ -107,20 +111,11 @@ TEST_P(JobBoundaryTest, AnExportJobThatThrowsFailsWithAMessage)
     options.multipleFiles = true;
     ThrowingPrompt prompt(c.raise);
     ExportJob job(options, f.doc.Data(), prompt, out);
-    bool finished = false;
-    bool success = true;
-    QString text;
-    QObject::connect(&job, &ExportJob::Finished, [&](bool ok, const QString& error) {
-        finished = true;
-        success = ok;
-        text = error;
-    });
+    const JobEnd end = RunToTheEnd(job);
 
-    job.Start();
-
-    ASSERT_TRUE(RunUntil([&] { return finished; }));
-    EXPECT_FALSE(success);
-    EXPECT_TRUE(text.contains(QLatin1String(c.message))) << qPrintable(text);
+    ASSERT_TRUE(end.finished);
+    EXPECT_FALSE(end.success);
+    EXPECT_TRUE(end.text.contains(QLatin1String(c.message))) << qPrintable(end.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Throws, JobBoundaryTest, ::testing::ValuesIn(kThrows),
