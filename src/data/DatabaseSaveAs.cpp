@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <set>
 
 namespace zev {
@@ -41,12 +40,6 @@ QStringList DatasetFilesOf(const QString& path)
     for (const DatasetNode* node : other.AllDatasets())
         files << node->filePath;
     return files;
-}
-
-// Puts a complete copy in place of the file at target in one step.
-bool RenameOver(const QString& from, const QString& target)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 } // namespace

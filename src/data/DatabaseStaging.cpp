@@ -4,12 +4,12 @@
 #include "data/Database.h"
 
 #include "data/DatasetArchiveException.h"
+#include "data/SafeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
 
 namespace zev {
 
@@ -44,8 +44,7 @@ int Database::AdoptStaged(Database& staging)
             DeviceNode& device = m_tree.FindOrAddDevice(serial);
             if (m_persistent) {
                 const QString path = NewDatasetPath(serial, *node->header, device);
-                if (std::rename(QFile::encodeName(node->filePath).constData(), QFile::encodeName(path).constData())
-                    != 0) {
+                if (!RenameOver(node->filePath, path)) {
                     m_tree.RemoveEmptyDevices();
                     done();
                     throw CDatasetArchiveException(dbmsg::WriteDataset, path);

@@ -6,10 +6,9 @@
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetOffsets.h"
+#include "data/SafeFileWrite.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace zev {
 namespace {
@@ -75,7 +74,7 @@ void CreateContentFile(const QString& path, const CDatasetData& content)
         QFile::remove(part);
         throw CDatasetArchiveException(dbmsg::WriteDataset, path);
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!RenameOver(part, path)) {
         QFile::remove(part);
         throw CDatasetArchiveException(dbmsg::WriteDataset, path);
     }

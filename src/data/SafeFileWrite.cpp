@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace zev {
@@ -77,6 +79,11 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
         }
     }
     Commit(file, path, writeError, replaceError);
+}
+
+bool RenameOver(const QString& from, const QString& target)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 bool SyncFileToDisk(const QString& path)

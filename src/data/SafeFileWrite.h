@@ -21,6 +21,10 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
 // Forces what was written to the file onto the disk; false when that fails.
 bool SyncFileToDisk(const QString& path);
 
+// Puts the complete file at `from` in place of `target` in one step (the
+// target, if any, is replaced whole); false when the rename fails.
+bool RenameOver(const QString& from, const QString& target);
+
 // A new empty file with a unique name in the system's temporary directory
 // (or in `directory` when given), named prefix + unique part + ".tmp". Throws
 // message 150 when none can be made.
