@@ -1,6 +1,7 @@
 #include "JourneyProgram.h"
 
 #include "app/CMainFrame.h"
+#include "app/ControlBars.h"
 #include "app/ProgramStart.h"
 #include "ui/config/CConfigView.h"
 #include "ui/config/ImportDialog.h"
@@ -10,10 +11,13 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QThread>
+#include <QToolButton>
 
 namespace zev::test {
 
@@ -119,6 +123,32 @@ bool JourneyProgram::Click(int id)
         return false;
     action->trigger();
     return true;
+}
+
+QDockWidget* JourneyProgram::PinBar(int id)
+{
+    ControlBars& bars = Frame().Bars();
+    if (bars.Bar(id) == nullptr)
+        return nullptr;
+    if (!bars.IsShown(id) && !Click(id))
+        return nullptr;
+    if (bars.IsAutoHide(id)) {
+        auto* pin = bars.Bar(id)->findChild<QToolButton*>(QStringLiteral("barPin"));
+        if (pin == nullptr)
+            return nullptr;
+        pin->click();
+    }
+    QDockWidget* dock = bars.Bar(id);
+    return bars.IsShown(id) && !bars.IsAutoHide(id) && dock->isVisible() ? dock : nullptr;
+}
+
+QPushButton* JourneyProgram::Button(QWidget& within, const QString& text)
+{
+    for (QPushButton* button : within.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
 }
 
 bool JourneyProgram::WaitFor(const std::function<bool()>& condition, int milliseconds)

@@ -17,6 +17,8 @@
 #include <memory>
 
 class QDialog;
+class QDockWidget;
+class QPushButton;
 
 namespace zev {
 class CConfigView;
@@ -65,6 +67,12 @@ public:
     // Clicks the menu item or toolbar button of command `id`; false when the
     // window has none or it is disabled.
     bool Click(int id);
+    // Brings docking bar `id` out as the user does: its View menu item when
+    // it is hidden, its pin when it hides itself at the window's edge. Null
+    // when the window has no such bar or cannot show it now.
+    QDockWidget* PinBar(int id);
+    // The push button labelled `text` inside `within`, or null.
+    static QPushButton* Button(QWidget& within, const QString& text);
     // Runs the event loop until `condition` holds or the deadline passes.
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 90000);
 

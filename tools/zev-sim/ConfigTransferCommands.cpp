@@ -143,7 +143,7 @@ void RegisterTransferCommands(SimInstrument& sim)
         const QStringList tokens = text.split(QRegularExpression(QStringLiteral("[,\r]")));
         if (tokens.size() != 4)
             return Error(kInvalidParameter);
-        store->setups[slot - 1] = {tokens[0].trimmed(), tokens[1], tokens[2], tokens[3]};
+        store->setups[slot - 1] = {tokens[0].trimmed(), tokens[1], tokens[2], tokens[3], QString()};
         return SimReply{};
     });
     sim.Register("SU_LOAD?", [store](const SimRequest& r) {

@@ -24,11 +24,11 @@ void RegisterSetupStoreCommands(SimInstrument& sim)
         for (int i = 0; i < 20; ++i) {
             store->setups[i] = i < count ? StoredSetup{QStringLiteral("Setup %1").arg(i + 1), QStringLiteral("01.12.26"),
                                                       QStringLiteral("09:%1:00").arg(i, 2, 10, QLatin1Char('0')),
-                                                      SetupDataFor(*store, keep)}
+                                                      SetupDataFor(*store, keep), QString()}
                                          : StoredSetup();
         }
     }
-    sim.Register("SU_STORE", [store](const SimRequest& r) {
+    sim.Register("SU_STORE", [store, &sim](const SimRequest& r) {
         const qsizetype comma = r.parameters.indexOf(',');
         bool ok = false;
         const int slot = r.parameters.left(comma).toInt(&ok);
@@ -40,7 +40,7 @@ void RegisterSetupStoreCommands(SimInstrument& sim)
         const int keep[5] = {1, 1, 1, 0, 1};
         const QDateTime now = QDateTime::currentDateTime();
         store->setups[slot - 1] = {name, now.toString(QStringLiteral("dd.MM.yy")), now.toString(QStringLiteral("HH:mm:ss")),
-                                   SetupDataFor(*store, keep)};
+                                   SetupDataFor(*store, keep), sim.mode};
         return SimReply{};
     });
     sim.Register("SU_RECALL", [store, &sim](const SimRequest& r) {
@@ -49,10 +49,14 @@ void RegisterSetupStoreCommands(SimInstrument& sim)
         if (!ok || slot < 1 || slot > 20 || store->setups[slot - 1].IsEmpty())
             return Error(kInvalidRange);
         sim.store.insert(QStringLiteral("RECALLED"), QString::number(slot));
+        // The instrument measures in the mode the setup was stored in.
+        if (!store->setups[slot - 1].mode.isEmpty())
+            sim.mode = store->setups[slot - 1].mode;
         return SimReply{};
     });
     sim.Register("SU_DEFAULT", [&sim](const SimRequest&) {
         sim.store.insert(QStringLiteral("RECALLED"), QStringLiteral("0"));
+        sim.mode = QStringLiteral("SPECTRUM");
         return SimReply{};
     });
 

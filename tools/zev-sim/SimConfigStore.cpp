@@ -95,10 +95,10 @@ std::shared_ptr<SimConfigStore> SharedConfigStore()
         s->setups = QList<StoredSetup>(20);
         const int survey[5] = {1, 1, 1, 1, 0};
         s->setups[0] = {QStringLiteral("Survey A"), QStringLiteral("01.12.26"), QStringLiteral("10:00:00"),
-                        SetupDataFor(*s, survey)};
+                        SetupDataFor(*s, survey), QString()};
         const int roof[5] = {3, 0, 1, 2, 0};
         s->setups[1] = {QStringLiteral("Roof"), QStringLiteral("02.12.26"), QStringLiteral("11:30:00"),
-                        SetupDataFor(*s, roof)};
+                        SetupDataFor(*s, roof), QString()};
         return s;
     }();
     return store;

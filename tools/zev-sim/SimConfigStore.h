@@ -16,12 +16,15 @@ struct StoredObject {
 };
 
 // A stored setup. The instrument keeps which component of each kind it was
-// made with in its data string, as "A<slot>=<long name>|C...|S...|V...|N...".
+// made with in its data string, as "A<slot>=<long name>|C...|S...|V...|N...",
+// and the measurement mode it was stored in (empty for a setup written from
+// the PC, whose recall leaves the mode as it is).
 struct StoredSetup {
     QString name;
     QString date;
     QString time;
     QString data;
+    QString mode;
     bool IsEmpty() const { return name.isEmpty(); }
 };
 
