@@ -169,6 +169,8 @@ void JourneyProgram::SaveShot(const QString& name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // Layouts settle in posted events: the picture shows the window as the user sees it.
+    QCoreApplication::processEvents();
     Frame().grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
