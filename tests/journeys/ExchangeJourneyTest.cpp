@@ -10,6 +10,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/ControlBars.h"
 #include "app/database/DatabaseDocument.h"
 #include "core/WorkingMode.h"
 #include "database/DatasetGridModel.h"
@@ -218,5 +219,7 @@ TEST_F(ExchangeJourney, ExportsAsTextWorkbookAndZipAndImportsEachBack)
     // Every sub-dataset came through the text file too.
     EXPECT_EQ(GridColumn(grid, DatasetGridModel::Num).mid(10), GridColumn(grid, DatasetGridModel::Num).mid(0, 5));
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    // The bar hides at the window's side: pinned, as the user does to see the grid.
+    program.Frame().Bars().SetAutoHide(cmd_id::BarDatabase, false);
     program.SaveShot(QStringLiteral("grid-after-imports"));
 }
