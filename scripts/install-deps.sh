@@ -17,8 +17,9 @@ PACKAGES=(
   librsvg2-bin help2man desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
   # The build adds the shared context to the translations before compiling them.
   python3
-  # The report tests read the written PDF back as text.
-  poppler-utils
+  # The report tests read the written PDF back as text; the exchange journey
+  # lists the written ZIP file with an outside reader.
+  poppler-utils unzip
   # A second build reuses the compiled objects of the first.
   ccache
   # The fuzz runs: clang with its libFuzzer and sanitizer runtimes.

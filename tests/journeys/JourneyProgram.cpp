@@ -165,13 +165,18 @@ bool JourneyProgram::WaitFor(const std::function<bool()>& condition, int millise
 
 void JourneyProgram::SaveShot(const QString& name)
 {
+    SaveShot(name, Frame());
+}
+
+void JourneyProgram::SaveShot(const QString& name, QWidget& widget)
+{
     const QString folder = qEnvironmentVariable("ZEV_JOURNEY_SHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
     // Layouts settle in posted events: the picture shows the window as the user sees it.
     QCoreApplication::processEvents();
-    Frame().grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QString JourneyProgram::SettingsFile() const

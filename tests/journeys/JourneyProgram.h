@@ -79,6 +79,8 @@ public:
     // With ZEV_JOURNEY_SHOTS naming a folder: a picture of the window there
     // as NAME.png, for a person to look at.
     void SaveShot(const QString& name);
+    // The same of one of its dialogs, such as the print preview.
+    static void SaveShot(const QString& name, QWidget& widget);
 
     // The program's one settings file, and the folder the settings live in.
     QString SettingsFile() const;

@@ -262,12 +262,13 @@ TEST(ReportSectionsTest, UmtsPrintsTableBarsAndHistory)
     // Recorded with extrapolation by 2, shown without (the stored display's
     // default): every level 10·log10(2) = 3.01 dB lower, 4 dBm reads 0.99 dBm.
     EXPECT_EQ(table.mid(analog, 3), (QStringList{"Analog:", "-0.01 dBm", "< 0.99 dBm"}));
-    // The code table sorted by cell name; Value/Analog of CellA
+    // The code table sorted by cell name, the two headings of two words on
+    // two lines so the six columns fit the page; Value/Analog of CellA
     // 10·log10(10^0.15 / 10^0.3) = -1.50 dB.
     const qsizetype index = table.indexOf(QStringLiteral("Index"));
     ASSERT_GE(index, 0);
     EXPECT_EQ(table.mid(index, 6 * 3),
-              (QStringList{"Index", "Scrambling Code", "Value", "Max. Value", "Cell Name", "Value/Analog",  //
+              (QStringList{"Index", "Scrambling\nCode", "Value", "Max.\nValue", "Cell Name", "Value/Analog",  //
                            "1", "12", "-1.51 dBm", "-0.51 dBm", "CellA", "-1.50 dB",                        //
                            "2", "511", "-0.01 dBm", "0.99 dBm", "CellB", "0.00 dB"}));
 

@@ -51,12 +51,15 @@ void AddUmtsTable(CEasyReport& report, const ReportContext& context)
     const UmtsView view = UmtsViewOf(context.model, context.state);
     AddTitleBlock(report, UmtsTitleLines(*utab, view, PAGE_UMTS_TABLE));
     const QStringList headers = UmtsTableHeaders();
+    // Six columns share the page: the two headings of two words take two
+    // lines, so no column is squeezed below its heading.
+    const auto twoLines = [](QString heading) { return heading.replace(QLatin1Char(' '), QLatin1Char('\n')); };
     report.DefineColumns({{headers.value(0), 7, 2},
-                          {headers.value(1), 20, 2},
-                          {headers.value(2), 15, 2},
-                          {headers.value(3), 15, 2},
-                          {headers.value(4), 17, 0},
-                          {headers.value(5), 17, 2}});
+                          {twoLines(headers.value(1)), 12, 2},
+                          {headers.value(2), 14, 2},
+                          {twoLines(headers.value(3)), 14, 2},
+                          {headers.value(4), 14, 0},
+                          {headers.value(5), 14, 2}});
     for (const DisplayRow& row : UmtsTableRows(*utab, view))
         for (int column = 0; column < int(headers.size()); ++column)
             report.AddCell(column, row.cells.value(column));
