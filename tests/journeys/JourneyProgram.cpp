@@ -135,11 +135,16 @@ bool JourneyProgram::WaitFor(const std::function<bool()>& condition, int millise
 
 void JourneyProgram::SaveShot(const QString& name)
 {
+    SaveShotOf(Frame(), name);
+}
+
+void JourneyProgram::SaveShotOf(QWidget& window, const QString& name)
+{
     const QString folder = qEnvironmentVariable("ZEV_JOURNEY_SHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    Frame().grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QString JourneyProgram::SettingsFile() const

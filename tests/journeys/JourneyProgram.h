@@ -17,6 +17,7 @@
 #include <memory>
 
 class QDialog;
+class QWidget;
 
 namespace zev {
 class CConfigView;
@@ -71,6 +72,8 @@ public:
     // With ZEV_JOURNEY_SHOTS naming a folder: a picture of the window there
     // as NAME.png, for a person to look at.
     void SaveShot(const QString& name);
+    // The same for another window, a dialog for instance.
+    static void SaveShotOf(QWidget& window, const QString& name);
 
     // The program's one settings file, and the folder the settings live in.
     QString SettingsFile() const;
