@@ -143,7 +143,7 @@ private:
             QObject::connect(page.ProgrammingBar(), &QProgressBar::valueChanged,
                              [this](int value) { programmingValues.push_back(value); });
         }
-        if (!m_programmingShot && page.ProgrammingBar()->value() >= 50) {
+        if (!m_programmingShot && page.ProgrammingBar()->value() > 10 && page.ProgrammingBar()->value() < 100) {
             m_programmingShot = true;
             JourneyProgram::SaveShotOf(wizard, QStringLiteral("firmware-programming"));
         }
