@@ -19,6 +19,7 @@
 class QDialog;
 class QDockWidget;
 class QPushButton;
+class QWidget;
 
 namespace zev {
 class CConfigView;

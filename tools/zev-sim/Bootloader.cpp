@@ -60,8 +60,12 @@ int VirtualBootloader::Run()
         const Outcome outcome = ReceiveImage(header);
         if (outcome == Outcome::Stopped)
             break;
-        if (outcome == Outcome::Received) {
-            Program();
+        if (outcome == Outcome::Received && Program()) {
+            // The unit starts its new firmware: the command interpreter takes the line.
+            if (m_config.restartAsInstrument) {
+                Log(QStringLiteral("RESTART"));
+                return -1;
+            }
             Drain();
         }
     }
@@ -202,11 +206,11 @@ VirtualBootloader::Outcome VirtualBootloader::ReceiveImage(char header)
     }
 }
 
-void VirtualBootloader::Program()
+bool VirtualBootloader::Program()
 {
     if (m_config.silentProgramming) {
         Log(QStringLiteral("SILENT programming"));
-        return;
+        return true;
     }
     const int start = m_config.flashStart;
     const qint64 blocks = std::max<qint64>(1, (m_receivedBytes + m_config.flashBlockSize - 1) / m_config.flashBlockSize);
@@ -232,10 +236,27 @@ void VirtualBootloader::Program()
     lines << "Verify checksums" << "Checksums verified correct";
     for (const QByteArray& line : lines) {
         if (g_stop)
-            return;
+            return true;
         m_line.Send(line + "\r\n");
+        if (!PauseUnlessAborted())
+            return false;
     }
     Log(QStringLiteral("PROGRAMMED"));
+    return true;
+}
+
+// Listens for the programming pause; false when the program aborted meanwhile.
+bool VirtualBootloader::PauseUnlessAborted()
+{
+    QElapsedTimer paused;
+    paused.start();
+    char byte = 0;
+    for (qint64 left = m_config.programmingPauseMs; left > 0 && !g_stop;
+         left = m_config.programmingPauseMs - paused.elapsed()) {
+        if (m_line.ReadByte(byte, int(left)) && NoteCancel(byte, kCancelRun) && m_cancelRun >= kCancelRun)
+            return false;
+    }
+    return true;
 }
 
 // Reads and forgets everything, noting an abort, until told to stop.

@@ -16,11 +16,14 @@ class PtyEndpoint;
 //
 // What happened goes to the log, one event a line: "MODE d", "BLOCK k n STX",
 // "NAK k check|number|fault|short", "DUP k", "CAN k", "SEQUENCE k n", "EOT",
-// "SILENT ...", "ABORT" (a run of CAN bytes), "PROGRAMMED"; k counts the
+// "SILENT ...", "ABORT" (a run of CAN bytes), "PROGRAMMED", "RESTART" (the
+// new firmware takes over the line); k counts the
 // blocks of the transfer from 1, n is the 8-bit number on the line.
 class VirtualBootloader {
 public:
     VirtualBootloader(PtyEndpoint& pty, const BootloaderConfig& config, const QString& logPath);
+    // 0 when told to stop; -1 when the unit has restarted into its firmware
+    // and the command interpreter is to take over the line.
     int Run();
 
 private:
@@ -29,7 +32,9 @@ private:
     char AwaitModeCharacter();
     Outcome ReceiveImage(char header);
     bool ReadHeader(char& header);
-    void Program();
+    // False when the program aborted the programming.
+    bool Program();
+    bool PauseUnlessAborted();
     void Drain();
     bool NoteCancel(char byte, int length);
     void Log(const QString& event);

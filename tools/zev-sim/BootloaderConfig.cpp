@@ -13,6 +13,8 @@ constexpr QLatin1String kNakBlock("nak-block");
 constexpr QLatin1String kCanBlock("can-block");
 constexpr QLatin1String kCorruptBlock("corrupt-block");
 constexpr QLatin1String kFallSilent("fall-silent");
+constexpr QLatin1String kProgrammingPause("programming-pause-ms");
+constexpr QLatin1String kRestartAsInstrument("restart-as-instrument");
 
 bool ReadNumber(const SimOptions& options, const QString& name, int minimum, int& value, QString& error)
 {
@@ -44,6 +46,8 @@ QList<QCommandLineOption> BootloaderOptions()
         {kCanBlock, QStringLiteral("Bootloader: answer block N with CAN."), QStringLiteral("N")},
         {kCorruptBlock, QStringLiteral("Bootloader: damage a byte of the first send of block N on its way in."), QStringLiteral("N")},
         {kFallSilent, QStringLiteral("Bootloader: fall silent at the mode character (mode), at block N, or after the transfer (programming)."), QStringLiteral("mode|N|programming")},
+        {kProgrammingPause, QStringLiteral("Bootloader: pause MS between programming lines; an abort meanwhile stops the programming."), QStringLiteral("MS")},
+        {kRestartAsInstrument, QStringLiteral("Bootloader: once programmed, restart into the firmware and answer the command language.")},
     };
 }
 
@@ -62,8 +66,10 @@ bool ReadBootloaderConfig(const SimOptions& options, BootloaderConfig& config, Q
         || !ReadNumber(options, kFlashStart, 1, config.flashStart, error)
         || !ReadNumber(options, kFlashBlockSize, 1, config.flashBlockSize, error)
         || !ReadNumber(options, kCanBlock, 1, config.canBlock, error)
-        || !ReadNumber(options, kCorruptBlock, 1, config.corruptBlock, error))
+        || !ReadNumber(options, kCorruptBlock, 1, config.corruptBlock, error)
+        || !ReadNumber(options, kProgrammingPause, 0, config.programmingPauseMs, error))
         return false;
+    config.restartAsInstrument = options.IsSet(kRestartAsInstrument);
 
     for (const QString& spec : options.extras.value(kNakBlock)) {
         const QStringList parts = spec.split(QLatin1Char(':'));

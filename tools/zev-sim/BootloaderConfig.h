@@ -18,6 +18,8 @@ struct BootloaderConfig {
     int lineRate = 0;            // bits per second both ways, 0 for no limit
     int flashStart = 10;         // first flash block reported while programming
     int flashBlockSize = 65536;  // image bytes per flash block
+    int programmingPauseMs = 0;  // between programming lines, listening for an abort
+    bool restartAsInstrument = false; // after programming, answer the command language
 
     // Faults.
     QHash<int, int> nakBlocks;   // block -> sends to refuse (0: every send)
