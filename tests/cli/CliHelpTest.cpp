@@ -106,6 +106,8 @@ QStringList ManPageLines(const QString& roff)
             .replace(QLatin1String("\\(aq"), QLatin1String("'"))
             .replace(QLatin1String("\\(dq"), QLatin1String("\""))
             .replace(QLatin1String("\\&"), QString())
+            .remove(QLatin1String("\\,"))
+            .remove(QLatin1String("\\/"))
             .remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
         lines << line;
     }
@@ -231,9 +233,11 @@ TEST(CliHelp, AMissingArgumentIsNamedWithTheCommandsUsage)
     for (const auto& c : cases) {
         const CliResult r = cli.Run(c.arguments);
         EXPECT_EQ(r.exitCode, 2) << qPrintable(c.arguments.join(' '));
+        // Commands that draw may have Qt's own notes before the message.
         const QStringList lines = r.err.split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.value(0), QLatin1String(c.message)) << qPrintable(r.err);
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^zevpc-cli ")));
+        EXPECT_EQ(lines.value(at), QLatin1String(c.message)) << qPrintable(r.err);
         const QString usage = cli.Run(CommandWords(c.arguments.join(' ')) << QStringLiteral("--help")).Lines().value(0);
-        EXPECT_EQ(lines.value(1), usage) << qPrintable(r.err);
+        EXPECT_EQ(lines.value(at + 1), usage) << qPrintable(r.err);
     }
 }
