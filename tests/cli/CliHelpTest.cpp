@@ -235,7 +235,7 @@ TEST(CliHelp, AMissingArgumentIsNamedWithTheCommandsUsage)
         EXPECT_EQ(r.exitCode, 2) << qPrintable(c.arguments.join(' '));
         // Commands that draw may have Qt's own notes before the message.
         const QStringList lines = r.err.split(QLatin1Char('\n'));
-        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^zevpc-cli ")));
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("zevpc-cli .*")));
         EXPECT_EQ(lines.value(at), QLatin1String(c.message)) << qPrintable(r.err);
         const QString usage = cli.Run(CommandWords(c.arguments.join(' ')) << QStringLiteral("--help")).Lines().value(0);
         EXPECT_EQ(lines.value(at + 1), usage) << qPrintable(r.err);

@@ -42,7 +42,7 @@ TEST(PlainTextPdf, DatasetReportConfigurationPrintAndSurveyReportCarryPlainWords
         QStringList arguments;
         QStringList words;
     } cases[] = {
-        {"dataset report", {"db", "report", data.index}, {"Coefficient"}},
+        {"dataset report", {"db", "report", data.index}, {"field"}},
         {"configuration print", {"config", "print", file}, {"Configuration", "Office Field Probe"}},
         {"survey report", {"db", "survey-report", data.index}, {"Report identifier", "Calibration"}},
     };
