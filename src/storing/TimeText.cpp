@@ -46,7 +46,8 @@ const QRegularExpression& HmsForm()
 
 bool HasHmsForm(const QString& text)
 {
-    return HmsForm().match(text).hasMatch();
+    static const QRegularExpression numbers(QStringLiteral("^\\s*\\d+:\\d+:\\d+\\s*$"));
+    return numbers.match(text).hasMatch();
 }
 
 bool ParseHms(const QString& text, int maxHours, qint64& seconds, QString& message)
