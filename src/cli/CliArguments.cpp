@@ -41,8 +41,7 @@ std::optional<QList<int>> TakeIndexes(QStringList& arguments, bool& bad)
     return rows;
 }
 
-std::optional<QList<int>> ChosenRows(const QString& command, const Database& database,
-                                     const std::optional<QList<int>>& rows)
+std::optional<QList<int>> ChosenRows(const Database& database, const std::optional<QList<int>>& rows)
 {
     const int count = database.Tree().DatasetCount();
     QList<int> chosen;
@@ -53,12 +52,17 @@ std::optional<QList<int>> ChosenRows(const QString& command, const Database& dat
     }
     for (int row : *rows) {
         if (row < 1 || row > count) {
-            PrintError(QStringLiteral("%1: no dataset in row %2").arg(command).arg(row));
+            UsageError(QStringLiteral("no dataset in row %1").arg(row));
             return std::nullopt;
         }
         chosen << row;
     }
     return chosen;
+}
+
+int IndexUsageError()
+{
+    return UsageError(QStringLiteral("--index needs row numbers"));
 }
 
 bool OpenDatabaseArgument(Database& database, const QString& path)

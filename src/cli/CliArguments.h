@@ -24,10 +24,11 @@ bool TakeFlag(QStringList& arguments, const QString& flag);
 std::optional<QList<int>> TakeIndexes(QStringList& arguments, bool& bad);
 
 // The rows to write (as `db list` counts them, from 1): the given ones, or
-// every row without --index. Prints "COMMAND: no dataset in row N" and
-// gives nullopt for a row outside the database.
-std::optional<QList<int>> ChosenRows(const QString& command, const Database& database,
-                                     const std::optional<QList<int>>& rows);
+// every row without --index. A usage error "no dataset in row N" and
+// nullopt for a row outside the database.
+std::optional<QList<int>> ChosenRows(const Database& database, const std::optional<QList<int>>& rows);
+// The usage error of an --index without row numbers.
+int IndexUsageError();
 
 // Opens the database at path; prints the file layer's message and gives
 // false when it cannot be read.

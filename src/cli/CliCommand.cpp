@@ -16,6 +16,8 @@ std::vector<CliCommand>& Registry()
     return commands;
 }
 
+const CliCommand* g_running = nullptr;
+
 } // namespace
 
 CliRegistrar::CliRegistrar(CliCommand command)
@@ -29,6 +31,50 @@ CliRegistrar::CliRegistrar(CliCommand command)
 const std::vector<CliCommand>& AllCommands()
 {
     return Registry();
+}
+
+QString Synopsis(const CliCommand& command)
+{
+    const QString words = command.words.join(QLatin1Char(' '));
+    return command.arguments.isEmpty() ? words : words + QLatin1Char(' ') + command.arguments;
+}
+
+QString UsageLine(const CliCommand& command)
+{
+    return QStringLiteral("Usage: zevpc-cli ") + Synopsis(command);
+}
+
+void SetRunningCommand(const CliCommand* command)
+{
+    g_running = command;
+}
+
+int UsageError(const QString& problem)
+{
+    if (g_running == nullptr) {
+        PrintError(QStringLiteral("zevpc-cli: ") + problem);
+        return ExitUsage;
+    }
+    PrintError(QStringLiteral("zevpc-cli %1: %2\n%3")
+                   .arg(g_running->words.join(QLatin1Char(' ')), problem, UsageLine(*g_running)));
+    return ExitUsage;
+}
+
+bool ExpectPositionals(const QStringList& arguments, const QStringList& names)
+{
+    const bool open = !names.isEmpty() && names.last().endsWith(QLatin1String("..."));
+    if (arguments.size() < names.size()) {
+        QString name = names[arguments.size()];
+        if (name.endsWith(QLatin1String("...")))
+            name.chop(3);
+        UsageError(QStringLiteral("missing ") + name);
+        return false;
+    }
+    if (arguments.size() > names.size() && !open) {
+        UsageError(QStringLiteral("unexpected argument '%1'").arg(arguments[names.size()]));
+        return false;
+    }
+    return true;
 }
 
 void PrintError(const QString& text)

@@ -5,16 +5,36 @@
 #include "link/CommSettings.h"
 #include "link/SerialPortNames.h"
 
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
 namespace zev::cli {
 
 PromptAnswer CliPrompt::Ask(const QString& text, PromptIcon icon, PromptButtons buttons)
 {
-    PrintError(text);
+    const bool portFailure = text == QCoreApplication::translate("zev", "Unable to open COM port.");
+    PrintError(portFailure && !m_device.isEmpty() ? QStringLiteral("%1 (%2)").arg(text, m_device) : text);
     if (icon == PromptIcon::Error)
         m_errors << text;
     if (buttons == PromptButtons::Ok)
         return PromptAnswer::Ok;
-    return m_yes ? PromptAnswer::Yes : PromptAnswer::No;
+    if (m_yes)
+        return PromptAnswer::Yes;
+    const PromptAnswer yes = buttons == PromptButtons::OkCancel ? PromptAnswer::Ok : PromptAnswer::Yes;
+    const PromptAnswer no = buttons == PromptButtons::OkCancel ? PromptAnswer::Cancel : PromptAnswer::No;
+    if (!isatty(STDIN_FILENO)) {
+        PrintError(QStringLiteral("Not confirmed: standard input is no terminal; pass --yes to answer Yes."));
+        return no;
+    }
+    std::fprintf(stderr, "[y/N] ");
+    std::fflush(stderr);
+    char line[64] = {};
+    if (std::fgets(line, sizeof line, stdin) == nullptr)
+        return no;
+    const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
+    return answer == QLatin1String("y") || answer == QLatin1String("yes") ? yes : no;
 }
 
 namespace {
@@ -37,7 +57,11 @@ CliDeviceSession::CliDeviceSession(QStringList& arguments)
     const QString device = TakeOption(arguments, QStringLiteral("--port"));
     if (device.isEmpty()) {
         m_store = std::make_unique<QSettings>();
+        CommSettings comm;
+        LoadCommSettings(*m_store, comm);
+        m_prompt.SetPortDevice(SerialPortNames::DeviceForPort(comm.port));
     } else {
+        m_prompt.SetPortDevice(device);
         // An explicit device: a private copy of the settings names it.
         int port = SerialPortNames::PortForDevice(device);
         if (port == 0) {

@@ -12,15 +12,20 @@
 
 namespace zev::cli {
 
-// Prints every message box to standard error and answers it from --yes.
+// Prints every message box to standard error. A question is answered Yes
+// by --yes; without it the user answers on the terminal, and when standard
+// input is no terminal the answer is No, with the option that says Yes.
 class CliPrompt : public Prompt {
 public:
     explicit CliPrompt(bool yes) : m_yes(yes) {}
     PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons) override;
     const QStringList& Errors() const { return m_errors; }
+    // The device the session opens, named when it cannot be opened.
+    void SetPortDevice(const QString& device) { m_device = device; }
 
 private:
     bool m_yes;
+    QString m_device;
     QStringList m_errors;
 };
 

@@ -106,10 +106,8 @@ int RunShow(const QStringList& arguments)
 {
     QStringList positional = arguments;
     const bool json = positional.removeAll(QStringLiteral("--json")) > 0;
-    if (positional.size() != 1) {
-        PrintError(QStringLiteral("config show: expected FILE"));
+    if (!ExpectPositionals(positional, {QStringLiteral("FILE")}))
         return ExitUsage;
-    }
     auto doc = DocumentFor(positional[0]);
     if (!LoadDocument(*doc, positional[0]))
         return ExitFailure;
@@ -122,10 +120,8 @@ int RunShow(const QStringList& arguments)
 
 int RunConvert(const QStringList& arguments)
 {
-    if (arguments.size() != 2) {
-        PrintError(QStringLiteral("config convert: expected IN OUT"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("IN"), QStringLiteral("OUT")}))
         return ExitUsage;
-    }
     auto source = DocumentFor(arguments[0]);
     if (!LoadDocument(*source, arguments[0]))
         return ExitFailure;
@@ -141,10 +137,8 @@ int RunConvert(const QStringList& arguments)
 
 int RunFromJson(const QStringList& arguments)
 {
-    if (arguments.size() != 2) {
-        PrintError(QStringLiteral("config from-json: expected JSON OUT"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("JSON"), QStringLiteral("OUT")}))
         return ExitUsage;
-    }
     QFile file(arguments[0]);
     if (!file.open(QIODevice::ReadOnly)) {
         PrintError(QStringLiteral("Failed to open document. (%1)").arg(arguments[0]));
@@ -166,18 +160,18 @@ int RunFromJson(const QStringList& arguments)
 
 const CliRegistrar showRegistrar({{QStringLiteral("config"), QStringLiteral("show")},
                                   QStringLiteral("Prints a configuration or library file of any layout."),
-                                  QStringLiteral("config show FILE [--json]"),
+                                  QStringLiteral("FILE [--json]"),
                                   RunShow});
 const CliRegistrar convertRegistrar(
     {{QStringLiteral("config"), QStringLiteral("convert")},
      QStringLiteral("Loads a configuration or library file of any layout and saves it in the current layout "
                     "(configuration for .zvc, library otherwise)."),
-     QStringLiteral("config convert IN OUT"),
+     QStringLiteral("IN OUT"),
      RunConvert});
 const CliRegistrar fromJsonRegistrar({{QStringLiteral("config"), QStringLiteral("from-json")},
                                       QStringLiteral("Builds a configuration or library file from the JSON that "
                                                      "'config show --json' prints."),
-                                      QStringLiteral("config from-json JSON OUT"),
+                                      QStringLiteral("JSON OUT"),
                                       RunFromJson});
 
 } // namespace

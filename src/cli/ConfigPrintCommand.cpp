@@ -15,19 +15,14 @@ namespace {
 
 int RunPrint(QStringList arguments)
 {
-    const QString usage = QStringLiteral("config print: expected FILE --pdf OUT.pdf [--gain]");
     const bool gainView = arguments.removeAll(QStringLiteral("--gain")) > 0;
     const qsizetype at = arguments.indexOf(QStringLiteral("--pdf"));
-    if (at < 0 || at + 1 >= arguments.size() || arguments[at + 1].isEmpty()) {
-        PrintError(usage);
-        return ExitUsage;
-    }
+    if (at < 0 || at + 1 >= arguments.size() || arguments[at + 1].isEmpty())
+        return UsageError(QStringLiteral("missing --pdf OUT.pdf"));
     const QString pdf = arguments[at + 1];
     arguments.remove(at, 2);
-    if (arguments.size() != 1) {
-        PrintError(usage);
+    if (!ExpectPositionals(arguments, {QStringLiteral("FILE")}))
         return ExitUsage;
-    }
     const QString path = arguments[0];
     // ".zvc" files are configurations, every other file a library (as
     // "config show" reads them).
@@ -58,7 +53,7 @@ const CliRegistrar printRegistrar(
     {{QStringLiteral("config"), QStringLiteral("print")},
      QStringLiteral("Writes the printed report of a configuration or library file (.zvc: configuration, else "
                     "library) into a PDF; --gain shows antenna points as gain."),
-     QStringLiteral("config print FILE --pdf OUT.pdf [--gain]"), RunPrint, true});
+     QStringLiteral("FILE --pdf OUT.pdf [--gain]"), RunPrint, true});
 
 } // namespace
 } // namespace zev::cli

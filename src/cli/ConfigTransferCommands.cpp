@@ -6,6 +6,8 @@
 #include "config/ConfigDocument.h"
 #include "config/transfer/ConfigTransfer.h"
 
+#include <QFileInfo>
+
 namespace zev::cli {
 namespace {
 
@@ -70,6 +72,13 @@ void PrintStatusRows(const std::vector<MinSizeRow>& rows)
     }
 }
 
+bool ConfirmReplace(Prompt& prompt, const QString& path)
+{
+    return prompt.Ask(QStringLiteral("The file \"%1\" already exists.\nDo you want to replace it?").arg(path),
+                      PromptIcon::Question, PromptButtons::YesNo)
+        == PromptAnswer::Yes;
+}
+
 int RunTransfer(QStringList arguments, bool push)
 {
     QString policy = QStringLiteral("ignore");
@@ -77,16 +86,12 @@ int RunTransfer(QStringList arguments, bool push)
     if (at >= 0) {
         policy = arguments.value(at + 1);
         arguments.remove(at, qMin<qsizetype>(2, arguments.size() - at));
-        if (!QStringList{"ignore", "delete", "auto"}.contains(policy)) {
-            PrintError(QStringLiteral("--setup-check takes ignore, delete or auto"));
-            return ExitUsage;
-        }
+        if (!QStringList{"ignore", "delete", "auto"}.contains(policy))
+            return UsageError(QStringLiteral("--setup-check takes ignore, delete or auto"));
     }
     CliDeviceSession session(arguments);
-    if (arguments.size() != 1) {
-        PrintError(QStringLiteral("usage: zevpc-cli device %1").arg(push ? "config-push IN.zvc" : "config-pull OUT.zvc"));
+    if (!ExpectPositionals(arguments, {push ? QStringLiteral("IN.zvc") : QStringLiteral("OUT.zvc")}))
         return ExitUsage;
-    }
     const QString path = arguments[0];
     CConfigDoc document;
     document.New();
@@ -104,9 +109,14 @@ int RunTransfer(QStringList arguments, bool push)
     InstrumentSession& s = session.Session();
     CliSetupChooser chooser(policy);
     ConfigTransfer transfer(document, s.Link(), s.State().Info(), session.Messages(), chooser, PrintStatusRows);
-    const bool confirmed = push ? transfer.TransferToDevice(nullptr) : transfer.TransferFromDevice(nullptr);
-    if (!confirmed)
-        return push ? ExitFailure : ExitCancelled;
+    // The window asks before it empties its document; here the document is
+    // new, and only a file that exists is at stake.
+    if (push) {
+        if (!transfer.TransferToDevice(nullptr))
+            return ExitFailure;
+    } else if (QFileInfo::exists(path) && !ConfirmReplace(session.Messages(), path)) {
+        return ExitCancelled;
+    }
     bool started = false;
     session.SetOperation([&] {
         started = true;
@@ -135,11 +145,11 @@ int RunTransfer(QStringList arguments, bool push)
 
 const CliRegistrar pullRegistrar({{QStringLiteral("device"), QStringLiteral("config-pull")},
                                   QStringLiteral("Reads the instrument's whole configuration into a configuration file."),
-                                  QStringLiteral("device config-pull OUT.zvc [--port PATH] [--yes]"),
+                                  QStringLiteral("OUT.zvc [--port PATH] [--yes]"),
                                   [](const QStringList& a) { return RunTransfer(a, false); }});
 const CliRegistrar pushRegistrar({{QStringLiteral("device"), QStringLiteral("config-push")},
                                   QStringLiteral("Replaces the instrument's configuration by a configuration file and checks its setups."),
-                                  QStringLiteral("device config-push IN.zvc [--port PATH] [--yes] [--setup-check ignore|delete|auto]"),
+                                  QStringLiteral("IN.zvc [--port PATH] [--yes] [--setup-check ignore|delete|auto]"),
                                   [](const QStringList& a) { return RunTransfer(a, true); }});
 
 } // namespace

@@ -74,10 +74,8 @@ QJsonObject HeaderJson(int row, const QString& serial, const CDatasetHeader& hea
 
 int RunCreate(const QStringList& arguments)
 {
-    if (arguments.size() != 1) {
-        PrintError(QStringLiteral("db create: expected DB.zvd"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd")}))
         return ExitUsage;
-    }
     const auto lock = LockDatabaseForWriting(arguments[0]);
     if (!lock)
         return ExitFailure;
@@ -91,10 +89,8 @@ int RunCreate(const QStringList& arguments)
 int RunList(QStringList arguments)
 {
     const bool json = TakeFlag(arguments, QStringLiteral("--json"));
-    if (arguments.size() != 1) {
-        PrintError(QStringLiteral("db list: expected DB.zvd [--json]"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd")}))
         return ExitUsage;
-    }
     return Guarded([&] {
         Database db;
         OpenReporting(db, arguments[0]);
@@ -232,28 +228,20 @@ int RunShow(QStringList arguments)
     if (subAt >= 0) {
         bool ok = false;
         sub = subAt + 1 < arguments.size() ? arguments[subAt + 1].toInt(&ok) : 0;
-        if (!ok || sub < 1) {
-            PrintError(QStringLiteral("db show: --sub needs a sub-dataset number from 1"));
-            return ExitUsage;
-        }
+        if (!ok || sub < 1)
+            return UsageError(QStringLiteral("--sub needs a sub-dataset number from 1"));
         arguments.remove(subAt, 2);
     }
-    if (arguments.size() != 2) {
-        PrintError(QStringLiteral("db show: expected DB.zvd INDEX [--sub N] [--json]"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("INDEX")}))
         return ExitUsage;
-    }
     return Guarded([&] {
         Database db;
         OpenReporting(db, arguments[0]);
         DatasetNode* node = DatasetAtRow(db, arguments[1]);
-        if (node == nullptr) {
-            PrintError(QStringLiteral("db show: no dataset in row %1").arg(arguments[1]));
-            return int(ExitUsage);
-        }
-        if (sub > node->header->SubCount()) {
-            PrintError(QStringLiteral("db show: the dataset has %1 sub-datasets").arg(node->header->SubCount()));
-            return int(ExitUsage);
-        }
+        if (node == nullptr)
+            return UsageError(QStringLiteral("no dataset in row %1").arg(arguments[1]));
+        if (sub > node->header->SubCount())
+            return UsageError(QStringLiteral("the dataset has %1 sub-datasets").arg(node->header->SubCount()));
         const auto content = db.ReadSubDataset(*node, sub - 1);
         const QString unit = content->UnitKeyword();
         QJsonArray parameters;
@@ -284,10 +272,8 @@ int RunShow(QStringList arguments)
 
 int RunRebuild(const QStringList& arguments)
 {
-    if (arguments.size() != 1) {
-        PrintError(QStringLiteral("db rebuild: expected DB.zvd"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd")}))
         return ExitUsage;
-    }
     const auto lock = LockDatabaseForWriting(arguments[0]);
     if (!lock)
         return ExitFailure;
@@ -304,10 +290,8 @@ int RunRebuild(const QStringList& arguments)
 
 int RunZip(const QStringList& arguments)
 {
-    if (arguments.size() != 2) {
-        PrintError(QStringLiteral("db zip: expected DB.zvd OUT.zip"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("OUT.zip")}))
         return ExitUsage;
-    }
     return Guarded([&] {
         Database db;
         OpenReporting(db, arguments[0]);
@@ -319,10 +303,8 @@ int RunZip(const QStringList& arguments)
 
 int RunDelete(const QStringList& arguments)
 {
-    if (arguments.size() < 2) {
-        PrintError(QStringLiteral("db delete: expected DB.zvd INDEX..."));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("INDEX...")}))
         return ExitUsage;
-    }
     const auto lock = LockDatabaseForWriting(arguments[0]);
     if (!lock)
         return ExitFailure;
@@ -331,10 +313,8 @@ int RunDelete(const QStringList& arguments)
         OpenReporting(db, arguments[0]);
         for (const QString& row : arguments.mid(1)) {
             DatasetNode* node = DatasetAtRow(db, row);
-            if (node == nullptr) {
-                PrintError(QStringLiteral("db delete: no dataset in row %1").arg(row));
-                return int(ExitUsage);
-            }
+            if (node == nullptr)
+                return UsageError(QStringLiteral("no dataset in row %1").arg(row));
             node->selected = true;
         }
         if (!db.DeleteDatasets()) {
@@ -347,22 +327,22 @@ int RunDelete(const QStringList& arguments)
 
 const CliRegistrar createRegistrar({{QStringLiteral("db"), QStringLiteral("create")},
                                     QStringLiteral("Creates an empty database and its data directory."),
-                                    QStringLiteral("db create DB.zvd"), RunCreate});
+                                    QStringLiteral("DB.zvd"), RunCreate});
 const CliRegistrar listRegistrar({{QStringLiteral("db"), QStringLiteral("list")},
                                   QStringLiteral("Lists the devices and dataset headers of a database."),
-                                  QStringLiteral("db list DB.zvd [--json]"), RunList});
+                                  QStringLiteral("DB.zvd [--json]"), RunList});
 const CliRegistrar showRegistrar({{QStringLiteral("db"), QStringLiteral("show")},
                                   QStringLiteral("Shows one sub-dataset (row of db list) with parameters and records."),
-                                  QStringLiteral("db show DB.zvd INDEX [--sub N] [--json]"), RunShow});
+                                  QStringLiteral("DB.zvd INDEX [--sub N] [--json]"), RunShow});
 const CliRegistrar rebuildRegistrar({{QStringLiteral("db"), QStringLiteral("rebuild")},
                                      QStringLiteral("Rebuilds the index from the dataset files of the data directory."),
-                                     QStringLiteral("db rebuild DB.zvd"), RunRebuild});
+                                     QStringLiteral("DB.zvd"), RunRebuild});
 const CliRegistrar zipRegistrar({{QStringLiteral("db"), QStringLiteral("zip")},
                                  QStringLiteral("Writes all datasets of a database to a ZIP file."),
-                                 QStringLiteral("db zip DB.zvd OUT.zip"), RunZip});
+                                 QStringLiteral("DB.zvd OUT.zip"), RunZip});
 const CliRegistrar deleteRegistrar({{QStringLiteral("db"), QStringLiteral("delete")},
                                     QStringLiteral("Deletes datasets (rows of db list) and their files."),
-                                    QStringLiteral("db delete DB.zvd INDEX..."), RunDelete});
+                                    QStringLiteral("DB.zvd INDEX..."), RunDelete});
 
 } // namespace
 } // namespace zev::cli

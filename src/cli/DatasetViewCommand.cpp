@@ -21,18 +21,9 @@ namespace zev::cli {
 namespace {
 
 const QString kName = QStringLiteral("db view");
-const QString kUsage = QStringLiteral(
-    "db view DB.zvd INDEX [--sub N] [--page NAME] [--unit UNIT] [--condensed] "
-    "[--column CODE|VALUE|MAX_VALUE|CELL_NAME] [--extrapolation FACTOR|OFF] [--json]");
 
 const QStringList kUnits = QStringLiteral("dBm,dBV,dBmV,dBuV,dBV/m,dBmV/m,dBuV/m,dBA/m,V/m,A/m,W/m^2,W/cm^2,%,A")
                                .split(QLatin1Char(','));
-
-int UsageError(const QString& text)
-{
-    PrintError(kName + QStringLiteral(": ") + text);
-    return ExitUsage;
-}
 
 // Takes "--name VALUE" out of the arguments; false when the value is missing.
 bool TakeValue(QStringList& arguments, const QString& name, QString& value, bool& present)
@@ -114,7 +105,7 @@ int RunView(QStringList arguments)
         || !TakeValue(arguments, QStringLiteral("--unit"), unit, hasUnit)
         || !TakeValue(arguments, QStringLiteral("--column"), column, hasColumn)
         || !TakeValue(arguments, QStringLiteral("--extrapolation"), factor, options.extrapolate))
-        return UsageError(QStringLiteral("an option lacks its value; expected ") + kUsage);
+        return UsageError(QStringLiteral("an option lacks its value"));
     if (hasSub) {
         bool ok = false;
         options.sub = sub.toInt(&ok);
@@ -139,8 +130,8 @@ int RunView(QStringList arguments)
         if (!ok || (!off && options.factor <= 0.0))
             return UsageError(QStringLiteral("--extrapolation needs a factor above 0 or OFF"));
     }
-    if (arguments.size() != 2)
-        return UsageError(QStringLiteral("expected ") + kUsage);
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("INDEX")}))
+        return ExitUsage;
 
     try {
         Database db;
@@ -164,24 +155,36 @@ int RunView(QStringList arguments)
             return UsageError(refused);
         const std::vector<PageTab> pages = PageSetFor(model);
         QStringList titles;
-        for (const PageTab& tab : pages)
+        QStringList withText;
+        std::vector<QString> texts;
+        for (const PageTab& tab : pages) {
             titles << tab.title;
-        const PageTab* page = pages.empty() ? nullptr : &pages.front();
-        if (hasPage) {
-            page = nullptr;
-            for (const PageTab& tab : pages) {
-                if (tab.title.compare(options.page, Qt::CaseInsensitive) == 0)
-                    page = &tab;
-            }
-            if (!page)
-                return UsageError(QStringLiteral("no page \"%1\"; this dataset shows %2")
-                                      .arg(options.page, titles.join(QStringLiteral(", "))));
+            texts.push_back(PageClipboardText(model, tab.pageCode, nullptr));
+            if (!texts.back().isEmpty())
+                withText << tab.title;
         }
-        if (!page) {
-            PrintError(kName + QStringLiteral(": the dataset has no page"));
+        // A chart page has no text of its own: by default the first page
+        // that has one is shown.
+        std::size_t chosen = pages.size();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const bool named = pages[i].title.compare(options.page, Qt::CaseInsensitive) == 0;
+            if (hasPage ? named : !texts[i].isEmpty()) {
+                chosen = i;
+                break;
+            }
+        }
+        if (hasPage && chosen == pages.size())
+            return UsageError(QStringLiteral("no page \"%1\"; this dataset shows %2")
+                                  .arg(options.page, titles.join(QStringLiteral(", "))));
+        if (withText.isEmpty()) {
+            PrintError(kName + QStringLiteral(": the dataset has no page with text"));
             return ExitFailure;
         }
-        const QString text = PageClipboardText(model, page->pageCode, nullptr);
+        if (texts[chosen].isEmpty())
+            return UsageError(QStringLiteral("the page \"%1\" has no text; the pages with text are %2")
+                                  .arg(pages[chosen].title, withText.join(QStringLiteral(", "))));
+        const PageTab* page = &pages[chosen];
+        const QString& text = texts[chosen];
         if (options.json) {
             // One array of cells per line of the text.
             QJsonArray lines;
@@ -208,8 +211,11 @@ int RunView(QStringList arguments)
 const CliRegistrar registrar(CliCommand{
     {QStringLiteral("db"), QStringLiteral("view")},
     QStringLiteral("Shows a sub-dataset (row of db list) as a page of the dataset view, as its Copy To Clipboard text."),
-    kUsage,
-    RunView});
+    QStringLiteral("DB.zvd INDEX [--sub N] [--page NAME] [--unit UNIT] [--condensed] "
+                   "[--column CODE|VALUE|MAX_VALUE|CELL_NAME] [--extrapolation FACTOR|OFF] [--json]"),
+    RunView,
+    false,
+    QStringLiteral("Without --page the first page that has text is shown.")});
 
 } // namespace
 } // namespace zev::cli

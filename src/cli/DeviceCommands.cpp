@@ -107,7 +107,7 @@ int RunInfo(const QStringList& args)
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
     CliDeviceSession session(arguments);
     if (!arguments.isEmpty()) {
-        PrintError(QStringLiteral("device info: unexpected argument '%1'").arg(arguments[0]));
+        UsageError(QStringLiteral("unexpected argument '%1'").arg(arguments[0]));
         return ExitUsage;
     }
     if (!session.Connect())
@@ -124,7 +124,7 @@ int RunState(const QStringList& args)
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
     CliDeviceSession session(arguments);
     if (!arguments.isEmpty()) {
-        PrintError(QStringLiteral("device state: unexpected argument '%1'").arg(arguments[0]));
+        UsageError(QStringLiteral("unexpected argument '%1'").arg(arguments[0]));
         return ExitUsage;
     }
     if (!session.Connect())
@@ -151,10 +151,10 @@ int RunState(const QStringList& args)
 
 const CliRegistrar infoRegistrar({{QStringLiteral("device"), QStringLiteral("info")},
                                   QStringLiteral("Connects with the set-up sequence and prints the instrument's identity and firmware."),
-                                  QStringLiteral("device info [--port PATH] [--json]"), RunInfo});
+                                  QStringLiteral("[--port PATH] [--json]"), RunInfo});
 const CliRegistrar stateRegistrar({{QStringLiteral("device"), QStringLiteral("state")},
                                    QStringLiteral("Reads the whole instrument state (refresh and status poll) and prints it."),
-                                   QStringLiteral("device state [--port PATH] [--json]"), RunState});
+                                   QStringLiteral("[--port PATH] [--json]"), RunState});
 
 } // namespace
 } // namespace zev::cli

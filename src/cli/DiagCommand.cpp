@@ -14,7 +14,7 @@ int RunDiag(const QStringList& args)
     const qsizetype at = arguments.indexOf(QStringLiteral("--out"));
     if (at >= 0) {
         if (at + 1 >= arguments.size()) {
-            PrintError(QStringLiteral("device diag: --out needs a file name"));
+            UsageError(QStringLiteral("--out needs a file name"));
             return ExitUsage;
         }
         out = arguments[at + 1];
@@ -22,7 +22,7 @@ int RunDiag(const QStringList& args)
     }
     CliDeviceSession session(arguments);
     if (!arguments.isEmpty()) {
-        PrintError(QStringLiteral("device diag: unexpected argument '%1'").arg(arguments[0]));
+        UsageError(QStringLiteral("unexpected argument '%1'").arg(arguments[0]));
         return ExitUsage;
     }
     InstrumentSession& s = session.Session();
@@ -58,7 +58,7 @@ int RunDiag(const QStringList& args)
 
 const CliRegistrar registrar({{QStringLiteral("device"), QStringLiteral("diag")},
                               QStringLiteral("Reads the instrument's diagnostics (firmware 1.5 or later) and prints or saves them."),
-                              QStringLiteral("device diag [--port PATH] [--out FILE]"), RunDiag});
+                              QStringLiteral("[--port PATH] [--out FILE]"), RunDiag});
 
 } // namespace
 } // namespace zev::cli

@@ -19,13 +19,13 @@ namespace {
 
 // Separator, decimal point and date format options of both commands;
 // false with a message on a value outside the choices.
-bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& command)
+bool TakeFormat(QStringList& arguments, ExportOptions& options)
 {
     if (const auto separator = TakeValue(arguments, QStringLiteral("--separator"))) {
         static const QHash<QString, QString> separators{
             {"comma", ","}, {"semicolon", ";"}, {"tab", "\t"}, {"system", ""}};
         if (!separators.contains(*separator)) {
-            PrintError(command + QStringLiteral(": --separator is comma, semicolon, tab or system"));
+            UsageError(QStringLiteral("--separator is comma, semicolon, tab or system"));
             return false;
         }
         options.columnSeparator = separators.value(*separator);
@@ -33,15 +33,14 @@ bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& c
     if (const auto decimal = TakeValue(arguments, QStringLiteral("--decimal"))) {
         static const QHash<QString, QString> points{{"point", "."}, {"comma", ","}, {"system", ""}};
         if (!points.contains(*decimal)) {
-            PrintError(command + QStringLiteral(": --decimal is point, comma or system"));
+            UsageError(QStringLiteral("--decimal is point, comma or system"));
             return false;
         }
         options.decimalPoint = points.value(*decimal);
     }
     if (const auto date = TakeValue(arguments, QStringLiteral("--date-format"))) {
         if (!ExportDateFormats().contains(*date)) {
-            PrintError(command + QStringLiteral(": --date-format is one of ")
-                       + ExportDateFormats().join(QStringLiteral(", ")));
+            UsageError(QStringLiteral("--date-format is one of ") + ExportDateFormats().join(QStringLiteral(", ")));
             return false;
         }
         options.dateFormat = *date;
@@ -53,7 +52,7 @@ bool TakeFormat(QStringList& arguments, ExportOptions& options, const QString& c
 // Selects the datasets of the rows (as `db list` counts them), or all.
 bool SelectRows(Database& db, const std::optional<QList<int>>& rows)
 {
-    const auto chosen = ChosenRows(QStringLiteral("db export"), db, rows);
+    const auto chosen = ChosenRows(db, rows);
     if (!chosen)
         return false;
     const auto nodes = db.AllDatasets();
@@ -69,19 +68,17 @@ bool SelectRows(Database& db, const std::optional<QList<int>>& rows)
 
 int RunExport(QStringList arguments)
 {
-    const QString command = QStringLiteral("db export");
     ExportOptions options;
     options.toSpreadsheet = TakeFlag(arguments, QStringLiteral("--xlsx"));
     options.multipleFiles = TakeFlag(arguments, QStringLiteral("--separate-files"));
     const bool yes = TakeFlag(arguments, QStringLiteral("--yes"));
     bool badIndex = false;
     const auto rows = TakeIndexes(arguments, badIndex);
-    if (badIndex || !TakeFormat(arguments, options, command))
+    if (badIndex)
+        return IndexUsageError();
+    if (!TakeFormat(arguments, options)
+        || !ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("OUT")}))
         return ExitUsage;
-    if (arguments.size() != 2) {
-        PrintError(command + QStringLiteral(": expected DB.zvd OUT"));
-        return ExitUsage;
-    }
     Database db;
     if (!OpenDatabaseArgument(db, arguments[0]))
         return ExitFailure;
@@ -108,14 +105,10 @@ int RunExport(QStringList arguments)
 
 int RunImport(QStringList arguments)
 {
-    const QString command = QStringLiteral("db import");
     ExportOptions options;
-    if (!TakeFormat(arguments, options, command))
+    if (!TakeFormat(arguments, options)
+        || !ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("SOURCE...")}))
         return ExitUsage;
-    if (arguments.size() < 2) {
-        PrintError(command + QStringLiteral(": expected DB.zvd SOURCE..."));
-        return ExitUsage;
-    }
     const auto lock = LockDatabaseForWriting(arguments[0]);
     if (!lock)
         return ExitFailure;
@@ -135,7 +128,7 @@ int RunImport(QStringList arguments)
             } else if (lower.endsWith(QLatin1String(".csv")) || lower.endsWith(QLatin1String(".txt"))) {
                 result = ImportTextFiles(db, {source}, options.Effective());
             } else {
-                PrintError(command + QStringLiteral(": %1 is no .zvd, .zip, .csv or .txt file").arg(source));
+                PrintError(QStringLiteral("zevpc-cli db import: %1 is no .zvd, .zip, .csv or .txt file").arg(source));
                 return ExitUsage;
             }
             imported += result.datasetCount;
@@ -155,13 +148,13 @@ int RunImport(QStringList arguments)
 const CliRegistrar exportRegistrar(
     {{QStringLiteral("db"), QStringLiteral("export")},
      QStringLiteral("Exports datasets (rows of db list, default all) to a text file or an .xlsx workbook."),
-     QStringLiteral("db export DB.zvd OUT [--xlsx] [--separator comma|semicolon|tab|system] "
+     QStringLiteral("DB.zvd OUT [--xlsx] [--separator comma|semicolon|tab|system] "
                     "[--decimal point|comma|system] [--date-format FORMAT] [--separate-files] [--index N...] [--yes]"),
      RunExport});
 const CliRegistrar importRegistrar(
     {{QStringLiteral("db"), QStringLiteral("import")},
      QStringLiteral("Imports every dataset of databases, ZIP files or exported text files."),
-     QStringLiteral("db import DB.zvd SOURCE... [--separator ...] [--decimal ...] [--date-format FORMAT]"), RunImport});
+     QStringLiteral("DB.zvd SOURCE... [--separator ...] [--decimal ...] [--date-format FORMAT]"), RunImport});
 
 } // namespace
 } // namespace zev::cli

@@ -8,6 +8,7 @@
 #include "firmware/FirmwarePorts.h"
 #include "firmware/FirmwareTransfer.h"
 #include "link/CommSettings.h"
+#include "link/SerialPortNames.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -42,19 +43,15 @@ int RunUpdate(const QStringList& arguments)
     QStringList positional;
     for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--port")) {
-            if (++i >= arguments.size()) {
-                PrintError(QStringLiteral("firmware update: --port needs a device path"));
-                return ExitUsage;
-            }
+            if (++i >= arguments.size())
+                return UsageError(QStringLiteral("--port needs a device path"));
             devices << arguments[i];
         } else {
             positional << arguments[i];
         }
     }
-    if (positional.size() != 1) {
-        PrintError(QStringLiteral("firmware update: expects one FILE"));
+    if (!ExpectPositionals(positional, {QStringLiteral("FILE")}))
         return ExitUsage;
-    }
     const QString path = positional.first();
     if (!FirmwareImage::IsImageFileName(path)) {
         PrintError(firmware::OnlyImageFilesText());
@@ -67,6 +64,12 @@ int RunUpdate(const QStringList& arguments)
     SerialLinks ports;
     const PortOpenResult opened = devices.isEmpty() ? OpenFirmwarePorts(settings, ports)
                                                     : OpenFirmwareDevices(devices, settings, ports);
+    if (opened == PortOpenResult::CannotOpen) {
+        // The command line names the port it tried.
+        const QStringList tried = devices.isEmpty() ? QStringList{SerialPortNames::DeviceForPort(settings.port)} : devices;
+        PrintError(QStringLiteral("%1 (%2)").arg(PortOpenText(opened), tried.join(QStringLiteral(", "))));
+        return ExitFailure;
+    }
     if (opened != PortOpenResult::Opened) {
         PrintError(PortOpenText(opened));
         return ExitFailure;
@@ -118,7 +121,7 @@ int RunUpdate(const QStringList& arguments)
 const CliRegistrar registrar({{QStringLiteral("firmware"), QStringLiteral("update")},
                               QStringLiteral("Updates the instrument's firmware (.bin) or bootloader (.bld) through its "
                                              "bootloader; switch the unit on when asked. Ctrl+C cancels."),
-                              QStringLiteral("firmware update FILE [--port PATH ...]"),
+                              QStringLiteral("FILE [--port PATH ...]"),
                               RunUpdate});
 
 } // namespace

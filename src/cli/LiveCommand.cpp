@@ -54,26 +54,26 @@ bool ParseOptions(QStringList& arguments, LiveOptions& options)
             options.json = true;
         } else if (word == QLatin1String("--mode") || word == QLatin1String("--count")) {
             if (i + 1 >= arguments.size()) {
-                PrintError(QStringLiteral("live: %1 needs a value").arg(word));
+                UsageError(QStringLiteral("%1 needs a value").arg(word));
                 return false;
             }
             const QString value = arguments[++i];
             if (word == QLatin1String("--mode")) {
                 options.mode = InstrumentState::ModeFromKeyword(value.toUpper());
                 if (options.mode == InstrumentState::ModeUnknown) {
-                    PrintError(QStringLiteral("live: --mode takes SPECTRUM, SAFETY, TIME or UMTS"));
+                    UsageError(QStringLiteral("--mode takes SPECTRUM, SAFETY, TIME or UMTS"));
                     return false;
                 }
             } else {
                 bool ok = false;
                 options.count = value.toInt(&ok);
                 if (!ok || options.count < 1) {
-                    PrintError(QStringLiteral("live: --count takes a number of datasets, at least 1"));
+                    UsageError(QStringLiteral("--count takes a number of datasets, at least 1"));
                     return false;
                 }
             }
         } else {
-            PrintError(QStringLiteral("live: unexpected argument '%1'").arg(word));
+            UsageError(QStringLiteral("unexpected argument '%1'").arg(word));
             return false;
         }
     }
@@ -164,12 +164,12 @@ int RunLive(const QStringList& args)
 
 const CliRegistrar registrar({{QStringLiteral("live")},
                               QStringLiteral("Runs the live measurement and prints one line per new dataset."),
-                              QStringLiteral("zevpc-cli live [--port PATH] [--mode SPECTRUM|SAFETY|TIME|UMTS] [--count N] [--json]\n"
-                                             "  Connects with the live signal, switches to the given mode and prints the\n"
-                                             "  time, type and main values of every new live dataset (SPEC: the highest\n"
-                                             "  peaks; TAB: the total; VAL: the value; UTAB: the totals). Ends after N\n"
-                                             "  datasets or with Ctrl+C, releasing the instrument."),
-                              RunLive});
+                              QStringLiteral("[--port PATH] [--mode SPECTRUM|SAFETY|TIME|UMTS] [--count N] [--json]"),
+                              RunLive, false,
+                              QStringLiteral("Connects with the live signal, switches to the given mode and prints the\n"
+                                             "time, type and main values of every new live dataset (SPEC: the highest\n"
+                                             "peaks; TAB: the total; VAL: the value; UTAB: the totals). Ends after N\n"
+                                             "datasets or with Ctrl+C, releasing the instrument.")});
 
 } // namespace
 } // namespace zev::cli

@@ -134,24 +134,21 @@ void PrintList(const DeviceDatasetList& list, bool json)
     }
 }
 
-bool NoArgumentsLeft(const QStringList& arguments, const QString& usage)
+bool NoArgumentsLeft(const QStringList& arguments)
 {
-    if (arguments.isEmpty())
-        return true;
-    PrintError(QStringLiteral("usage: zevpc-cli %1").arg(usage));
-    return false;
+    return ExpectPositionals(arguments, {});
 }
 
-const QString kListUsage = QStringLiteral("device list [--port PATH] [--json]");
-const QString kReadoutUsage = QStringLiteral("device readout --db DB.zvd [--port PATH] [--all | --index N[:S]...]");
-const QString kDeleteUsage = QStringLiteral("device delete (--all | --index N...) [--yes] [--port PATH]");
-const QString kCommentUsage = QStringLiteral("device comment --index N... --text TEXT [--port PATH]");
+int SelectionUsageError()
+{
+    return UsageError(QStringLiteral("--index takes instrument indexes from 1 (N, or N:S for a sub-dataset)"));
+}
 
 int RunList(QStringList arguments)
 {
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
     CliDeviceSession session(arguments);
-    if (!NoArgumentsLeft(arguments, kListUsage))
+    if (!NoArgumentsLeft(arguments))
         return ExitUsage;
     IndexSelection none;
     DatasetReadout job(session.Session().Link(), session.Session().State().Info(), session.Messages(), none);
@@ -167,14 +164,14 @@ int RunReadout(QStringList arguments)
     const QString path = TakeValue(arguments, QStringLiteral("--db"), dbGiven);
     IndexSelection selection;
     bool selectionGiven = false;
-    if (!TakeSelection(arguments, selection, selectionGiven) || path.isEmpty()) {
-        PrintError(QStringLiteral("usage: zevpc-cli %1").arg(kReadoutUsage));
-        return ExitUsage;
-    }
+    if (path.isEmpty())
+        return UsageError(QStringLiteral("missing --db DB.zvd"));
+    if (!TakeSelection(arguments, selection, selectionGiven))
+        return SelectionUsageError();
     if (!selectionGiven)
         selection = IndexSelection::All();
     CliDeviceSession session(arguments);
-    if (!NoArgumentsLeft(arguments, kReadoutUsage))
+    if (!NoArgumentsLeft(arguments))
         return ExitUsage;
     const auto lock = LockDatabaseForWriting(path);
     if (!lock)
@@ -208,12 +205,12 @@ int RunDelete(QStringList arguments)
 {
     IndexSelection selection;
     bool selectionGiven = false;
-    if (!TakeSelection(arguments, selection, selectionGiven) || !selectionGiven) {
-        PrintError(QStringLiteral("usage: zevpc-cli %1").arg(kDeleteUsage));
-        return ExitUsage;
-    }
+    if (!TakeSelection(arguments, selection, selectionGiven))
+        return SelectionUsageError();
+    if (!selectionGiven)
+        return UsageError(QStringLiteral("missing --all or --index N..."));
     CliDeviceSession session(arguments);
-    if (!NoArgumentsLeft(arguments, kDeleteUsage))
+    if (!NoArgumentsLeft(arguments))
         return ExitUsage;
     InstrumentSession& s = session.Session();
     DatasetReadout job(s.Link(), s.State().Info(), session.Messages(), selection);
@@ -229,17 +226,19 @@ int RunComment(QStringList arguments)
     const QString text = TakeValue(arguments, QStringLiteral("--text"), textGiven);
     IndexSelection selection;
     bool selectionGiven = false;
-    if (!TakeSelection(arguments, selection, selectionGiven) || !selectionGiven || !textGiven) {
-        PrintError(QStringLiteral("usage: zevpc-cli %1").arg(kCommentUsage));
-        return ExitUsage;
-    }
+    if (!textGiven)
+        return UsageError(QStringLiteral("missing --text TEXT"));
+    if (!TakeSelection(arguments, selection, selectionGiven))
+        return SelectionUsageError();
+    if (!selectionGiven)
+        return UsageError(QStringLiteral("missing --index N..."));
     if (!IsValidDeviceComment(text)) {
         PrintError(QStringLiteral("A comment has at most %1 characters and no ',' or ';'.").arg(kDeviceCommentLength));
         return ExitUsage;
     }
     selection.SetComment(text);
     CliDeviceSession session(arguments);
-    if (!NoArgumentsLeft(arguments, kCommentUsage))
+    if (!NoArgumentsLeft(arguments))
         return ExitUsage;
     InstrumentSession& s = session.Session();
     DatasetReadout job(s.Link(), s.State().Info(), session.Messages(), selection);
@@ -251,17 +250,18 @@ int RunComment(QStringList arguments)
 }
 
 const CliRegistrar listRegistrar({{QStringLiteral("device"), QStringLiteral("list")},
-                                  QStringLiteral("Lists the datasets stored on the instrument."), kListUsage,
+                                  QStringLiteral("Lists the datasets stored on the instrument."),
+                                  QStringLiteral("[--port PATH] [--json]"),
                                   [](const QStringList& a) { return RunList(a); }});
 const CliRegistrar readoutRegistrar({{QStringLiteral("device"), QStringLiteral("readout")},
                                      QStringLiteral("Reads stored datasets from the instrument into a database (created when missing)."),
-                                     kReadoutUsage, [](const QStringList& a) { return RunReadout(a); }});
+                                     QStringLiteral("--db DB.zvd [--port PATH] [--all | --index N[:S]...]"), [](const QStringList& a) { return RunReadout(a); }});
 const CliRegistrar deleteRegistrar({{QStringLiteral("device"), QStringLiteral("delete")},
                                     QStringLiteral("Deletes stored datasets on the instrument (asks; --yes confirms)."),
-                                    kDeleteUsage, [](const QStringList& a) { return RunDelete(a); }});
+                                    QStringLiteral("(--all | --index N...) [--yes] [--port PATH]"), [](const QStringList& a) { return RunDelete(a); }});
 const CliRegistrar commentRegistrar({{QStringLiteral("device"), QStringLiteral("comment")},
                                      QStringLiteral("Changes the comment of stored datasets on the instrument."),
-                                     kCommentUsage, [](const QStringList& a) { return RunComment(a); }});
+                                     QStringLiteral("--index N... --text TEXT [--port PATH]"), [](const QStringList& a) { return RunComment(a); }});
 
 } // namespace
 } // namespace zev::cli

@@ -42,19 +42,18 @@ struct RecordArguments {
     bool json = false;
 };
 
-const char* const kUsage =
-    "usage: zevpc-cli record --db DB.zvd [--port PATH] (--single | --conditional first|all [--max N] |\n"
-    "         --timed (--interval HH:MM:SS | --as-often-as-possible) --duration HH:MM:SS\n"
-    "         [--start \"YYYY-MM-DD HH:MM:SS\"]) [--json]";
-
-bool Fail(const QString& text)
+bool Fail(const QString& problem)
 {
-    PrintError(text);
+    UsageError(problem);
     return false;
 }
 
-bool ParseLength(const QString& text, qint64& seconds)
+// A time length "HH:MM:SS" of --interval or --duration.
+bool ParseLength(const QString& option, const QString& text, qint64& seconds)
 {
+    if (!HasHmsForm(text))
+        return Fail(QStringLiteral("%1 takes a time length as HH:MM:SS (00:00:02 for two seconds), not '%2'")
+                        .arg(option, text));
     QString message;
     if (!ParseHms(text, 99, seconds, message))
         return Fail(message);
@@ -69,7 +68,7 @@ bool Parse(QStringList arguments, RecordArguments& r)
         const QString word = arguments[i];
         auto value = [&](QString& out) {
             if (i + 1 >= arguments.size())
-                return Fail(QStringLiteral("record: %1 needs a value").arg(word));
+                return Fail(QStringLiteral("%1 needs a value").arg(word));
             out = arguments[++i];
             return true;
         };
@@ -85,7 +84,7 @@ bool Parse(QStringList arguments, RecordArguments& r)
             if (!value(v))
                 return false;
             if (v != QLatin1String("first") && v != QLatin1String("all"))
-                return Fail(QStringLiteral("record: --conditional takes first or all"));
+                return Fail(QStringLiteral("--conditional takes first or all"));
             r.kind = Kind::Conditional;
             r.options.storingType = StoringOptions::Conditional;
             r.options.conditionalMode = v == QLatin1String("all") ? StoringOptions::AllOverThreshold
@@ -96,12 +95,12 @@ bool Parse(QStringList arguments, RecordArguments& r)
             bool ok = false;
             r.options.numberOfDatasets = v.toInt(&ok);
             if (!ok || r.options.numberOfDatasets < 1)
-                return Fail(QStringLiteral("record: --max takes a number of records, at least 1"));
+                return Fail(QStringLiteral("--max takes a number of records, at least 1"));
         } else if (word == QLatin1String("--timed")) {
             r.kind = Kind::Timed;
             r.options.storingType = StoringOptions::TimeControlled;
         } else if (word == QLatin1String("--interval")) {
-            if (!value(v) || !ParseLength(v, r.options.resolutionSeconds))
+            if (!value(v) || !ParseLength(word, v, r.options.resolutionSeconds))
                 return false;
             interval = true;
             r.options.asOftenAsPossible = false;
@@ -109,7 +108,7 @@ bool Parse(QStringList arguments, RecordArguments& r)
             interval = true;
             r.options.asOftenAsPossible = true;
         } else if (word == QLatin1String("--duration")) {
-            if (!value(v) || !ParseLength(v, r.options.durationSeconds))
+            if (!value(v) || !ParseLength(word, v, r.options.durationSeconds))
                 return false;
             duration = true;
         } else if (word == QLatin1String("--start")) {
@@ -117,20 +116,22 @@ bool Parse(QStringList arguments, RecordArguments& r)
                 return false;
             r.options.startDate = QDateTime::fromString(v, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             if (!r.options.startDate.isValid())
-                return Fail(QStringLiteral("record: --start takes \"YYYY-MM-DD HH:MM:SS\""));
+                return Fail(QStringLiteral("--start takes \"YYYY-MM-DD HH:MM:SS\""));
             r.programmed = true;
         } else {
-            return Fail(QStringLiteral("record: unexpected argument '%1'").arg(word));
+            return Fail(QStringLiteral("unexpected argument '%1'").arg(word));
         }
     }
-    if (r.database.isEmpty() || r.kind == Kind::None)
-        return Fail(QString::fromLatin1(kUsage));
+    if (r.database.isEmpty())
+        return Fail(QStringLiteral("missing --db DB.zvd"));
+    if (r.kind == Kind::None)
+        return Fail(QStringLiteral("missing --single, --conditional or --timed"));
     if (r.kind == Kind::Timed && (!interval || !duration))
-        return Fail(QStringLiteral("record: --timed needs --interval or --as-often-as-possible, and --duration"));
+        return Fail(QStringLiteral("--timed needs --interval or --as-often-as-possible, and --duration"));
     if (r.kind != Kind::Timed && (interval || duration || r.programmed))
-        return Fail(QStringLiteral("record: --interval, --as-often-as-possible, --duration and --start belong to --timed"));
+        return Fail(QStringLiteral("--interval, --as-often-as-possible, --duration and --start belong to --timed"));
     if (r.kind != Kind::Conditional && r.options.numberOfDatasets != -1)
-        return Fail(QStringLiteral("record: --max belongs to --conditional"));
+        return Fail(QStringLiteral("--max belongs to --conditional"));
     return true;
 }
 
@@ -239,18 +240,21 @@ int RunRecord(const QStringList& args)
 
 const CliRegistrar registrar({{QStringLiteral("record")},
                               QStringLiteral("Records live measurements into a database, as the storing bar does."),
-                              QString::fromLatin1(kUsage) + QStringLiteral(
-                                  "\n  Single record, conditional (first value over the instrument's threshold\n"
-                                  "  per excursion, or all values over it, at most N records) or time-controlled\n"
-                                  "  recording; the records of a run are the sub-datasets of one dataset under\n"
-                                  "  the connected device. One line per stored record; Ctrl+C stops and keeps\n"
-                                  "  what was stored. A database that cannot be written is refused before\n"
-                                  "  anything is measured. On a file error the run stops and keeps every\n"
-                                  "  record stored before it.\n"
-                                  "  Exit codes: 0 the run reached its planned end (the single record, the\n"
-                                  "  record limit, the end of the duration); 1 it ended early (an error, the\n"
-                                  "  connection or remote mode ended at the instrument); 130 Ctrl+C."),
-                              RunRecord});
+                              QStringLiteral("--db DB.zvd [--port PATH] (--single | --conditional first|all [--max N] | "
+                                             "--timed (--interval HH:MM:SS | --as-often-as-possible) --duration HH:MM:SS "
+                                             "[--start \"YYYY-MM-DD HH:MM:SS\"]) [--json]"),
+                              RunRecord, false,
+                              QStringLiteral(
+                                  "Single record, conditional (first value over the instrument's threshold\n"
+                                  "per excursion, or all values over it, at most N records) or time-controlled\n"
+                                  "recording; the records of a run are the sub-datasets of one dataset under\n"
+                                  "the connected device. One line per stored record; Ctrl+C stops and keeps\n"
+                                  "what was stored. A database that cannot be written is refused before\n"
+                                  "anything is measured. On a file error the run stops and keeps every\n"
+                                  "record stored before it.\n"
+                                  "Exit codes: 0 the run reached its planned end (the single record, the\n"
+                                  "record limit, the end of the duration); 1 it ended early (an error, the\n"
+                                  "connection or remote mode ended at the instrument); 130 Ctrl+C.")});
 
 } // namespace
 } // namespace zev::cli

@@ -25,20 +25,20 @@ int RunReport(QStringList arguments)
     if (const auto subText = TakeValue(arguments, QStringLiteral("--sub"))) {
         bool ok = false;
         sub = subText->toInt(&ok);
-        if (!ok || sub < 1) {
-            PrintError(command + QStringLiteral(": --sub needs a sub-dataset number from 1"));
-            return ExitUsage;
-        }
+        if (!ok || sub < 1)
+            return UsageError(QStringLiteral("--sub needs a sub-dataset number from 1"));
     }
+    if (badIndex)
+        return IndexUsageError();
     const auto pdf = TakeValue(arguments, QStringLiteral("--pdf"));
-    if (badIndex || !pdf || pdf->isEmpty() || arguments.size() != 1) {
-        PrintError(command + QStringLiteral(": expected DB.zvd --pdf OUT.pdf [--index N...] [--sub S]"));
+    if (!pdf || pdf->isEmpty())
+        return UsageError(QStringLiteral("missing --pdf OUT.pdf"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd")}))
         return ExitUsage;
-    }
     Database db;
     if (!OpenDatabaseArgument(db, arguments[0]))
         return ExitFailure;
-    const auto chosen = ChosenRows(command, db, rows);
+    const auto chosen = ChosenRows(db, rows);
     if (!chosen)
         return ExitUsage;
     try {
@@ -88,7 +88,7 @@ int RunReport(QStringList arguments)
 const CliRegistrar reportRegistrar(
     {{QStringLiteral("db"), QStringLiteral("report")},
      QStringLiteral("Writes the printed reports of datasets (rows of db list, default all) into one PDF."),
-     QStringLiteral("db report DB.zvd --pdf OUT.pdf [--index N...] [--sub S]"), RunReport, true});
+     QStringLiteral("DB.zvd --pdf OUT.pdf [--index N...] [--sub S]"), RunReport, true});
 
 } // namespace
 } // namespace zev::cli

@@ -74,35 +74,33 @@ int RunSetup(const QStringList& args)
     if (action == QLatin1String("list") && rest.isEmpty()) {
         start = [] { return true; };
     } else if (action == QLatin1String("store") && rest.size() == 1) {
-        if (const QString problem = SetupCommands::NameProblem(rest[0]); !problem.isEmpty()) {
-            PrintError(problem);
-            return ExitUsage;
-        }
+        if (const QString problem = SetupCommands::NameProblem(rest[0]); !problem.isEmpty())
+            return UsageError(problem);
         start = [&] { return SetupCommands::Store(session.Remote(), rest[0]); };
         refused = QStringLiteral("device setup store: the instrument holds 20 setups already");
     } else if (action == QLatin1String("default") && rest.isEmpty()) {
         start = [&] { return SetupCommands::Recall(session.Remote(), 0); };
     } else if (action == QLatin1String("recall") && rest.size() == 1) {
         int index = 0;
-        if (!ParseIndex(rest[0], 1, 20, index)) {
-            PrintError(QStringLiteral("device setup recall: N is a setup index from 1 to 20"));
-            return ExitUsage;
-        }
+        if (!ParseIndex(rest[0], 1, 20, index))
+            return UsageError(QStringLiteral("recall: N is a setup index from 1 to 20"));
         start = [&session, index] { return SetupCommands::Recall(session.Remote(), index); };
     } else if (action == QLatin1String("delete") && !rest.isEmpty()) {
         std::vector<int> indexes;
         for (const QString& word : rest) {
             int index = 0;
-            if (!ParseIndex(word, 1, 20, index)) {
-                PrintError(QStringLiteral("device setup delete: N is a setup index from 1 to 20"));
-                return ExitUsage;
-            }
+            if (!ParseIndex(word, 1, 20, index))
+                return UsageError(QStringLiteral("delete: N is a setup index from 1 to 20"));
             indexes.push_back(index);
         }
         start = [&session, indexes] { return SetupCommands::Delete(session.Remote(), indexes); };
+    } else if (action.isEmpty()) {
+        return UsageError(QStringLiteral("missing list, store NAME, recall N, default or delete N..."));
+    } else if (QStringList{"list", "store", "recall", "default", "delete"}.contains(action)) {
+        return UsageError(rest.isEmpty() ? QStringLiteral("%1: missing its argument").arg(action)
+                                         : QStringLiteral("unexpected argument '%1'").arg(rest.last()));
     } else {
-        PrintError(QStringLiteral("usage: zevpc-cli device setup list|store NAME|recall N|default|delete N... [--port PATH] [--json]"));
-        return ExitUsage;
+        return UsageError(QStringLiteral("unknown action '%1'").arg(action));
     }
     const int code = RunOnInstrument(session, start, refused);
     if (code == ExitOk)
@@ -123,17 +121,14 @@ int RunClock(const QStringList& args)
     } else if (arguments.size() == 4 && arguments[0] == QLatin1String("--date") && arguments[2] == QLatin1String("--time")) {
         date = QDate::fromString(arguments[1], Qt::ISODate);
         time = QTime::fromString(arguments[3], QStringLiteral("HH:mm:ss"));
-        if (!time.isValid()) {
-            PrintError(QStringLiteral("Invalid Input: Legal values range from 00:00:00 to 23:59:59."));
-            return ExitUsage;
-        }
-        if (!date.isValid()) {
-            PrintError(QStringLiteral("device clock: --date takes YYYY-MM-DD"));
-            return ExitUsage;
-        }
+        if (!time.isValid())
+            return UsageError(QStringLiteral("Invalid Input: Legal values range from 00:00:00 to 23:59:59."));
+        if (!date.isValid())
+            return UsageError(QStringLiteral("--date takes YYYY-MM-DD"));
+    } else if (arguments.isEmpty()) {
+        return UsageError(QStringLiteral("missing --now or --date YYYY-MM-DD --time HH:MM:SS"));
     } else {
-        PrintError(QStringLiteral("usage: zevpc-cli device clock --now | --date YYYY-MM-DD --time HH:MM:SS [--port PATH]"));
-        return ExitUsage;
+        return UsageError(QStringLiteral("expected --now or --date YYYY-MM-DD --time HH:MM:SS"));
     }
     if (!session.Open())
         return ExitFailure;
@@ -166,11 +161,13 @@ int RunSelect(const QStringList& args)
     const auto* kind = std::find_if(std::begin(kinds), std::end(kinds),
                                     [&](const auto& k) { return arguments.value(0) == QLatin1String(k.first); });
     int index = 0;
-    if (arguments.size() != 2 || kind == std::end(kinds) || !ParseIndex(arguments[1], 0, 20, index)) {
-        PrintError(QStringLiteral("usage: zevpc-cli device select antenna|cable|service-table|cell-name-table|standard INDEX [--port PATH]\n"
-                                  "  INDEX is a list index from 0 to 20"));
+    if (!ExpectPositionals(arguments, {QStringLiteral("antenna|cable|service-table|cell-name-table|standard"),
+                                       QStringLiteral("INDEX")}))
         return ExitUsage;
-    }
+    if (kind == std::end(kinds))
+        return UsageError(QStringLiteral("unknown list '%1'").arg(arguments[0]));
+    if (!ParseIndex(arguments[1], 0, 20, index))
+        return UsageError(QStringLiteral("INDEX is a list index from 0 to 20"));
     const configuration::Selection selection = kind->second;
     return RunOnInstrument(session, [&] { return configuration::Select(session.Remote(), selection, index); },
                            QStringLiteral("device select: the instrument reports its carried antenna or cable; the selection is refused"));
@@ -178,19 +175,20 @@ int RunSelect(const QStringList& args)
 
 const CliRegistrar setupRegistrar({{QStringLiteral("device"), QStringLiteral("setup")},
                                    QStringLiteral("Lists, stores, recalls and deletes the instrument's setups."),
-                                   QStringLiteral("device setup list|store NAME|recall N|default|delete N... [--port PATH] [--json]\n"
-                                                  "  Runs the action, reads the instrument state again and prints the setup\n"
-                                                  "  list (index 0 is \"Factory Settings\"). NAME is cut to 15 characters\n"
-                                                  "  and may not contain a comma, a semicolon or a line break."),
-                                   RunSetup});
+                                   QStringLiteral("(list | store NAME | recall N | default | delete N...) [--port PATH] [--json]"),
+                                   RunSetup, false,
+                                   QStringLiteral("Runs the action, reads the instrument state again and prints the setup\n"
+                                                  "list (index 0 is \"Factory Settings\"). NAME is cut to 15 characters\n"
+                                                  "and may not contain a comma, a semicolon or a line break.")});
 const CliRegistrar clockRegistrar({{QStringLiteral("device"), QStringLiteral("clock")},
                                    QStringLiteral("Sets the instrument's date and time."),
-                                   QStringLiteral("device clock --now | --date YYYY-MM-DD --time HH:MM:SS [--port PATH]"),
+                                   QStringLiteral("(--now | --date YYYY-MM-DD --time HH:MM:SS) [--port PATH]"),
                                    RunClock});
 const CliRegistrar selectRegistrar({{QStringLiteral("device"), QStringLiteral("select")},
                                     QStringLiteral("Selects a stored antenna, cable, service table, cell-name table or standard."),
-                                    QStringLiteral("device select antenna|cable|service-table|cell-name-table|standard INDEX [--port PATH]"),
-                                    RunSelect});
+                                    QStringLiteral("antenna|cable|service-table|cell-name-table|standard INDEX [--port PATH]"),
+                                    RunSelect, false,
+                                    QStringLiteral("INDEX is a list index from 0 to 20.")});
 
 } // namespace
 } // namespace zev::cli

@@ -11,17 +11,15 @@
 namespace zev::cli {
 namespace {
 
-const char* const kUsage = "db survey-report DB.zvd [--index N...] [--title T] [--site S] [--operator O] "
-                           "[--calibration-months N] [--pdf OUT.pdf] [--html OUT.html] [--csv OUT.csv]";
 
 // A value option that must not be empty when given.
-bool TakeText(QStringList& arguments, const QString& name, QString& value, const QString& command)
+bool TakeText(QStringList& arguments, const QString& name, QString& value)
 {
     const auto text = TakeValue(arguments, name);
     if (!text)
         return true;
     if (text->isEmpty() || text->startsWith(QLatin1String("--"))) {
-        PrintError(QStringLiteral("%1: %2 needs a value").arg(command, name));
+        UsageError(QStringLiteral("%1 needs a value").arg(name));
         return false;
     }
     value = *text;
@@ -37,31 +35,33 @@ int RunSurveyReport(QStringList arguments)
     options.creationDate = QDate::currentDate();
     SurveyOutputs outputs;
     QString months;
-    const bool textsOk = TakeText(arguments, QStringLiteral("--title"), options.texts.title, command)
-                         && TakeText(arguments, QStringLiteral("--site"), options.texts.site, command)
-                         && TakeText(arguments, QStringLiteral("--operator"), options.texts.operatorName, command)
-                         && TakeText(arguments, QStringLiteral("--calibration-months"), months, command)
-                         && TakeText(arguments, QStringLiteral("--pdf"), outputs.pdf, command)
-                         && TakeText(arguments, QStringLiteral("--html"), outputs.html, command)
-                         && TakeText(arguments, QStringLiteral("--csv"), outputs.csv, command);
+    const bool textsOk = TakeText(arguments, QStringLiteral("--title"), options.texts.title)
+                         && TakeText(arguments, QStringLiteral("--site"), options.texts.site)
+                         && TakeText(arguments, QStringLiteral("--operator"), options.texts.operatorName)
+                         && TakeText(arguments, QStringLiteral("--calibration-months"), months)
+                         && TakeText(arguments, QStringLiteral("--pdf"), outputs.pdf)
+                         && TakeText(arguments, QStringLiteral("--html"), outputs.html)
+                         && TakeText(arguments, QStringLiteral("--csv"), outputs.csv);
     if (!textsOk)
         return ExitUsage;
     if (!months.isEmpty()) {
         bool ok = false;
         options.calibrationMonths = months.toInt(&ok);
-        if (!ok || options.calibrationMonths < 1) {
-            PrintError(command + QStringLiteral(": --calibration-months needs a number of months from 1"));
-            return ExitUsage;
-        }
+        if (!ok || options.calibrationMonths < 1)
+            return UsageError(QStringLiteral("--calibration-months needs a number of months from 1"));
     }
-    if (badIndex || arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--")) || !outputs.Any()) {
-        PrintError(QStringLiteral("%1: expected %2").arg(command, QLatin1String(kUsage)));
+    if (badIndex)
+        return IndexUsageError();
+    if (!ExpectPositionals(arguments, {QStringLiteral("DB.zvd")}))
         return ExitUsage;
-    }
+    if (arguments[0].startsWith(QLatin1String("--")))
+        return UsageError(QStringLiteral("unexpected argument '%1'").arg(arguments[0]));
+    if (!outputs.Any())
+        return UsageError(QStringLiteral("missing --pdf, --html or --csv"));
     Database db;
     if (!OpenDatabaseArgument(db, arguments[0]))
         return ExitFailure;
-    const auto chosen = ChosenRows(command, db, rows);
+    const auto chosen = ChosenRows(db, rows);
     if (!chosen)
         return ExitUsage;
     QList<int> badRows;
@@ -85,7 +85,9 @@ const CliRegistrar surveyReportRegistrar(
     {{QStringLiteral("db"), QStringLiteral("survey-report")},
      QStringLiteral("Writes the survey report of datasets (rows of db list, default all) as PDF, HTML and CSV; "
                     "exit code 1 when a dataset could not be read (listed in the appendix) or a file not written."),
-     QString::fromLatin1(kUsage), RunSurveyReport, true});
+     QStringLiteral("DB.zvd [--index N...] [--title T] [--site S] [--operator O] [--calibration-months N] "
+                    "[--pdf OUT.pdf] [--html OUT.html] [--csv OUT.csv]"),
+     RunSurveyReport, true});
 
 } // namespace
 } // namespace zev::cli

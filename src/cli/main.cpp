@@ -1,5 +1,7 @@
 // zevpc-cli: the non-GUI jobs of ZEV-PC for scripting.
 #include "CliCommand.h"
+#include "CliHelp.h"
+#include "CliSynopsis.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,20 +11,6 @@
 using namespace zev::cli;
 
 namespace {
-
-void PrintHelp()
-{
-    QString text = QStringLiteral("Usage: zevpc-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
-    for (const CliCommand& command : AllCommands())
-        text += QStringLiteral("  %1\n      %2\n").arg(command.usage, command.summary);
-    text += QStringLiteral("\nOptions:\n  --help      Shows this text; after a command, that command's usage.\n  --version   Shows the version.\n");
-    text += QStringLiteral("\nCommands that change a database (db create, delete, rebuild, import; device readout;\n"
-                           "record) hold its lock while they run; while another program holds it they change\n"
-                           "nothing and fail, naming that program, its process and host. Readers need no lock.\n");
-    text += QStringLiteral("\nExit codes: 0 success, 1 failure, 2 bad command line, 3 cancelled,"
-                           " 130 interrupted (Ctrl+C; what was stored so far is kept).");
-    PrintOut(text);
-}
 
 // The command whose words start the argument list, longest match first.
 const CliCommand* FindCommand(const QStringList& arguments, int& consumed)
@@ -65,7 +53,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ZEVPC"));
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")) {
-        PrintHelp();
+        PrintOut(TopLevelHelp());
         return arguments.isEmpty() ? ExitUsage : ExitOk;
     }
     if (arguments[0] == QLatin1String("--version")) {
@@ -75,13 +63,22 @@ int main(int argc, char* argv[])
     int consumed = 0;
     const CliCommand* command = FindCommand(arguments, consumed);
     if (command == nullptr) {
-        PrintError(QStringLiteral("zevpc-cli: unknown command '%1'. See zevpc-cli --help.").arg(arguments[0]));
+        const QString help = arguments.value(1);
+        if (!GroupCommands(arguments[0]).empty() && (help == QLatin1String("--help") || help == QLatin1String("-h"))) {
+            PrintOut(GroupHelp(arguments[0]));
+            return ExitOk;
+        }
+        PrintError(UnknownCommandText(arguments));
         return ExitUsage;
     }
     const QStringList rest = arguments.mid(consumed);
     if (rest.contains(QLatin1String("--help"))) {
-        PrintOut(QStringLiteral("Usage: zevpc-cli %1\n%2").arg(command->usage, command->summary));
+        PrintOut(CommandHelp(*command));
         return ExitOk;
     }
+    SetRunningCommand(command);
+    const QString missing = MissingArgument(*command, rest);
+    if (!missing.isEmpty())
+        return UsageError(QStringLiteral("missing ") + missing);
     return command->run(rest);
 }

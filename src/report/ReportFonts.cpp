@@ -5,15 +5,24 @@
 #include <cmath>
 
 namespace zev {
+
+QFont ReportTypeface()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Latin text needs no shaping; without it no ligature glyph is chosen.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 namespace {
 
 // "Arial" with a cell height (ascent + descent) of `height` units: the pixel
 // size of a font is its em, smaller than its cell, so it is scaled once.
 QFont MakeFont(int height, int weight)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    QFont font = ReportTypeface();
     font.setWeight(QFont::Weight(weight));
     font.setPixelSize(height);
     const double cell = QFontMetricsF(font).height();

@@ -6,6 +6,12 @@
 
 namespace zev {
 
+// The typeface of everything a report draws: "Arial" (the system's sans
+// serif where it is missing), unhinted, and set glyph by glyph without the
+// font's ligatures, so the text a PDF carries is the plain text: a viewer's
+// search for "file" finds "file", not a one-glyph "fi".
+QFont ReportTypeface();
+
 // The five fonts of a report: the title font and four text fonts, the second
 // of them bold. Heights are cell heights (ascent plus descent) in report
 // units; each font's average character width and line height (cell height

@@ -34,11 +34,26 @@ QString LengthRangeMessage()
     return Tr("Invalid Input: Legal values range from 00:00:00 to 99:59:59.");
 }
 
-bool ParseHms(const QString& text, int maxHours, qint64& seconds, QString& message)
+namespace {
+
+const QRegularExpression& HmsForm()
 {
     static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2}):(\\d{1,2})\\s*$"));
+    return form;
+}
+
+} // namespace
+
+bool HasHmsForm(const QString& text)
+{
+    static const QRegularExpression numbers(QStringLiteral("^\\s*\\d+:\\d+:\\d+\\s*$"));
+    return numbers.match(text).hasMatch();
+}
+
+bool ParseHms(const QString& text, int maxHours, qint64& seconds, QString& message)
+{
     message = maxHours <= 23 ? TimeOfDayRangeMessage() : LengthRangeMessage();
-    const QRegularExpressionMatch match = form.match(text);
+    const QRegularExpressionMatch match = HmsForm().match(text);
     if (!match.hasMatch())
         return false;
     const int hours = match.captured(1).toInt();

@@ -1,5 +1,6 @@
 #include "survey/SurveyChart.h"
 
+#include "report/ReportFonts.h"
 #include "report/sections/ChartTicks.h"
 #include "survey/XmlCharacters.h"
 
@@ -76,7 +77,7 @@ private:
 void PaintSurveyChart(QPainter& painter, const QRectF& target, const SurveyChart& chart)
 {
     painter.save();
-    QFont font(QStringLiteral("Arial"));
+    QFont font = ReportTypeface();
     font.setPixelSize(std::max(1, int(target.height() / 16.0)));
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());

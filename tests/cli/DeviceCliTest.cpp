@@ -11,6 +11,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace zev;
@@ -30,6 +35,42 @@ QStringList Received(const SimProcess& sim)
     lines.removeAll(QStringLiteral("ERROR?"));
     return lines;
 }
+
+// A pseudo-terminal whose slave side a child takes as standard input, so the
+// program sees a terminal; what the test types waits in it as a line.
+class Terminal {
+public:
+    ~Terminal()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    bool Open()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return false;
+        const char* name = ::ptsname(m_master);
+        if (name == nullptr)
+            return false;
+        m_slave = name;
+        return true;
+    }
+    void Type(const char* text) { ASSERT_EQ(::write(m_master, text, strlen(text)), ssize_t(strlen(text))); }
+    // In the child, between fork and exec.
+    void BecomeStandardInput() const
+    {
+        const int fd = ::open(m_slave.constData(), O_RDWR | O_NOCTTY);
+        if (fd >= 0) {
+            ::dup2(fd, STDIN_FILENO);
+            ::close(fd);
+        }
+    }
+
+private:
+    int m_master = -1;
+    QByteArray m_slave;
+};
 
 } // namespace
 
@@ -51,8 +92,28 @@ TEST(DeviceCli, SendPrintsTheAnswerOfAQueryAndFailsOnAnInstrumentError)
     EXPECT_EQ(unknown.exitCode, 2);
     const CliResult noPort = cli.Run({"send", "--port", "/dev/zev-no-such-port", "DEV_ID?"});
     EXPECT_EQ(noPort.exitCode, 1);
-    EXPECT_EQ(noPort.err.trimmed(), "Unable to open COM port.");
-    EXPECT_EQ(Received(sim), QStringList({"DEV_ID?", "F_MIN 1e6"}));
+    EXPECT_EQ(noPort.err.trimmed(), "Unable to open COM port. (/dev/zev-no-such-port)");
+    // A query first asks whether remote mode is on.
+    EXPECT_EQ(Received(sim), QStringList({"REMOTE?", "DEV_ID?", "F_MIN 1e6"}));
+}
+
+TEST(DeviceCli, SendTakesTheRemoteSwitchWithoutItsPrefixAndNamesTheRefusalOutsideRemoteMode)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start());
+    Cli cli;
+
+    const CliResult refused = cli.Run({"send", "--port", sim.Device(), "F_MIN?"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err.trimmed(), "remote mode is not active: send ';REMOTE ON' first");
+
+    const CliResult on = cli.Run({"send", "--port", sim.Device(), "remote", "ON"});
+    ASSERT_EQ(on.exitCode, 0) << on.err.toStdString();
+    const CliResult answered = cli.Run({"send", "--port", sim.Device(), "F_MIN?"});
+    EXPECT_EQ(answered.exitCode, 0) << answered.err.toStdString();
+    EXPECT_FALSE(answered.out.trimmed().isEmpty());
+    EXPECT_EQ(Received(sim).filter("F_MIN?").size(), 2);
+    EXPECT_TRUE(Received(sim).contains("REMOTE ON"));
 }
 
 TEST(DeviceCli, InfoConnectsPrintsTheIdentityAndReleasesTheInstrument)
@@ -125,13 +186,7 @@ TEST(DeviceCli, ConfigPullThenPushCarriesTheConfiguration)
     ASSERT_TRUE(sim.Start());
     const QString file = dir.filePath("device.zvc");
 
-    // The pull replaces the document: it asks first, and without --yes the
-    // answer is no.
-    const CliResult asked = RunCli({"device", "config-pull", file, "--port", sim.Device()});
-    EXPECT_EQ(asked.exitCode, 3) << asked.err.toStdString();
-    EXPECT_FALSE(QFile::exists(file));
-
-    const CliResult pulled = RunCli({"device", "config-pull", file, "--port", sim.Device(), "--yes"});
+    const CliResult pulled = RunCli({"device", "config-pull", file, "--port", sim.Device()});
     ASSERT_EQ(pulled.exitCode, 0) << pulled.err.toStdString();
     CConfigDoc document;
     document.Load(file);
@@ -148,4 +203,46 @@ TEST(DeviceCli, ConfigPullThenPushCarriesTheConfiguration)
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(missing.err.trimmed().isEmpty());
     EXPECT_EQ(RunCli({"device", "config-pull", "--port", sim.Device()}).exitCode, 2);
+}
+
+// A file that exists is replaced only when the user says so: --yes, or an
+// answer typed on the terminal; without a terminal the message names --yes.
+TEST(DeviceCli, ConfigPullAsksBeforeReplacingAFile)
+{
+    QTemporaryDir dir;
+    SimProcess sim({"--antenna-slots", "2,5"});
+    ASSERT_TRUE(sim.Start());
+    const QString file = dir.filePath("device.zvc");
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const auto contents = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    const CliResult piped = RunCli({"device", "config-pull", file, "--port", sim.Device()});
+    EXPECT_EQ(piped.exitCode, 3) << piped.err.toStdString();
+    EXPECT_TRUE(piped.err.contains("already exists")) << piped.err.toStdString();
+    EXPECT_TRUE(piped.err.contains("pass --yes")) << piped.err.toStdString();
+    EXPECT_FALSE(piped.err.contains("configuration window")) << piped.err.toStdString();
+    EXPECT_EQ(contents(), "old");
+
+    for (const char* answer : {"n\n", "y\n"}) {
+        Terminal terminal;
+        ASSERT_TRUE(terminal.Open());
+        Cli cli;
+        cli.childSetup = [&terminal] { terminal.BecomeStandardInput(); };
+        terminal.Type(answer);
+        const CliResult typed = cli.Run({"device", "config-pull", file, "--port", sim.Device()});
+        if (answer[0] == 'n') {
+            EXPECT_EQ(typed.exitCode, 3) << typed.err.toStdString();
+            EXPECT_EQ(contents(), "old");
+        } else {
+            EXPECT_EQ(typed.exitCode, 0) << typed.err.toStdString();
+            EXPECT_NE(contents(), "old");
+        }
+        EXPECT_TRUE(typed.err.contains("[y/N]")) << typed.err.toStdString();
+    }
 }

@@ -89,16 +89,15 @@ protected:
 
 TEST_F(DatasetViewCli, EveryTypeAndVersionShowsItsFirstPage)
 {
-    const QStringList firstPages{"Spectrum", "Safety Evaluation", "List", "Value", "Table"};
+    // The spectrum page is drawn only: a SPEC shows its peak table.
+    const QStringList firstPages{"Peak Table", "Safety Evaluation", "List", "Value", "Table"};
     for (int version = 1; version <= 3; ++version) {
         for (int t = 0; t < 5; ++t) {
             const test::CliResult result = View({QString::number(Row(version, t)), QStringLiteral("--json")});
             ASSERT_EQ(result.exitCode, 0) << "row " << Row(version, t) << ": " << qPrintable(result.err);
             const QJsonObject out = QJsonDocument::fromJson(result.out.toUtf8()).object();
             EXPECT_EQ(out.value(QStringLiteral("page")).toString(), firstPages[t]) << "version " << version;
-            if (t != 0) { // the spectrum page is copied as a picture
-                EXPECT_FALSE(out.value(QStringLiteral("lines")).toArray().isEmpty()) << "row " << Row(version, t);
-            }
+            EXPECT_FALSE(out.value(QStringLiteral("lines")).toArray().isEmpty()) << "row " << Row(version, t);
         }
     }
 }
@@ -110,10 +109,11 @@ TEST_F(DatasetViewCli, EveryPageOfEveryTypeAndVersion)
     struct PageText {
         const char* page;
         QStringList mustContain;
+        bool drawnOnly = false; // a picture, no text of its own
     };
     const QString utabHeader = QStringLiteral("Index\tScrambling Code\tValue\tMax. Value\tCell Name\tValue/Analog");
     const std::vector<std::vector<PageText>> pagesOfType{
-        {{"Spectrum", {}}, {"Peak Table", {}}},
+        {{"Spectrum", {}, true}, {"Peak Table", {"Index\tFrequency\tLevel"}}},
         {{"Safety Evaluation", {"Service\tValue\tLower Frequency\tUpper Frequency", "Others\t"}}},
         {{"List", {"Time Resolution: 0.5 s", "Time\tValue\tAveraging\tOverdrive"}}},
         {{"Value", {"Value: "}}, {"Graph", {"Time ["}}, {"Mixed", {"Value: ", "Time ["}}},
@@ -138,6 +138,15 @@ TEST_F(DatasetViewCli, EveryPageOfEveryTypeAndVersion)
             EXPECT_EQ(titles, expectedTitles) << "version " << version << " row " << row.toStdString();
             for (const PageText& page : pagesOfType[std::size_t(t)]) {
                 const test::CliResult shown = View({row, QStringLiteral("--page"), QLatin1String(page.page)});
+                if (page.drawnOnly) {
+                    // Chosen, it names the pages that have text.
+                    EXPECT_EQ(shown.exitCode, 2) << page.page;
+                    EXPECT_TRUE(shown.err.contains(QStringLiteral("zevpc-cli db view: the page \"%1\" has no text; "
+                                                                  "the pages with text are Peak Table")
+                                                       .arg(QLatin1String(page.page))))
+                        << qPrintable(shown.err);
+                    continue;
+                }
                 ASSERT_EQ(shown.exitCode, 0) << page.page << " version " << version << ": " << qPrintable(shown.err);
                 for (const QString& part : page.mustContain)
                     EXPECT_TRUE(shown.out.contains(part))

@@ -114,7 +114,8 @@ TEST(firmware_Cli, RefusesBeforeTouchingAPort)
     } cases[] = {
         {{dir.filePath("notes.txt"), "--port", "/dev/null"}, 2,
          "Only binary files ending with \".bin\" or \".bld\" are allowed."},
-        {{dir.filePath("fw.bin"), "--port", "/dev/zev-no-such-port"}, 1, "Unable to open COM port."},
+        {{dir.filePath("fw.bin"), "--port", "/dev/zev-no-such-port"}, 1,
+         "Unable to open COM port. (/dev/zev-no-such-port)"},
         {{dir.filePath("fw.bin"), "--port", "/dev/zev-none-1", "--port", "/dev/zev-none-2"}, 1,
          "Unable to find any valid COM port."},
     };

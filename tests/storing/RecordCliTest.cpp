@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordUsage, ::testing::Values(
               "Invalid Input: Legal values range from 00:00:00 to 99:59:59."},
     UsageCase{"TimedWithoutDuration", {"--timed", "--interval", "00:00:01"}, "--timed needs"},
     UsageCase{"MaxWithoutConditional", {"--single", "--max", "3"}, "--max belongs to --conditional"},
-    UsageCase{"NoKind", {}, "usage: zevpc-cli record"}));
+    UsageCase{"NoKind", {},
+              "zevpc-cli record: missing --single, --conditional or --timed\nUsage: zevpc-cli record --db DB.zvd"}));
 
 TEST(SetupCli, StoreThenDeleteListsTheSetupsThatFollow)
 {

@@ -69,8 +69,8 @@ TEST_F(SurveyCliTest, BadCommandLinesAreRefusedWithUsage)
         const char* message;
     };
     const Case cases[] = {
-        {{}, "expected db survey-report DB.zvd"},
-        {{"--index", "--pdf", pdf}, "expected db survey-report DB.zvd"},
+        {{}, "Usage: zevpc-cli db survey-report DB.zvd"},
+        {{"--index", "--pdf", pdf}, "Usage: zevpc-cli db survey-report DB.zvd"},
         {{"--index", "7", "--pdf", pdf}, "no dataset in row 7"},
         {{"--calibration-months", "two", "--pdf", pdf}, "--calibration-months needs a number of months from 1"},
         {{"--calibration-months", "0", "--pdf", pdf}, "--calibration-months needs a number of months from 1"},

@@ -3,6 +3,7 @@
 #include "data/DisplaySettings.h"
 #include "remote/DisplayModel.h"
 #include "remote/LevelAxis.h"
+#include "report/ReportFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,11 +33,10 @@ std::pair<double, double> MappableRange(double min, double max)
 } // namespace
 
 ChartFrame::ChartFrame(const QRectF& target, double xMin, double xMax, double yMin, double yMax, double xLabelLines)
-    : m_target(target), m_font(QStringLiteral("Arial"))
+    : m_target(target), m_font(ReportTypeface())
 {
     std::tie(m_xMin, m_xMax) = MappableRange(xMin, xMax);
     std::tie(m_yMin, m_yMax) = MappableRange(yMin, yMax);
-    m_font.setHintingPreference(QFont::PreferNoHinting);
     m_font.setPixelSize(std::max(8, int(target.height() / 30.0)));
     const QFontMetricsF metrics(m_font);
     m_line = metrics.height();
