@@ -1,0 +1,104 @@
+// The database window used with the keyboard only: Tab and Shift+Tab walk
+// from control to control, the arrow keys choose datasets in the grid.
+#include "JourneyDatabase.h"
+#include "JourneyProgram.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/database/DatabaseDocument.h"
+#include "core/WorkingMode.h"
+#include "data/DatabaseTree.h"
+#include "database/DatasetGridModel.h"
+#include "database/StoredDatasetDisplay.h"
+#include "ui/database/DatabaseBar.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace zev;
+using namespace zev::test;
+
+namespace {
+
+// The key as the user presses it, where the focus is.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QStringLiteral("(none)") : focus->accessibleName();
+}
+
+} // namespace
+
+TEST(KeyboardJourney, TabWalksTheDatabaseBarAndArrowsChooseDatasets)
+{
+    JourneyProgram program;
+    program.dialogs.chosenMode = ModeRemote;
+    ASSERT_TRUE(program.Start());
+    CMainFrame& frame = program.Frame();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    // Ctrl+O and the name typed into the file dialog.
+    program.fileNames.push_back(WriteSampleDatabase(program.FilePath(QStringLiteral("keys.zvd"))));
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    DatabaseDocument* database = DatabaseDocumentOf(program.App());
+    ASSERT_TRUE(JourneyProgram::WaitFor([&] { return database->PathName() == program.FilePath(QStringLiteral("keys.zvd")); }, 10000))
+        << program.dialogsShown.join('|').toStdString();
+
+    auto* bar = frame.findChild<CDatabaseBarDlg*>();
+    ASSERT_NE(bar, nullptr);
+    QTableView* grid = bar->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    StoredDatasetDisplay& display = *database->Display();
+
+    // The Tab order through the bar: the devices button, the grid, and on
+    // to the next bar's first control; Shift+Tab goes back the same way.
+    const QStringList order = {QStringLiteral("Select Devices"), QStringLiteral("Datasets"), QStringLiteral("Description")};
+    bar->DevicesButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(JourneyProgram::WaitFor([&] { return bar->DevicesButton()->hasFocus(); }, 2000));
+    QStringList forward{FocusName()};
+    for (int step = 1; step < order.size(); ++step) {
+        Press(Qt::Key_Tab);
+        forward << FocusName();
+    }
+    EXPECT_EQ(forward, order);
+    Press(Qt::Key_Backtab);
+    ASSERT_TRUE(grid->hasFocus()) << FocusName().toStdString();
+
+    // The arrow keys choose datasets; each one chosen is shown.
+    Press(Qt::Key_Home);
+    ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(0));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 2);
+    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(2));
+    Press(Qt::Key_Up);
+    ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 1);
+    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(1));
+
+    // Tab leaves the grid for the next control and keeps the choice; so
+    // does Ctrl+Tab, the way out of controls that take Tab themselves.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), order.last());
+    EXPECT_FALSE(grid->hasFocus());
+    EXPECT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 1);
+    Press(Qt::Key_Backtab);
+    ASSERT_TRUE(grid->hasFocus());
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 1);
+    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(1));
+}
