@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QWidget>
@@ -41,8 +42,8 @@ const std::set<Role> kParts = {QAccessible::Cell, QAccessible::Row, QAccessible:
 
 QString RoleName(Role role)
 {
-    return QAccessible::roleName(role).isEmpty() ? QString::number(int(role))
-                                                  : QString::fromLatin1(QAccessible::roleName(role));
+    const char* key = QMetaEnum::fromType<QAccessible::Role>().valueToKey(int(role));
+    return key != nullptr ? QString::fromLatin1(key) : QString::number(int(role));
 }
 
 // Where a control sits, by the object names and classes above it.
@@ -134,7 +135,12 @@ private:
     void Check(QAccessibleInterface& node, Role role, const QString& where = {})
     {
         const QString name = node.text(QAccessible::Name);
-        QStringList values{node.text(QAccessible::Value)};
+        // A grid's interface answers its name for every text; its values
+        // are its cells.
+        const bool grid = role == QAccessible::Table || role == QAccessible::Tree || role == QAccessible::List;
+        QStringList values;
+        if (!grid)
+            values << node.text(QAccessible::Value);
         if (QAccessibleTextInterface* text = node.textInterface())
             values << text->text(0, text->characterCount());
         const QString fault = AccessibleNameFault(name, values);

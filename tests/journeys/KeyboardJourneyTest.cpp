@@ -4,6 +4,7 @@
 #include "JourneyProgram.h"
 
 #include "app/CMainFrame.h"
+#include "app/ControlBars.h"
 #include "app/CommandIds.h"
 #include "app/database/DatabaseDocument.h"
 #include "core/WorkingMode.h"
@@ -58,8 +59,13 @@ TEST(KeyboardJourney, TabWalksTheDatabaseBarAndArrowsChooseDatasets)
     ASSERT_TRUE(JourneyProgram::WaitFor([&] { return database->PathName() == program.FilePath(QStringLiteral("keys.zvd")); }, 10000))
         << program.dialogsShown.join('|').toStdString();
 
+    // The bar docked, as its pin leaves it.
+    ControlBars& bars = frame.Bars();
+    ASSERT_TRUE(bars.IsShown(cmd_id::BarDatabase));
+    bars.SetAutoHide(cmd_id::BarDatabase, false);
     auto* bar = frame.findChild<CDatabaseBarDlg*>();
     ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(JourneyProgram::WaitFor([&] { return bar->isVisible(); }, 2000));
     QTableView* grid = bar->Grid();
     ASSERT_EQ(grid->model()->rowCount(), 3);
     StoredDatasetDisplay& display = *database->Display();
@@ -68,13 +74,16 @@ TEST(KeyboardJourney, TabWalksTheDatabaseBarAndArrowsChooseDatasets)
     // to the next bar's first control; Shift+Tab goes back the same way.
     const QStringList order = {QStringLiteral("Select Devices"), QStringLiteral("Datasets"), QStringLiteral("Description")};
     bar->DevicesButton()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(JourneyProgram::WaitFor([&] { return bar->DevicesButton()->hasFocus(); }, 2000));
+    ASSERT_TRUE(JourneyProgram::WaitFor([&] { return bar->DevicesButton()->hasFocus(); }, 2000))
+        << "enabled " << bar->DevicesButton()->isEnabled() << " visible " << bar->DevicesButton()->isVisible()
+        << " active " << (QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->objectName().toStdString() : "none")
+        << " focus " << FocusName().toStdString();
     QStringList forward{FocusName()};
     for (int step = 1; step < order.size(); ++step) {
         Press(Qt::Key_Tab);
         forward << FocusName();
     }
-    EXPECT_EQ(forward, order);
+    EXPECT_EQ(forward, order) << forward.join(QStringLiteral(" > ")).toStdString();
     Press(Qt::Key_Backtab);
     ASSERT_TRUE(grid->hasFocus()) << FocusName().toStdString();
 
