@@ -5,6 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/ControlBars.h"
+#include "app/Theme.h"
 #include "app/CommandIds.h"
 #include "app/database/DatabaseDocument.h"
 #include "core/WorkingMode.h"
@@ -13,7 +14,9 @@
 #include "database/StoredDatasetDisplay.h"
 #include "ui/database/DatabaseBar.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
@@ -37,7 +40,8 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 QString FocusName()
 {
     QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr ? QStringLiteral("(none)") : focus->accessibleName();
+    QAccessibleInterface* node = focus != nullptr ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    return node == nullptr ? QStringLiteral("(none)") : node->text(QAccessible::Name);
 }
 
 } // namespace
@@ -66,13 +70,16 @@ TEST(KeyboardJourney, TabWalksTheDatabaseBarAndArrowsChooseDatasets)
     auto* bar = frame.findChild<CDatabaseBarDlg*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(JourneyProgram::WaitFor([&] { return bar->isVisible(); }, 2000));
+    // The window is active again once the file dialog has gone.
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     QTableView* grid = bar->Grid();
     ASSERT_EQ(grid->model()->rowCount(), 3);
     StoredDatasetDisplay& display = *database->Display();
 
     // The Tab order through the bar: the devices button, the grid, and on
     // to the next bar's first control; Shift+Tab goes back the same way.
-    const QStringList order = {QStringLiteral("Select Devices"), QStringLiteral("Datasets"), QStringLiteral("Description")};
+    const QStringList order = {QStringLiteral("Select Devices"), QStringLiteral("Datasets"), QStringLiteral("Database")};
     bar->DevicesButton()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(JourneyProgram::WaitFor([&] { return bar->DevicesButton()->hasFocus(); }, 2000))
         << "enabled " << bar->DevicesButton()->isEnabled() << " visible " << bar->DevicesButton()->isVisible()
@@ -88,16 +95,26 @@ TEST(KeyboardJourney, TabWalksTheDatabaseBarAndArrowsChooseDatasets)
     ASSERT_TRUE(grid->hasFocus()) << FocusName().toStdString();
 
     // The arrow keys choose datasets; each one chosen is shown.
-    Press(Qt::Key_Home);
-    ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 0);
-    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(0));
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Down);
-    ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 2);
-    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(2));
-    Press(Qt::Key_Up);
-    ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 1);
-    EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(1));
+    struct Step {
+        Qt::Key key;
+        int row;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_PageUp, 0}, Step{Qt::Key_Down, 1}}) {
+        Press(step.key);
+        ASSERT_EQ(grid->selectionModel()->selectedRows().value(0).row(), step.row);
+        EXPECT_EQ(display.ShownNode(), bar->GridModel()->DatasetAt(step.row));
+    }
+
+    // With ZEV_JOURNEY_SHOTS naming a folder: the focused cell in both looks.
+    if (const QString shots = qEnvironmentVariable("ZEV_JOURNEY_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+        for (Theme theme : {Theme::Studio2005, Theme::XP}) {
+            ApplyTheme(*application, theme);
+            QCoreApplication::processEvents();
+            bar->grab().save(QDir(shots).filePath(QStringLiteral("grid-focus-%1.png").arg(ThemeName(theme))));
+        }
+    }
 
     // Tab leaves the grid for the next control and keeps the choice; so
     // does Ctrl+Tab, the way out of controls that take Tab themselves.

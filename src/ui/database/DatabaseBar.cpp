@@ -61,6 +61,8 @@ CDatabaseBarDlg::CDatabaseBarDlg(CDatabaseDoc& document, StoredDatasetDisplay& d
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionMode(QAbstractItemView::NoSelection);
     m_rows->setFocusPolicy(Qt::NoFocus);
+    // Tab from the devices button goes on to the grid, not along these rows.
+    m_rows->setTabKeyNavigation(false);
     for (int row = 0; row < DatabaseBarRows::RowCount; ++row) {
         m_rows->setItem(row, 0, new QTableWidgetItem);
         m_rows->setItem(row, 1, new QTableWidgetItem);
