@@ -14,6 +14,7 @@ AboutDialog::AboutDialog(QWidget* parent) : CZEVPCDlg(tr("About ZEV-PC"), parent
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/zevpc.svg")).pixmap(QSize(48, 48)));
     icon->setAlignment(Qt::AlignTop);
+    icon->setAccessibleName(QStringLiteral("ZEV-PC"));
     auto* name = new QLabel(QStringLiteral("ZEV-PC"), this);
     QFont bold = name->font();
     bold.setBold(true);

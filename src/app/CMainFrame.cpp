@@ -183,7 +183,7 @@ void CMainFrame::CreateActions()
         const MenuEntry& entry = it.value();
         auto* action = new QAction(this);
         action->setObjectName(QStringLiteral("command%1").arg(entry.id));
-        action->setText(entry.text);
+        action->setText(MenuLabel(entry.text));
         action->setStatusTip(entry.statusTip);
         action->setCheckable(entry.checkable);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -260,10 +260,10 @@ void CMainFrame::BuildMenus()
                 if (QAction* action = m_actions.value(entry.id)) {
                     // The same command may appear with another text elsewhere
                     // ("Copy" and "Copy To Clipboard"); each menu keeps its own.
-                    if (action->text() == entry.text) {
+                    if (action->text() == MenuLabel(entry.text)) {
                         menu->addAction(action);
                     } else {
-                        auto* alias = menu->addAction(entry.text);
+                        auto* alias = menu->addAction(MenuLabel(entry.text));
                         alias->setStatusTip(entry.statusTip);
                         alias->setIcon(action->icon());
                         const int id = entry.id;
@@ -294,7 +294,7 @@ void CMainFrame::BuildToolBar()
         } else if (QAction* action = m_actions.value(id)) {
             m_toolBar->addAction(action);
             if (action->toolTip().isEmpty() || action->toolTip() == action->text())
-                action->setToolTip(QString(action->text()).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+                action->setToolTip(QString(action->text()).remove(QLatin1Char('&')));
         }
     }
 }

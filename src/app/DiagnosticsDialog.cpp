@@ -24,6 +24,8 @@ DiagnosticsDialog::DiagnosticsDialog(const QList<DiagnosticsRow>& rows, const QS
 
     m_grid = new QTableWidget(int(rows.size()), 2, this);
     m_grid->setObjectName(QStringLiteral("diagnosticsGrid"));
+    m_grid->setAccessibleName(tr("Device Diagnostics"));
+    m_grid->setHorizontalHeaderLabels({tr("Parameter"), tr("Value")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->horizontalHeader()->hide();

@@ -95,6 +95,7 @@ CFirmwarePage2::CFirmwarePage2(const FirmwareWizardServices& services, QWidget* 
     connect(browse, &QPushButton::clicked, this, &CFirmwarePage2::Browse);
     m_license = new QPlainTextEdit(this);
     m_license->setReadOnly(true);
+    m_license->setAccessibleName(tr("Terms and conditions"));
     m_agree = new QCheckBox(tr("I agree to the &terms and conditions stated above"), this);
     connect(m_agree, &QCheckBox::toggled, this, [this](bool on) { SetButtons(true, on); });
 

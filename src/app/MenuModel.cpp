@@ -63,6 +63,11 @@ constexpr unsigned kWithMode = InConfiguration | InRemote;
 
 } // namespace
 
+QString MenuLabel(const QString& text)
+{
+    return text.section(QLatin1Char('\t'), 0, 0);
+}
+
 unsigned ModeBit(int mode)
 {
     switch (mode) {

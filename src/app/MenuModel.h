@@ -32,6 +32,11 @@ struct MenuEntry {
     std::vector<MenuEntry> children;
 };
 
+// The text of a menu item without the shortcut that follows its tab
+// ("&New\tCtrl+N" gives "&New"): the menu shows the command's key binding
+// itself, and a screen reader reads it apart from the name.
+QString MenuLabel(const QString& text);
+
 // The complete menu bar; each working mode shows the entries present in it.
 std::vector<MenuEntry> ProgramMenu();
 

@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "AccessibleComboBox.h"
 #include "CMainFrame.h"
 #include "app/database/DatabaseDocument.h"
 #include "core/SettingsKeys.h"
@@ -15,6 +16,7 @@ void SetUpProgramIdentity(QApplication& application)
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEVPC_VERSION));
     // The frame closes itself; the exit sequence runs after the event loop.
     application.setQuitOnLastWindowClosed(true);
+    InstallAccessibleComboBoxes();
 }
 
 std::unique_ptr<CZEVPCApp> CreateProgram(AppSettings& settings, CZEVPCApp::Services services)

@@ -16,6 +16,7 @@ StartupDialog::StartupDialog(int defaultMode, QWidget* parent) : CZEVPCDlg(QStri
     auto* picture = new QLabel(this);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/startup.svg")).pixmap(QSize(360, 120)));
     picture->setAlignment(Qt::AlignCenter);
+    picture->setAccessibleName(QStringLiteral("ZEV-PC"));
 
     m_configuration = new QRadioButton(tr("Device &Configuration"), this);
     m_configuration->setObjectName(QStringLiteral("configurationMode"));

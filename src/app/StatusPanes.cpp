@@ -26,11 +26,13 @@ StatusPanes::StatusPanes(QStatusBar* bar) : QObject(bar)
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(QCoreApplication::translate("zev", "Progress"));
     m_progress->setFixedSize(kProgressWidth, 14);
     m_icon = new QLabel(bar);
     m_icon->setObjectName(QStringLiteral("connectionIconPane"));
     m_icon->setFixedWidth(kIconWidth);
     m_icon->setAlignment(Qt::AlignCenter);
+    m_icon->setAccessibleName(QCoreApplication::translate("zev", "Connection"));
     m_connection = new QLabel(bar);
     m_connection->setObjectName(QStringLiteral("connectionTextPane"));
     // At least the classic width, and always wide enough for the longest text.
@@ -107,6 +109,7 @@ void StatusPanes::ShowConnection(Connection state, bool blinkPhase)
     const QIcon icon(connected ? QStringLiteral(":/icons/connected.svg") : QStringLiteral(":/icons/disconnected.svg"));
     m_icon->setPixmap(icon.pixmap(QSize(kIconWidth, kIconHeight)));
     m_icon->setToolTip(text);
+    m_icon->setAccessibleDescription(text);
 }
 
 QString StatusPanes::MessageText() const

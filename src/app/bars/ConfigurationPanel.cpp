@@ -41,6 +41,7 @@ QTreeWidget* MakeGrid(QWidget* parent)
     auto* grid = new QTreeWidget(parent);
     grid->setColumnCount(2);
     grid->setHeaderHidden(true);
+    grid->setHeaderLabels({QObject::tr("Parameter"), QObject::tr("Value")});
     grid->setRootIsDecorated(false);
     grid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid->header()->setStretchLastSection(true);
@@ -63,6 +64,7 @@ void ShowTableDialog(QWidget* parent, const ConfigItem& table, bool serviceTable
         return;
     dialog.setWindowTitle(list->LongName().Text());
     auto* grid = new QTableWidget(&dialog);
+    grid->setAccessibleName(dialog.windowTitle());
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList headers = serviceTable ? QStringList{QObject::tr("Name"), QObject::tr("Lower Frequency"), QObject::tr("Upper Frequency")}
                                        : QStringList{QObject::tr("Name"), QObject::tr("Scrambling Code")};
@@ -104,10 +106,12 @@ public:
         m_pages = new QToolBox(this);
         m_info = MakeGrid(this);
         m_pages->addItem(m_info, tr("Device Information"));
+        m_info->setAccessibleName(tr("Device Information"));
         m_pages->addItem(BuildParameters(), tr("Parameters"));
         for (int page = 0; page < configuration::kPageCount; ++page) {
             m_modeGrids[page] = MakeGrid(this);
             m_pages->addItem(m_modeGrids[page], configuration::PageTitle(page));
+            m_modeGrids[page]->setAccessibleName(configuration::PageTitle(page));
         }
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(2, 2, 2, 2);
@@ -167,8 +171,10 @@ private:
         m_showCells = new QPushButton(tr("Show Cell Name Table"), page);
         int r = 0;
         for (const ListRow& row : rows) {
-            grid->addWidget(new QLabel(tr(row.label), page), r, 0);
+            auto* label = new QLabel(tr(row.label), page);
+            grid->addWidget(label, r, 0);
             auto* box = new QComboBox(page);
+            label->setBuddy(box);
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(8);
             m_lists[int(row.selection)] = box;
@@ -194,6 +200,9 @@ private:
         grid->addWidget(new QLabel(tr("Clock"), page), r, 0);
         m_date = new QPushButton(page);
         m_time = new QPushButton(page);
+        // Named by what they set; their text is the instrument's clock.
+        m_date->setAccessibleName(tr("Date"));
+        m_time->setAccessibleName(tr("Time"));
         grid->addWidget(m_date, r, 1);
         grid->addWidget(m_time, r + 1, 1);
         grid->setRowStretch(r + 2, 1);
@@ -294,6 +303,7 @@ private:
             for (const configuration::PageRow& row : configuration::PageRows(m_remote.State(), page, idle)) {
                 auto* item = new QTreeWidgetItem(grid, {row.label});
                 auto* box = new QComboBox(grid);
+                box->setAccessibleName(row.label);
                 if (Connected()) {
                     box->addItems(row.texts);
                     box->setCurrentIndex(row.current);

@@ -40,6 +40,9 @@ public:
         m_grid = new QTreeWidget(this);
         m_grid->setColumnCount(2);
         m_grid->setHeaderHidden(true);
+        m_grid->setHeaderLabels({tr("Parameter"), tr("Value")});
+        m_grid->setAccessibleName(tr("General"));
+        m_label->setBuddy(m_text);
         m_grid->setRootIsDecorated(false);
         m_grid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         auto* layout = new QGridLayout(this);

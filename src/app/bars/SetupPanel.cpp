@@ -33,6 +33,7 @@ public:
         m_grid->setColumnCount(2);
         m_grid->setHeaderLabels({tr("Setup Name"), tr("Date/Time")});
         m_grid->setRootIsDecorated(false);
+        m_grid->setAccessibleName(tr("Setups"));
         m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         m_grid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         m_name = new QLineEdit(this);
@@ -46,7 +47,9 @@ public:
         auto* layout = new QGridLayout(this);
         layout->setContentsMargins(2, 2, 2, 2);
         layout->addWidget(m_grid, 0, 0, 1, 3);
-        layout->addWidget(new QLabel(tr("New setup name:"), this), 1, 0);
+        auto* nameLabel = new QLabel(tr("New setup name:"), this);
+        nameLabel->setBuddy(m_name);
+        layout->addWidget(nameLabel, 1, 0);
         layout->addWidget(m_name, 1, 1);
         layout->addWidget(m_store, 1, 2);
         layout->addWidget(m_recall, 2, 1);

@@ -6,13 +6,13 @@
 #include "database/DatabaseDoc.h"
 #include "database/DatasetGridModel.h"
 #include "database/StoredDatasetDisplay.h"
+#include "ui/FocusFrameDelegate.h"
 #include "ui/database/SelectDevicesDialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -22,9 +22,9 @@ namespace zev {
 namespace {
 
 // The "Sub" cell: a spin box from 1 to the dataset's sub-dataset count.
-class SubSpinDelegate : public QStyledItemDelegate {
+class SubSpinDelegate : public FocusFrameDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using FocusFrameDelegate::FocusFrameDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
@@ -53,16 +53,22 @@ CDatabaseBarDlg::CDatabaseBarDlg(CDatabaseDoc& document, StoredDatasetDisplay& d
 {
     setAccessibleName(tr("Database"));
     m_rows->setAccessibleName(tr("Database properties"));
+    // The header stays hidden; a screen reader still reads the column titles.
+    m_rows->setHorizontalHeaderLabels({tr("Property"), tr("Value")});
     m_rows->horizontalHeader()->hide();
     m_rows->verticalHeader()->hide();
     m_rows->horizontalHeader()->setStretchLastSection(true);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionMode(QAbstractItemView::NoSelection);
     m_rows->setFocusPolicy(Qt::NoFocus);
+    // Tab from the devices button goes on to the grid, not along these rows.
+    m_rows->setTabKeyNavigation(false);
     for (int row = 0; row < DatabaseBarRows::RowCount; ++row) {
         m_rows->setItem(row, 0, new QTableWidgetItem);
         m_rows->setItem(row, 1, new QTableWidgetItem);
     }
+    // The file row shows no label on screen; a screen reader says what it is.
+    m_rows->item(DatabaseBarRows::File, 0)->setData(Qt::AccessibleTextRole, tr("File"));
     // The devices cell: the serial numbers and the button of the dialog.
     auto* devicesCell = new QWidget(m_rows);
     auto* devicesLayout = new QHBoxLayout(devicesCell);
@@ -79,7 +85,11 @@ CDatabaseBarDlg::CDatabaseBarDlg(CDatabaseDoc& document, StoredDatasetDisplay& d
 
     m_grid->setAccessibleName(tr("Datasets"));
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new FocusFrameDelegate(m_grid));
     m_grid->setItemDelegateForColumn(DatasetGridModel::Sub, new SubSpinDelegate(m_grid));
+    // Tab and Shift+Tab move to the next and previous control; the arrow
+    // keys move within the grid.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked

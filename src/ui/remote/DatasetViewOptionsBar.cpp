@@ -28,6 +28,8 @@ CDatasetViewOptionsBarDlg::CDatasetViewOptionsBarDlg(CDisplayModel& model, Notif
       m_grid(new QTableWidget(this))
 {
     m_grid->setColumnCount(2);
+    m_grid->setHorizontalHeaderLabels({tr("Option"), tr("Value")});
+    m_grid->setAccessibleName(tr("Dataset View Options"));
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -93,6 +95,7 @@ void CDatasetViewOptionsBarDlg::Rebuild()
         switch (option.kind) {
         case ViewOptionKind::List: {
             auto* box = new QComboBox(m_grid);
+            box->setAccessibleName(option.label);
             box->addItems(option.choices);
             box->setCurrentIndex(int(option.choices.indexOf(option.value)));
             connect(box, &QComboBox::activated, this, [this, row, box](int) { Choose(row, box->currentText()); });
@@ -101,6 +104,7 @@ void CDatasetViewOptionsBarDlg::Rebuild()
         }
         case ViewOptionKind::Switch: {
             auto* button = new QPushButton(option.value, m_grid);
+            button->setAccessibleName(option.label);
             connect(button, &QPushButton::clicked, this, [this, row] {
                 const ViewOptionRow& current = m_rows[std::size_t(row)];
                 Choose(row, current.value == current.choices.value(0) ? current.choices.value(1)
@@ -112,6 +116,7 @@ void CDatasetViewOptionsBarDlg::Rebuild()
         case ViewOptionKind::Value: {
             auto* button = new QPushButton(option.value, m_grid);
             button->setFlat(true);
+            button->setAccessibleName(option.label);
             button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px"));
             connect(button, &QPushButton::clicked, this, [this, row] { EditValue(row); });
             m_grid->setCellWidget(row, 1, button);
@@ -121,6 +126,7 @@ void CDatasetViewOptionsBarDlg::Rebuild()
             auto* button = new QPushButton(m_grid);
             button->setStyleSheet(QStringLiteral("background-color: %1").arg(option.value));
             button->setToolTip(option.value);
+            button->setAccessibleName(option.label);
             connect(button, &QPushButton::clicked, this, [this, row] { PickColor(row); });
             m_grid->setCellWidget(row, 1, button);
             break;

@@ -16,6 +16,7 @@ namespace zev {
 CLISTDlg::CLISTDlg(const PageContext& context, int pageCode, QWidget* parent)
     : DisplayPage(context, pageCode, parent), m_label(new QLabel(this)), m_grid(new ReadOnlyGrid(this))
 {
+    m_grid->setAccessibleName(tr("Recorded Values"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     layout->addWidget(m_grid, 1);

@@ -94,6 +94,8 @@ ModeOptionsBar::ModeOptionsBar(const ModeOptionContext& context, QWidget* parent
     m_grid = new QTreeWidget(this);
     m_grid->setColumnCount(2);
     m_grid->setHeaderHidden(true);
+    m_grid->setHeaderLabels({tr("Option"), tr("Value")});
+    m_grid->setAccessibleName(tr("Mode Options"));
     m_grid->setRootIsDecorated(false);
     m_grid->setIndentation(8);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -183,6 +185,7 @@ void ModeOptionsBar::Fill()
             item->setFirstColumnSpanned(true);
             auto* button = new QPushButton(row.label, m_grid);
             button->setToolTip(tip);
+            button->setAccessibleName(row.label);
             connect(button, &QPushButton::clicked, this, [this, index] { m_model->Press(index); });
             m_grid->setItemWidget(item, 0, button);
             break;

@@ -18,6 +18,7 @@ namespace zev {
 PeakTablePage::PeakTablePage(const PageContext& context, int pageCode, QWidget* parent)
     : DisplayPage(context, pageCode, parent), m_table(new QTableWidget(this))
 {
+    m_table->setAccessibleName(tr("Peak Table"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->setVisible(false);

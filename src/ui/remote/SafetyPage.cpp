@@ -16,6 +16,7 @@ namespace zev {
 CSafetyDlg::CSafetyDlg(const PageContext& context, int pageCode, QWidget* parent)
     : DisplayPage(context, pageCode, parent), m_grid(new ReadOnlyGrid(this))
 {
+    m_grid->setAccessibleName(tr("Safety Evaluation"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     // The link's end reaches the page from the broadcast: live rows go.

@@ -47,6 +47,7 @@ CUMTSDlg::CUMTSDlg(const PageContext& context, int pageCode, QWidget* parent)
     switch (pageCode) {
     case PAGE_UMTS_TABLE:
         m_grid = new ReadOnlyGrid(this);
+        m_grid->setAccessibleName(tr("UMTS Table"));
         layout->addWidget(m_grid, 1);
         break;
     case PAGE_UMTS_BAR_GRAPH:
@@ -56,6 +57,7 @@ CUMTSDlg::CUMTSDlg(const PageContext& context, int pageCode, QWidget* parent)
         break;
     case PAGE_UMTS_MIXED:
         m_grid = new ReadOnlyGrid(this);
+        m_grid->setAccessibleName(tr("UMTS Table"));
         layout->addWidget(m_grid, 1);
         layout->addWidget(GraphPanel(), 1);
         break;
