@@ -139,6 +139,10 @@ void JourneyProgram::SaveShot(const QString& name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // Pending layouts and queued repaints (the charts replot on a posted
+    // event) first, so the picture shows what the window shows.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     Frame().grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

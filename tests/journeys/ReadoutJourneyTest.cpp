@@ -91,6 +91,7 @@ TEST(ReadoutJourney, ReadOutDeleteOnTheInstrumentChangeACommentAndReadAgain)
     EXPECT_EQ(GridRows(*bar->GridModel()), read);
     EXPECT_EQ(FileRows(path), (QStringList{"SPEC Site 1 3 Site 1", "TAB Site 2 3 Site 2", "LIST Site 3 1 Site 3",
                                            "VAL Site 4 3 Site 4", "UTAB Site 5 3 Site 5"}));
+    EXPECT_TRUE(PeekBar(program, QStringLiteral("Database")));
     program.SaveShot(QStringLiteral("readout-grid"));
 
     // The spectrum deleted on the instrument; the database keeps its copy.
@@ -120,5 +121,6 @@ TEST(ReadoutJourney, ReadOutDeleteOnTheInstrumentChangeACommentAndReadAgain)
     EXPECT_EQ(sim.Count(QStringLiteral("DL_DATA? 1,1")), 2);
     EXPECT_EQ(GridRows(*bar->GridModel()), read + QStringList{"TAB roof north"});
     EXPECT_EQ(FileRows(path).value(5), QStringLiteral("TAB roof north 3 roof north"));
+    EXPECT_TRUE(PeekBar(program, QStringLiteral("Database")));
     program.SaveShot(QStringLiteral("readout-after-comment"));
 }

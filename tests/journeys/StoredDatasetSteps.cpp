@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/ControlBars.h"
+#include "app/SideTab.h"
 #include "app/StatusPanes.h"
 #include "app/database/DatabaseDocument.h"
 #include "app/database/DeviceDatasetDialogs.h"
@@ -93,6 +94,17 @@ bool RunDeviceJob(JourneyProgram& program, int command)
     if (!JourneyProgram::WaitFor([&] { return jobs.Job() != nullptr && jobs.Job() != before && !jobs.Job()->Running(); }))
         return false;
     return jobs.Job()->Outcome() == DeviceDatasetOutcome::Completed;
+}
+
+bool PeekBar(JourneyProgram& program, const QString& caption)
+{
+    for (auto* tab : program.Frame().findChildren<SideTab*>()) {
+        if (tab->isVisible() && tab->text() == caption) {
+            tab->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool StatusSays(JourneyProgram& program, const QString& text)

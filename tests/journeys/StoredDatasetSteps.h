@@ -37,6 +37,8 @@ void AnswerDatasetList(JourneyProgram& program, const QString& title, std::vecto
 // Clicks a command that runs a job on the instrument's datasets and waits
 // for its end; true when the job completed.
 bool RunDeviceJob(JourneyProgram& program, int command);
+// Clicks the side tab of an auto-hidden bar, which slides the bar out.
+bool PeekBar(JourneyProgram& program, const QString& caption);
 // Waits until the status bar says `text`.
 bool StatusSays(JourneyProgram& program, const QString& text);
 

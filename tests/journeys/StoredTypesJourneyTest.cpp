@@ -141,6 +141,7 @@ TEST(StoredTypesJourney, EveryStoredTypeShowsAndASpectrumKeepsItsUnitAndFormatAc
     EXPECT_NEAR(HighestDrawn(*spectrum->Chart()), highest, 0.01);
     EXPECT_TRUE(spectrum->Chart()->yAxis->label().contains(kMicroVolts)) << spectrum->Chart()->yAxis->label().toStdString();
     ShowPage(program, PAGE_SPECTRUM);
+    EXPECT_TRUE(PeekBar(program, QStringLiteral("Dataset View Options")));
     program.SaveShot(QStringLiteral("stored-spectrum-dbuvm"));
     {
         // The choices are kept with the dataset in the database.
