@@ -170,7 +170,7 @@ DatasetNode& Database::AddDataset(const QString& serialNumber, std::unique_ptr<C
             m_tree.RemoveEmptyDevices();
         throw;
     }
-    TakeRecordedDisplayChoices(header->Settings(), content);
+    TakeRecordedDisplayChoices(*header, content);
     auto node = std::make_unique<DatasetNode>();
     node->header = std::move(header);
     node->filePath = path;
@@ -195,7 +195,12 @@ void Database::AppendSubDataset(DatasetNode& node, const CDatasetData& content)
 std::unique_ptr<CDatasetData> Database::ReadSubDataset(DatasetNode& node, int index)
 {
     EnsureExtracted(node);
-    return ReadContentFromFile(node.filePath, node.header->Type(), index);
+    std::unique_ptr<CDatasetData> content = ReadContentFromFile(node.filePath, node.header->Type(), index);
+    // A dataset of an older database shows as recorded until the user
+    // chooses otherwise.
+    if (content)
+        TakeRecordedDisplayChoices(*node.header, *content);
+    return content;
 }
 
 std::unique_ptr<DatasetFileReader> Database::ReadSubDatasets(DatasetNode& node)

@@ -81,7 +81,9 @@ public:
     // file and in its header (the index is not saved here). Throws
     // CDatasetArchiveException and leaves file and header as they were.
     void SetDatasetComment(DatasetNode& node, const QString& comment);
-    // Sub-dataset `index` (from 0) of the node.
+    // Sub-dataset `index` (from 0) of the node. A UMTS dataset of an older
+    // database takes its recorded display choices into its header here
+    // (TakeRecordedDisplayChoices).
     std::unique_ptr<CDatasetData> ReadSubDataset(DatasetNode& node, int index);
     // A reader of the node's sub-datasets that reads its file once, for
     // walks over many sub-datasets of one dataset.

@@ -141,7 +141,7 @@ std::unique_ptr<DatasetNode> RebuildNode(const QFileInfo& file, const QString& t
 
     DatasetFileScan scan = ScanDatasetFile(file.filePath(), header->Type());
     header->SetComment(scan.first->Comment());
-    TakeRecordedDisplayChoices(header->Settings(), *scan.first);
+    TakeRecordedDisplayChoices(*header, *scan.first);
     if (header->Type() == TypeList) {
         const auto records = static_cast<const CListData&>(*scan.first).Records().size();
         header->SetRecordCount(std::int32_t(std::min<std::size_t>(records, 0x7FFFFFFF)));

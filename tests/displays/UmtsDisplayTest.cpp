@@ -10,6 +10,8 @@
 #include "remote/UmtsDisplay.h"
 #include "remote/ViewOptionActions.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace zev::test {
@@ -197,6 +199,53 @@ TEST(UmtsStoredTest, AStoredDatasetShowsItsOwnExtrapolationAndColumn)
 
     ApplyViewOption(model, ViewOption::ExtrPol, QStringLiteral("OFF"));
     EXPECT_NEAR(ExtrapolationOf(model).Apply(-50.0), -53.0103, 1e-3);
+}
+
+// A database written before the display settings took a UMTS dataset's own
+// choices holds the table's defaults for them. Its datasets still show what
+// they were recorded with, and what the user then chooses stays chosen.
+TEST(UmtsStoredTest, ADatasetOfAnOlderDatabaseShowsItsOwnExtrapolationAndColumn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("older.zvd"));
+    {
+        auto utab = MakeUtab(QStringLiteral("dBm"), {Code(1, -60.0f, -55.0f), Code(2, -50.0f, -45.0f)});
+        ASSERT_TRUE(utab->Parameter(label::ExtrPol)->SetFromText(QStringLiteral("ON")));
+        ASSERT_TRUE(utab->Parameter(label::ExtrPolFactor)->SetFromText(QStringLiteral("2")));
+        ASSERT_TRUE(utab->Parameter(label::Column)->SetFromText(QStringLiteral("VALUE")));
+        Database db;
+        db.CreateDatabase(path);
+        auto header = std::make_unique<CDatasetHeader>();
+        ASSERT_TRUE(ParseHeaderLine(*header, QStringLiteral("1,UTAB,MAN,12.03.07,10:20:30,c"), true));
+        DatasetNode& node = db.AddDataset(QStringLiteral("A-1"), std::move(header), *utab);
+        // What the older program wrote: every setting at its default.
+        node.header->Settings().ResetToDefaults();
+        node.header->Extensions().Clear();
+        db.SaveIndex();
+    }
+    const auto show = [&path](CDisplayModel& model, Database& db) {
+        db.OpenDatabase(path);
+        DatasetNode& node = *db.AllDatasets().at(0);
+        model.SetStoredDataset(db.ReadSubDataset(node, 0), node.header->Settings());
+        return &node;
+    };
+    {
+        Database db;
+        CDisplayModel model;
+        DatasetNode* node = show(model, db);
+        EXPECT_EQ(ExtrapolationText(ExtrapolationOf(model)), QStringLiteral("Extr. Fact. 2.000"));
+        EXPECT_NEAR(ExtrapolationOf(model).Apply(-50.0), -50.0, 1e-4);
+        EXPECT_EQ(ColumnOf(model), UmtsColumn::Value);
+        // The user switches the extrapolation off and it is kept with the dataset.
+        ApplyViewOption(model, ViewOption::ExtrPol, QStringLiteral("OFF"));
+        node->header->Settings() = model.Settings();
+        db.SaveIndex();
+    }
+    Database db;
+    CDisplayModel model;
+    show(model, db);
+    EXPECT_NEAR(ExtrapolationOf(model).Apply(-50.0), -53.0103, 1e-3);
+    EXPECT_EQ(ColumnOf(model), UmtsColumn::Value);
 }
 
 } // namespace zev::test

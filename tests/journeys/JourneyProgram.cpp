@@ -174,7 +174,9 @@ void JourneyProgram::SaveShot(const QString& name, QWidget& widget)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    // Layouts settle in posted events: the picture shows the window as the user sees it.
+    // Pending layouts and queued repaints (the charts replot on a posted
+    // event) first, so the picture shows what the window shows.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
