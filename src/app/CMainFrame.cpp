@@ -366,8 +366,10 @@ void CMainFrame::ActivateLayout()
     if (m_layoutLoaded || m_mode == ModeNone)
         return;
     AppSettings& settings = m_app.Settings();
-    if (const auto placement = WindowPlacement::Decode(settings.Binary(settings::WindowPlacement)))
-        ApplyPlacement(*placement);
+    // Without a kept placement the default one, now with the frame's real
+    // margins, is kept inside the screen the same way.
+    const auto placement = WindowPlacement::Decode(settings.Binary(settings::WindowPlacement));
+    ApplyPlacement(placement ? *placement : Placement());
     QSettings& store = settings.Store();
     const QString layoutKey = QStringLiteral("/Bar Layout");
     if (m_mode == ModeConfiguration) {

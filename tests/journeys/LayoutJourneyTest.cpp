@@ -18,7 +18,10 @@
 #include "remote/DisplayModel.h"
 #include "remote/RemoteOperation.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -287,11 +290,22 @@ TEST(LayoutJourney, WizardCheckListsAndSurveyOutputFiles)
         }
         ASSERT_EQ(browse.size(), 3);
         // Browse beside the PDF field: a save dialog offering a name after the database.
+        // The journey's answerer is busy in this very call, so a timer of
+        // its own answers the nested dialog as the user would.
         const QString pdf = reports + QStringLiteral("/site report.pdf");
-        program.fileNames.push_back(pdf);
+        QString offered;
+        QTimer::singleShot(300, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            offered = name->text();
+            name->setText(pdf);
+            QMetaObject::invokeMethod(files, "accept");
+        });
         browse[0]->click();
         EXPECT_EQ(wizard->PdfEdit()->text(), pdf);
-        EXPECT_EQ(program.fileDialogsSeen.back().offeredName, QStringLiteral("site-survey.pdf"));
+        EXPECT_EQ(offered, QStringLiteral("site-survey.pdf"));
         dialog.reject();
     };
     ASSERT_TRUE(program.Click(cmd_id::SurveyReport));
