@@ -15,7 +15,7 @@
 #include "core/WorkingMode.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
+#include "ui/FileDialogs.h"
 
 namespace zev {
 
@@ -29,7 +29,8 @@ void CZEVPCApp::RegisterDocumentCommands()
             if (docTemplate->WorkingMode() == m_mode)
                 filters << docTemplate->FilterName();
         }
-        const QString path = QFileDialog::getOpenFileName(m_frame, QString(), QString(), filters.join(QStringLiteral(";;")));
+        const QString path = AskOpenFileName(
+            m_frame, {FileKind::Configuration, QString(), filters.join(QStringLiteral(";;")), QString(), QString(), true});
         if (!path.isEmpty())
             OpenDocumentFile(path);
     }, [this](CommandState& s) { s.enabled = m_mode == ModeConfiguration; });

@@ -5,11 +5,15 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "ViewReport.h"
+#include "core/DefaultFileNames.h"
 #include "core/Prompt.h"
 #include "core/WorkingMode.h"
+#include "data/DatasetData.h"
+#include "data/DatasetTypes.h"
+#include "app/database/DatabaseDocument.h"
 #include "remote/RemoteOperation.h"
+#include "ui/FileDialogs.h"
 
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -51,8 +55,14 @@ void CZEVPCApp::RegisterPrintCommands()
         if (!canPrint())
             return;
         PrintingScope printing(*m_remote);
-        QString path = QFileDialog::getSaveFileName(m_frame, tr("Export PDF"), QString(),
-                                                    tr("PDF Files (*.pdf)"));
+        const CDatasetData* dataset = m_remote->Model().Dataset();
+        const DatabaseDocument* database = DatabaseDocumentOf(*this);
+        const QString offered =
+            ReportFileName(database != nullptr ? database->PathName() : QString(),
+                           dataset != nullptr ? KeywordOfType(dataset->TypeMask()) : QString(),
+                           dataset != nullptr ? dataset->DateTime() : QDateTime());
+        QString path = AskSaveFileName(
+            m_frame, {FileKind::Pdf, tr("Export PDF"), tr("PDF Files (*.pdf)"), offered, QStringLiteral("pdf"), true});
         if (path.isEmpty())
             return;
         if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -18,6 +18,7 @@
 #include "link/InstrumentLink.h"
 #include "remote/RemoteOperation.h"
 #include "ui/config/CConfigView.h"
+#include "ui/FileDialogs.h"
 
 #include "core/Prompt.h"
 
@@ -155,14 +156,15 @@ CMainFrame::CMainFrame(CZEVPCApp& app, QWidget* parent) : QMainWindow(parent), m
     connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
     timer->start(kCommandUiIntervalMs);
 
-    resize(1100, 760);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    // File dialogs remember their folders in the program's settings.
+    UseFileDialogStore(&m_app.Settings().Store());
+    PlaceDefault();
 }
 
 CMainFrame::~CMainFrame()
 {
     SaveLayout();
+    UseFileDialogStore(nullptr);
 }
 
 void CMainFrame::CreateActions()
@@ -364,9 +366,10 @@ void CMainFrame::ActivateLayout()
     if (m_layoutLoaded || m_mode == ModeNone)
         return;
     AppSettings& settings = m_app.Settings();
-    const QByteArray placement = settings.Binary(settings::WindowPlacement);
-    if (!placement.isEmpty())
-        restoreGeometry(placement);
+    // Without a kept placement the default one, now with the frame's real
+    // margins, is kept inside the screen the same way.
+    const auto placement = WindowPlacement::Decode(settings.Binary(settings::WindowPlacement));
+    ApplyPlacement(placement ? *placement : Placement());
     QSettings& store = settings.Store();
     const QString layoutKey = QStringLiteral("/Bar Layout");
     if (m_mode == ModeConfiguration) {
@@ -423,7 +426,7 @@ void CMainFrame::SaveLayout()
         return;
     m_layoutSaved = true;
     AppSettings& settings = m_app.Settings();
-    settings.SetBinary(settings::WindowPlacement, saveGeometry());
+    settings.SetBinary(settings::WindowPlacement, Placement().Encode());
     QSettings& store = settings.Store();
     const QByteArray layout = m_bars->SaveLayout();
     const QString layoutKey = QStringLiteral("/Bar Layout");

@@ -2,6 +2,7 @@
 
 #include "CommandRouter.h"
 #include "StatusPanes.h"
+#include "core/WindowPlacement.h"
 #include "link/ConnectionControl.h"
 
 #include <QHash>
@@ -86,6 +87,10 @@ private:
     void ToggleBar(int id);
     void ShowHelp(int topic);
     void OnNotification(int code);
+    // The window's place (FramePlacement.cpp).
+    void PlaceDefault();
+    WindowPlacement Placement() const;
+    void ApplyPlacement(const WindowPlacement& placement);
 
     CZEVPCApp& m_app;
     int m_mode = 0;

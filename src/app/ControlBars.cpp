@@ -334,7 +334,10 @@ void ControlBars::ApplyDefaultSizes()
     for (int id : ModeBarIds()) {
         BarState* bar = Find(id);
         docks.append(bar->dock);
-        widths.append(qMax(120, screenWidth / 5));
+        // A fifth of the screen, or what the bar needs to show its columns
+        // (up to half the client area).
+        const int needed = qMin(bar->dock->sizeHint().width(), client.width() / 2);
+        widths.append(qMax(qMax(120, screenWidth / 5), needed));
         heights.append(qMax(80, client.height() * 3 / 5));
     }
     m_frame->resizeDocks(docks, widths, Qt::Horizontal);

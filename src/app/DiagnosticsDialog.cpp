@@ -1,6 +1,7 @@
 #include "DiagnosticsDialog.h"
 
 #include "core/Prompt.h"
+#include "ui/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -104,10 +105,7 @@ QString ChooseDiagnosticsFile(QWidget* parent, const QString& defaultFileName)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters](const QString& filter) {
         dialog.setDefaultSuffix(filter == filters[1] ? QStringLiteral("csv") : QStringLiteral("txt"));
     });
-    dialog.selectFile(defaultFileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return RunFileDialog(dialog, FileKind::Diagnostics, defaultFileName);
 }
 
 } // namespace zev

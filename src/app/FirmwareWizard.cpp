@@ -3,12 +3,12 @@
 #include "core/Prompt.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/FirmwareMessages.h"
+#include "ui/FileDialogs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,8 +148,9 @@ bool CFirmwarePage2::OnWizardNext()
 
 void CFirmwarePage2::Browse()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), ImagePath(), tr("Binary Image Files (*.bin);;Bootloader Files (*.bld)"));
+    const QString path = AskOpenFileName(this, {FileKind::Firmware, QString(),
+                                                tr("Binary Image Files (*.bin);;Bootloader Files (*.bld)"), ImagePath(),
+                                                QString(), true});
     if (!path.isEmpty())
         m_file->setText(QDir::toNativeSeparators(path));
 }

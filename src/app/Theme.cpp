@@ -60,7 +60,9 @@ QString StyleSheet(const Look& l)
                "QStatusBar::item { border: 1px solid %12; margin: 1px; }"
                "QStatusBar QLabel { padding: 0px 3px; }"
                "QProgressBar { border: 1px solid %12; background: white; text-align: center; min-height: 1.4em; }"
-               "QProgressBar::chunk { background: %3; }")
+               "QProgressBar::chunk { background: %3; }"
+               // The status bar's progress pane keeps the height its pane gives it.
+               "QStatusBar QProgressBar { min-height: 0px; }")
         .arg(QLatin1String(l.separator), QLatin1String(l.menuBar), QLatin1String(l.highlight),
              QLatin1String(l.barTop), QLatin1String(l.barBottom), QLatin1String(l.strip),
              QLatin1String(l.captionTop), QLatin1String(l.captionBottom), QLatin1String(l.captionText))

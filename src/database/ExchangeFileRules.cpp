@@ -61,6 +61,23 @@ bool AllowsSeveralFiles(ExchangeFile kind)
     return kind == ExchangeFile::CsvImport;
 }
 
+FileKind FolderKind(ExchangeFile kind)
+{
+    switch (kind) {
+    case ExchangeFile::DatabaseImport:
+        return FileKind::Database;
+    case ExchangeFile::ZipImport:
+    case ExchangeFile::ZipExport:
+        return FileKind::Archive;
+    case ExchangeFile::CsvImport:
+    case ExchangeFile::TextExport:
+        return FileKind::DatasetText;
+    case ExchangeFile::SheetExport:
+        return FileKind::Spreadsheet;
+    }
+    return FileKind::DatasetText;
+}
+
 QStringList SplitFileNames(const QString& text, ExchangeFile kind)
 {
     const QString trimmed = text.trimmed();

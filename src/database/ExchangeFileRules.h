@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LastFolders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ enum class ExchangeFile {
 QString FileDialogFilter(ExchangeFile kind);
 bool IsSaveFile(ExchangeFile kind);
 bool AllowsSeveralFiles(ExchangeFile kind);
+// The kind whose last folder the file dialog starts in.
+FileKind FolderKind(ExchangeFile kind);
 
 // The names typed on a file page: one name as it is, several as the file
 // dialog writes them, each in double quotes, separated by spaces.

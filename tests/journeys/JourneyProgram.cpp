@@ -86,8 +86,11 @@ void JourneyProgram::AnswerOpenDialog()
     if (dialog == nullptr || !dialog->isVisible())
         return;
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-        if (files != m_fileDialog)
+        if (files != m_fileDialog) {
             dialogsShown << dialog->windowTitle();
+            const auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            fileDialogsSeen.push_back({files->directory().absolutePath(), name != nullptr ? name->text() : QString()});
+        }
         const bool offered = m_fileNameOffered && files == m_fileDialog;
         if (!offered && fileNames.empty()) {
             files->reject();

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDialog;
 class QDockWidget;
@@ -102,6 +103,13 @@ public:
     std::function<void(QDialog&)> answerDialog;
     // Titles of the modal dialogs answered so far.
     QStringList dialogsShown;
+    // For each file dialog, as it opened: the folder it showed and the name
+    // it offered.
+    struct FileDialogSeen {
+        QString folder;
+        QString offeredName;
+    };
+    std::vector<FileDialogSeen> fileDialogsSeen;
 
 private:
     // Answers the modal dialog that is open, as the user would click.

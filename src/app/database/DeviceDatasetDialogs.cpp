@@ -1,5 +1,6 @@
 #include "app/database/DeviceDatasetDialogs.h"
 
+#include "ui/CheckList.h"
 #include "data/DatasetHeader.h"
 #include "data/readout/DeviceDatasetList.h"
 
@@ -183,6 +184,7 @@ CSubDatasetDlg::CSubDatasetDlg(CDatasetHeader& header, QWidget* parent)
     auto* label = new QLabel(tr("A&vailable subdatasets:"), this);
     label->setBuddy(m_list);
     m_list->setAccessibleName(tr("Available subdatasets"));
+    SpaceCheckList(*m_list);
     for (int sub = 0; sub < header.SubCount(); ++sub) {
         const SubDateTime when = header.SubDateTimeAt(sub);
         QString text = QString::number(sub + 1);

@@ -1,12 +1,28 @@
 #include "ConfigUiHooks.h"
 
+#include "ui/FileDialogs.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QFileDialog>
 #include <QMimeData>
 
 namespace zev {
+namespace {
+
+// The kind of the filter's first file type: configurations and libraries
+// keep their own folders, other text files the one of table imports.
+FileKind FolderKindOfFilter(const QString& filter)
+{
+    const QString first = filter.section(QStringLiteral(";;"), 0, 0);
+    if (first.contains(QLatin1String("*.zvl")))
+        return FileKind::Library;
+    if (first.contains(QLatin1String("*.zvc")))
+        return FileKind::Configuration;
+    return FileKind::TableImport;
+}
+
+} // namespace
 
 int ConfigUiHooks::Run(QDialog& dialog) const
 {
@@ -17,8 +33,8 @@ QString ConfigUiHooks::FileName(QWidget* parent, const QString& filter, bool sav
 {
     if (fileName)
         return fileName(parent, filter, save, suggested);
-    return save ? QFileDialog::getSaveFileName(parent, QString(), suggested, filter)
-                : QFileDialog::getOpenFileName(parent, QString(), suggested, filter);
+    const FileRequest request{FolderKindOfFilter(filter), QString(), filter, suggested, QString(), true};
+    return save ? AskSaveFileName(parent, request) : AskOpenFileName(parent, request);
 }
 
 bool ConfigUiHooks::PlaceOnClipboard(std::unique_ptr<QMimeData> data) const

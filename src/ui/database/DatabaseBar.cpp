@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -98,6 +100,9 @@ CDatabaseBarDlg::CDatabaseBarDlg(CDatabaseDoc& document, StoredDatasetDisplay& d
     // Fixed row heights and no content-sized columns: a view of 10,000
     // datasets asks only for the rows on screen.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as the "Sub" spin box wants, so its arrows can be hit.
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        std::max(m_grid->verticalHeader()->defaultSectionSize(), QSpinBox().sizeHint().height()));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     // Column widths from the titles and a date, never from the rows.
     const QFontMetrics metrics = m_grid->horizontalHeader()->fontMetrics();
@@ -120,6 +125,22 @@ CDatabaseBarDlg::CDatabaseBarDlg(CDatabaseDoc& document, StoredDatasetDisplay& d
     layout->addWidget(m_rows);
     layout->addWidget(m_grid, 1);
     Refresh();
+}
+
+QSize CDatabaseBarDlg::sizeHint() const
+{
+    const QHeaderView* header = m_grid->horizontalHeader();
+    int columns = 0;
+    for (int column = 0; column < DatasetGridModel::Comment; ++column)
+        columns += header->sectionSize(column);
+    // The stretching comment column at least as wide as its title.
+    const QFontMetrics metrics = header->fontMetrics();
+    columns += metrics.horizontalAdvance(m_model->headerData(DatasetGridModel::Comment, Qt::Horizontal).toString())
+               + 4 * metrics.averageCharWidth();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = columns + 2 * m_grid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid)
+                      + margins.left() + margins.right();
+    return {width, QWidget::sizeHint().height()};
 }
 
 void CDatabaseBarDlg::OnUpdate(int hint, void*)

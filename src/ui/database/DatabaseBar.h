@@ -40,6 +40,9 @@ public:
     // The "Select Devices" dialog; the grid is rebuilt after OK.
     void ChooseDevices();
 
+    // Wide enough for every column of the grid with its title.
+    QSize sizeHint() const override;
+
 private:
     void FillRows();
     void OnSelectionChanged();

@@ -1,7 +1,8 @@
 #include "ui/database/DatabaseFileDialogs.h"
 
+#include "ui/FileDialogs.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace zev {
@@ -17,13 +18,8 @@ QString Filter()
 // database (Save As).
 QString AskSaveName(QWidget* parent, const QString& title)
 {
-    QFileDialog dialog(parent, title, QString(), Filter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("zvd"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return DatabaseFileDialogs::WithExtension(dialog.selectedFiles().front());
+    const FileRequest request{FileKind::Database, title, Filter(), QString(), QStringLiteral("zvd"), false};
+    return DatabaseFileDialogs::WithExtension(AskSaveFileName(parent, request));
 }
 
 } // namespace
@@ -42,8 +38,8 @@ QString DatabaseFileDialogs::NewDatabasePath()
 
 QString DatabaseFileDialogs::OpenDatabasePath()
 {
-    return QFileDialog::getOpenFileName(m_parent, QCoreApplication::translate("zev", "Open Database"), QString(),
-                                        Filter());
+    return AskOpenFileName(m_parent, {FileKind::Database, QCoreApplication::translate("zev", "Open Database"),
+                                      Filter(), QString(), QString(), true});
 }
 
 QString DatabaseFileDialogs::SaveDatabaseAsPath()

@@ -1,5 +1,6 @@
 #include "ui/database/DeleteDatasetsWizard.h"
 
+#include "ui/CheckList.h"
 #include "data/Database.h"
 #include "database/DatabaseDoc.h"
 
@@ -54,6 +55,7 @@ public:
     {
         wizard.m_list = new QListWidget(this);
         wizard.m_list->setAccessibleName(tr("Datasets"));
+        SpaceCheckList(*wizard.m_list);
         // Wide enough for a whole entry: serial number, summary and a short comment.
         wizard.m_list->setMinimumWidth(
             fontMetrics().horizontalAdvance(QStringLiteral("0000000000   UTAB, C_FIRST, 00.00.0000 00:00:00   Site 00"))

@@ -4,9 +4,10 @@
 #include "data/exchange/DatasetExporter.h"
 #include "database/DatasetChoice.h"
 #include "database/ExchangeFormatForm.h"
+#include "ui/CheckList.h"
+#include "ui/FileDialogs.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -101,18 +102,17 @@ void FileSelectionPage::UpdateButtons()
 void FileSelectionPage::Browse()
 {
     const ExchangeFile kind = m_kind();
-    const QString filter = FileDialogFilter(kind);
-    const QString current = Names().value(0);
+    const FileRequest request{FolderKind(kind), Title(), FileDialogFilter(kind), Names().value(0), QString(), true};
     if (IsSaveFile(kind)) {
-        const QString name = QFileDialog::getSaveFileName(this, Title(), current, filter);
+        const QString name = AskSaveFileName(this, request);
         if (!name.isEmpty())
             m_name->setText(name);
     } else if (AllowsSeveralFiles(kind)) {
-        const QStringList names = QFileDialog::getOpenFileNames(this, Title(), current, filter);
+        const QStringList names = AskOpenFileNames(this, request);
         if (!names.isEmpty())
             m_name->setText(JoinFileNames(names));
     } else {
-        const QString name = QFileDialog::getOpenFileName(this, Title(), current, filter);
+        const QString name = AskOpenFileName(this, request);
         if (!name.isEmpty())
             m_name->setText(name);
     }
@@ -206,6 +206,7 @@ DatasetSelectionPage::DatasetSelectionPage(const QString& title, const QString& 
 {
     m_list = new QListWidget(this);
     m_list->setAccessibleName(tr("Datasets"));
+    SpaceCheckList(*m_list);
     auto* selectAll = new QPushButton(tr("Select &All"), this);
     auto* clearAll = new QPushButton(tr("All &Selected"), this);
     auto* invert = new QPushButton(tr("&Invert Selection"), this);

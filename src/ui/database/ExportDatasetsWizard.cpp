@@ -19,7 +19,7 @@ namespace {
 class FileTypePage : public ExchangePage {
 public:
     FileTypePage(bool spreadsheet, QRadioButton*& sheet)
-        : ExchangePage(tr("File Type Selection"), tr("Select the type of file in which you like to export the datasets."))
+        : ExchangePage(tr("File Type Selection"), tr("Select the type of file to which you would like to export the datasets."))
     {
         auto* text = new QRadioButton(tr("&Comma Separated Values (CSV/TXT)"), this);
         sheet = new QRadioButton(tr("Microsoft &Excel (XLSX)"), this);

@@ -1,5 +1,7 @@
 #include "ui/database/SelectDevicesDialog.h"
 
+#include "ui/CheckList.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +18,7 @@ SelectDevicesDialog::SelectDevicesDialog(const DatabaseTree& tree, DeviceSelecti
     auto* label = new QLabel(tr("A&vailable devices:"), this);
     label->setBuddy(m_list);
     m_list->setAccessibleName(tr("Available devices"));
+    SpaceCheckList(*m_list);
     for (const auto& item : m_checks.Items()) {
         auto* entry = new QListWidgetItem(item.serial, m_list);
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);

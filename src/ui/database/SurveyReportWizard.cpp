@@ -6,13 +6,18 @@
 #include "database/DatabaseDoc.h"
 #include "database/DatasetChoice.h"
 #include "database/TransferJob.h"
+#include "core/DefaultFileNames.h"
 #include "survey/SurveyRun.h"
+#include "ui/FileDialogs.h"
 #include "ui/database/ExchangePages.h"
 #include "ui/database/PageJobs.h"
 
 #include <QDate>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace zev {
@@ -32,6 +37,27 @@ public:
         return edit;
     }
     void AddRow(const QString& label, QWidget* field) { m_form->addRow(label, field); }
+    // A file name with "B&rowse..." beside it; the dialog offers `offered()`.
+    QLineEdit* AddFileLine(const QString& label, FileRequest request, std::function<QString()> offered)
+    {
+        auto* edit = new QLineEdit(this);
+        edit->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        auto* browse = new QPushButton(tr("B&rowse..."), this);
+        connect(browse, &QPushButton::clicked, this, [this, edit, request, offered]() mutable {
+            const QString typed = edit->text().trimmed();
+            request.suggestedName = typed.isEmpty() ? offered() : typed;
+            const QString name = AskSaveFileName(this, request);
+            if (!name.isEmpty())
+                edit->setText(name);
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(browse);
+        m_form->addRow(label, row);
+        if (auto* caption = qobject_cast<QLabel*>(m_form->labelForField(row)))
+            caption->setBuddy(edit);
+        return edit;
+    }
     std::function<QString()> check;
 
 protected:
@@ -78,9 +104,24 @@ SurveyReportWizard::SurveyReportWizard(CDatabaseDoc& document, Prompt& prompt, Q
 
     auto* outputs = new SurveyFormPage(tr("Output Files"),
                                        tr("Enter the files to write; leave a field empty to skip that form."), prompt);
-    m_pdf = outputs->AddLine(tr("&PDF file:"));
-    m_html = outputs->AddLine(tr("&HTML file:"));
-    m_csv = outputs->AddLine(tr("CSV file of the &summary:"));
+    // The dialogs offer names after the database.
+    const auto after = [this](const char* tail, const char* fallback) {
+        return [this, tail, fallback] {
+            return NameAfterDatabase(m_document.Data().IndexPath(), QLatin1String(tail), QLatin1String(fallback));
+        };
+    };
+    m_pdf = outputs->AddFileLine(tr("&PDF file:"),
+                                 {FileKind::Pdf, tr("PDF File"), tr("PDF Files (*.pdf)"), QString(),
+                                  QStringLiteral("pdf"), true},
+                                 after("-survey.pdf", "survey.pdf"));
+    m_html = outputs->AddFileLine(tr("&HTML file:"),
+                                  {FileKind::Html, tr("HTML File"), tr("HTML Files (*.html *.htm)"), QString(),
+                                   QStringLiteral("html"), true},
+                                  after("-survey.html", "survey.html"));
+    m_csv = outputs->AddFileLine(tr("CSV file of the &summary:"),
+                                 {FileKind::DatasetText, tr("CSV File of the Summary"),
+                                  tr("Comma Separated Value Files (*.csv)"), QString(), QStringLiteral("csv"), true},
+                                 after("-summary.csv", "summary.csv"));
     outputs->check = [this] {
         if (m_pdf->text().trimmed().isEmpty() && m_html->text().trimmed().isEmpty() && m_csv->text().trimmed().isEmpty())
             return tr("Please enter at least one output file.");
