@@ -1,8 +1,10 @@
 // zevpc-cli: the non-GUI jobs of ZEV-PC for scripting.
 #include "CliCommand.h"
+#include "data/exchange/ExportOptions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include <memory>
 
@@ -63,6 +65,7 @@ int main(int argc, char* argv[])
     QCoreApplication& app = *application;
     QCoreApplication::setOrganizationName(QStringLiteral("Tavomi Instruments GmbH"));
     QCoreApplication::setApplicationName(QStringLiteral("ZEVPC"));
+    zev::ApplyDateFormatSetting(QSettings());
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")) {
         PrintHelp();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zev {
@@ -81,9 +82,37 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
     Commit(file, path, writeError, replaceError);
 }
 
+mode_t UserFileMode()
+{
+    // The process's umask, read without changing it (other threads may be
+    // creating files); Linux reports it in the process status.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(0666 & ~mask);
+            }
+        }
+    }
+    return 0644;
+}
+
 bool RenameOver(const QString& from, const QString& target)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray destination = QFile::encodeName(target);
+    // Files written beside are often private temporary files: the result
+    // keeps the permissions of the file it replaces, or gets those of any
+    // new file of the user, so others who may read the folder read it too.
+    struct stat existing {};
+    const mode_t mode = ::stat(destination.constData(), &existing) == 0 ? existing.st_mode & 07777 : UserFileMode();
+    if (::chmod(source.constData(), mode) != 0)
+        return false;
+    return std::rename(source.constData(), destination.constData()) == 0;
 }
 
 bool SyncFileToDisk(const QString& path)
