@@ -28,8 +28,9 @@ bool SyncFileToDisk(const QString& path);
 // gets the permissions of the target it replaces, or those of an ordinary
 // new file of the user (0666 less the umask).
 bool RenameOver(const QString& from, const QString& target);
-// The permissions of an ordinary new file of the user: 0666 less the umask.
-mode_t UserFileMode();
+// The permissions of an ordinary new file of the user in the directory:
+// 0666 less the umask.
+mode_t UserFileMode(const QString& directory);
 
 // A new empty file with a unique name in the system's temporary directory
 // (or in `directory` when given), named prefix + unique part + ".tmp". Throws
