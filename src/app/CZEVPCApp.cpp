@@ -6,6 +6,7 @@
 #include "PartnerInstance.h"
 #include "ShellDialogs.h"
 #include "core/AppSettings.h"
+#include "data/exchange/ExportOptions.h"
 #include "core/Hints.h"
 #include "core/Notifier.h"
 #include "core/Prompt.h"
@@ -35,6 +36,7 @@ CZEVPCApp::CZEVPCApp(AppSettings& settings, Services services, QObject* parent)
       m_notifier(std::make_unique<Notifier>())
 {
     InitShellResources();
+    ApplyDateFormatSetting(m_settings.Store());
     if (QCoreApplication::applicationVersion().isEmpty())
         QCoreApplication::setApplicationVersion(QStringLiteral(ZEVPC_VERSION));
     Q_ASSERT(m_services.prompt != nullptr && m_services.dialogs != nullptr && m_services.starter != nullptr);

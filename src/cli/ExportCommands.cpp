@@ -9,6 +9,7 @@
 #include "data/DatasetArchiveException.h"
 #include "data/exchange/DatasetExporter.h"
 #include "data/exchange/DatasetImport.h"
+#include "data/exchange/ExistingDatasets.h"
 #include "data/exchange/ExportOptions.h"
 
 #include <algorithm>
@@ -103,12 +104,24 @@ int RunExport(QStringList arguments)
     }
 }
 
+// Imports every source into a staging database, settles the datasets the
+// database already holds, and takes the rest over (also after a failure,
+// what arrived before it).
 int RunImport(QStringList arguments)
 {
     ExportOptions options;
+    const QString duplicates = TakeValue(arguments, QStringLiteral("--duplicates")).value_or(QStringLiteral("skip"));
     if (!TakeFormat(arguments, options)
         || !ExpectPositionals(arguments, {QStringLiteral("DB.zvd"), QStringLiteral("SOURCE...")}))
         return ExitUsage;
+    if (duplicates != QLatin1String("skip") && duplicates != QLatin1String("add"))
+        return UsageError(QStringLiteral("--duplicates is skip or add"));
+    for (const QString& source : arguments.mid(1)) {
+        const QString lower = source.toLower();
+        if (!lower.endsWith(QLatin1String(".zvd")) && !lower.endsWith(QLatin1String(".zip"))
+            && !lower.endsWith(QLatin1String(".csv")) && !lower.endsWith(QLatin1String(".txt")))
+            return UsageError(QStringLiteral("%1 is no .zvd, .zip, .csv or .txt file").arg(source));
+    }
     const auto lock = LockDatabaseForWriting(arguments[0]);
     if (!lock)
         return ExitFailure;
@@ -116,26 +129,37 @@ int RunImport(QStringList arguments)
     if (!OpenDatabaseArgument(db, arguments[0]))
         return ExitFailure;
     try {
-        int imported = 0;
-        QStringList textFiles;
+        const auto staging = db.NewStaging();
+        QString failure;
         for (const QString& source : arguments.mid(1)) {
             const QString lower = source.toLower();
             ImportResult result;
-            if (lower.endsWith(QLatin1String(".zvd"))) {
-                result = ImportFromDatabase(db, source);
-            } else if (lower.endsWith(QLatin1String(".zip"))) {
-                result = ImportFromZip(db, source);
-            } else if (lower.endsWith(QLatin1String(".csv")) || lower.endsWith(QLatin1String(".txt"))) {
-                result = ImportTextFiles(db, {source}, options.Effective());
-            } else {
-                PrintError(QStringLiteral("zevpc-cli db import: %1 is no .zvd, .zip, .csv or .txt file").arg(source));
-                return ExitUsage;
-            }
-            imported += result.datasetCount;
+            if (lower.endsWith(QLatin1String(".zvd")))
+                result = ImportFromDatabase(*staging, source);
+            else if (lower.endsWith(QLatin1String(".zip")))
+                result = ImportFromZip(*staging, source);
+            else
+                result = ImportTextFiles(*staging, {source}, options.Effective());
             if (!result.success) {
-                PrintError(result.errorText);
-                return ExitFailure;
+                failure = result.errorText;
+                break;
             }
+        }
+        const int incoming = staging->Tree().DatasetCount();
+        const int existing = CountExistingDatasets(*staging, db);
+        FixedAnswerPrompt prompt(PromptAnswer::Yes);
+        const bool add = duplicates == QLatin1String("add");
+        SettleExistingDatasets(*staging, db, add ? ExistingDatasetsChoice::Add : ExistingDatasetsChoice::Skip, prompt);
+        if (existing > 0)
+            PrintError(QStringLiteral("%1 of the %2 datasets to import are already in %3: %4")
+                           .arg(existing)
+                           .arg(incoming)
+                           .arg(arguments[0], add ? QStringLiteral("added again (--duplicates add)")
+                                                  : QStringLiteral("skipped (--duplicates add imports them)")));
+        const int imported = db.AdoptStaged(*staging);
+        if (!failure.isEmpty()) {
+            PrintError(failure);
+            return ExitFailure;
         }
         PrintOut(QStringLiteral("%1 datasets imported").arg(imported));
         return ExitOk;
@@ -153,8 +177,11 @@ const CliRegistrar exportRegistrar(
      RunExport});
 const CliRegistrar importRegistrar(
     {{QStringLiteral("db"), QStringLiteral("import")},
-     QStringLiteral("Imports every dataset of databases, ZIP files or exported text files."),
-     QStringLiteral("DB.zvd SOURCE... [--separator ...] [--decimal ...] [--date-format FORMAT]"), RunImport});
+     QStringLiteral("Imports every dataset of databases, ZIP files or exported text files. Datasets the database "
+                    "already holds (same device, type, date and time) are skipped unless --duplicates add."),
+     QStringLiteral("DB.zvd SOURCE... [--separator ...] [--decimal ...] [--date-format FORMAT] "
+                    "[--duplicates skip|add]"),
+     RunImport});
 
 } // namespace
 } // namespace zev::cli

@@ -2,9 +2,11 @@
 #include "CliCommand.h"
 #include "CliHelp.h"
 #include "CliSynopsis.h"
+#include "data/exchange/ExportOptions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include <memory>
 
@@ -51,6 +53,7 @@ int main(int argc, char* argv[])
     QCoreApplication& app = *application;
     QCoreApplication::setOrganizationName(QStringLiteral("Tavomi Instruments GmbH"));
     QCoreApplication::setApplicationName(QStringLiteral("ZEVPC"));
+    zev::ApplyDateFormatSetting(QSettings());
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")) {
         PrintOut(TopLevelHelp());

@@ -3,6 +3,7 @@
 #include "config/ArchiveError.h"
 #include "config/ArchiveReader.h"
 #include "config/ArchiveWriter.h"
+#include "config/DisplayLabel.h"
 #include "config/FieldValue.h"
 #include "config/TokenReader.h"
 
@@ -56,7 +57,7 @@ public:
         const Entry entry;
         QStringList labels;
         for (int c = 0; c < Entry::kFieldCount; ++c)
-            labels.append(entry.Field(c).Label());
+            labels.append(DisplayLabel(entry.Field(c).Descriptor()));
         return labels;
     }
 

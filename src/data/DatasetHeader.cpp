@@ -2,6 +2,7 @@
 
 #include "config/ArchiveReader.h"
 #include "config/ArchiveWriter.h"
+#include "config/DisplayDate.h"
 #include "data/DatasetElements.h"
 #include "data/DatasetLabels.h"
 #include "data/DatasetTypes.h"
@@ -248,7 +249,7 @@ void CDatasetHeader::Serialize(ArchiveReader& archive, ObjectRecordReader& objec
 
 QString FormatDatasetDateTime(const QDateTime& dateTime)
 {
-    return dateTime.isValid() ? dateTime.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QStringLiteral("-");
+    return FormatDisplayDateTime(dateTime);
 }
 
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "data/DatasetHeaderListing.h"
 
+#include "config/DisplayLabel.h"
 #include "data/DatasetData.h"
 #include "data/DatasetElements.h"
 #include "data/DatasetParameterTable.h"
@@ -14,7 +15,9 @@ std::vector<HeaderListingRow> DatasetHeaderListing(const CDatasetData& content)
         const FieldValue* value = content.Parameter(row.label);
         if (!row.Carries(content.TypeMask()) || value == nullptr)
             continue;
-        rows.push_back({ElementLabel(row.Element(), unit), value->ToDisplayText()});
+        const QString label = row.Element().unitMode == UnitMode::Caller ? ElementLabel(row.Element(), unit)
+                                                                          : DisplayLabel(row.Element());
+        rows.push_back({label, value->ToDisplayText()});
     }
     return rows;
 }

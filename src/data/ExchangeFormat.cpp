@@ -100,6 +100,25 @@ ExportItem ExportItem::Date(int day, int month, int year)
     return item;
 }
 
+ExportItem ExportItem::Time(int hours, int minutes, int seconds)
+{
+    ExportItem item{QString()};
+    item.m_kind = Kind::Time;
+    // A time's parts share the fields of a date's.
+    item.m_day = hours;
+    item.m_month = minutes;
+    item.m_year = seconds;
+    return item;
+}
+
+ExportItem ExportItem::NumberKeyword(const QString& keyword, double value)
+{
+    ExportItem item{keyword};
+    item.m_number = value;
+    item.m_numberKeyword = true;
+    return item;
+}
+
 namespace {
 
 // Appends the exact text of a number with the decimal point replaced. Runs
@@ -140,6 +159,8 @@ QString ExchangeFormat::ItemText(const ExportItem& item) const
         return Number(item.Number(), item.Precision());
     case ExportItem::Kind::Date:
         return InstrumentDateToDisplay(item.Day(), item.Month(), item.Year(), dateFormat);
+    case ExportItem::Kind::Time:
+        return QString::asprintf("%02d:%02d:%02d", item.Hours(), item.Minutes(), item.Seconds());
     case ExportItem::Kind::Text:
         break;
     }
@@ -294,6 +315,19 @@ ExportItem ExportParameterItem(const CDatasetData& content, int number)
     case FieldKind::Date: {
         const auto* date = static_cast<const DateValue*>(value);
         return ExportItem::Date(date->Day(), date->Month(), date->Year());
+    }
+    case FieldKind::Time: {
+        const auto* time = static_cast<const TimeValue*>(value);
+        return ExportItem::Time(time->Hours(), time->Minutes(), time->Seconds());
+    }
+    case FieldKind::Enum: {
+        // Keyword lists of numbers (averaging times, counts, scale ranges).
+        const QString keyword = value->ToText();
+        bool isNumber = false;
+        const double number = keyword.toDouble(&isNumber);
+        if (isNumber && std::isfinite(number))
+            return ExportItem::NumberKeyword(keyword, number);
+        break;
     }
     default:
         break;

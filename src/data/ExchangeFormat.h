@@ -24,7 +24,7 @@ struct FieldDescriptor;
 // export writes numbers and dates as cells of their own kind.
 class ExportItem {
 public:
-    enum class Kind { Text, Number, Date };
+    enum class Kind { Text, Number, Date, Time };
 
     // Labels, keywords and names are texts.
     ExportItem(QString text) : m_text(std::move(text)) {} // NOLINT(google-explicit-constructor)
@@ -34,6 +34,12 @@ public:
     static ExportItem Whole(std::int64_t value) { return ExportItem(double(value), NumberPrecision::Double); }
     // A date with a two-digit year (0..99, years of this century).
     static ExportItem Date(int day, int month, int year);
+    // A time of day, written HH:MM:SS.
+    static ExportItem Time(int hours, int minutes, int seconds);
+    // A keyword that stands for a number ("0.96" seconds, "16" averages):
+    // texts keep it as the instrument writes it, a spreadsheet holds the
+    // number.
+    static ExportItem NumberKeyword(const QString& keyword, double value);
 
     Kind ItemKind() const { return m_kind; }
     const QString& Text() const { return m_text; }
@@ -42,6 +48,11 @@ public:
     int Day() const { return m_day; }
     int Month() const { return m_month; }
     int Year() const { return m_year; }
+    int Hours() const { return m_day; }
+    int Minutes() const { return m_month; }
+    int Seconds() const { return m_year; }
+    // A text that a spreadsheet holds as the number Number().
+    bool IsNumberKeyword() const { return m_numberKeyword; }
 
 private:
     ExportItem(double value, NumberPrecision precision)
@@ -56,6 +67,7 @@ private:
     int m_day = 0;
     int m_month = 0;
     int m_year = 0;
+    bool m_numberKeyword = false;
 };
 using ExportLine = std::vector<ExportItem>;
 

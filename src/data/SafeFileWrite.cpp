@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zev {
@@ -81,9 +84,58 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
     Commit(file, path, writeError, replaceError);
 }
 
+namespace {
+
+// The mode a new file in the directory gets, from a probe file made there
+// and removed at once; 0644 when none can be made.
+mode_t ProbedFileMode(const QString& directory)
+{
+    const QByteArray probe = QFile::encodeName(directory + QStringLiteral("/.zevpc-mode-probe-%1").arg(::getpid()));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return 0644;
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return known ? info.st_mode & 07777 : 0644;
+}
+
+} // namespace
+
+mode_t UserFileMode(const QString& directory)
+{
+    // The process's umask, read without changing it (other threads may be
+    // creating files); Linux reports it in the process status. Where it
+    // does not, a new file in the directory shows it.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(0666 & ~mask);
+            }
+        }
+    }
+    return ProbedFileMode(directory);
+}
+
 bool RenameOver(const QString& from, const QString& target)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray destination = QFile::encodeName(target);
+    // Files written beside are often private temporary files: the result
+    // keeps the permissions of the file it replaces, or gets those of any
+    // new file of the user, so others who may read the folder read it too.
+    struct stat existing {};
+    const mode_t mode = ::stat(destination.constData(), &existing) == 0 ? existing.st_mode & 07777
+                                                                         : UserFileMode(QFileInfo(target).path());
+    if (::chmod(source.constData(), mode) != 0)
+        return false;
+    return std::rename(source.constData(), destination.constData()) == 0;
 }
 
 bool SyncFileToDisk(const QString& path)

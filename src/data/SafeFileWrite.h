@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace zev {
 
 // Replaces a file without ever leaving it truncated: the new content is
@@ -22,8 +24,13 @@ void ReplaceFileWithCopy(const QString& path, const QString& sourcePath, int ope
 bool SyncFileToDisk(const QString& path);
 
 // Puts the complete file at `from` in place of `target` in one step (the
-// target, if any, is replaced whole); false when the rename fails.
+// target, if any, is replaced whole); false when the rename fails. The file
+// gets the permissions of the target it replaces, or those of an ordinary
+// new file of the user (0666 less the umask).
 bool RenameOver(const QString& from, const QString& target);
+// The permissions of an ordinary new file of the user in the directory:
+// 0666 less the umask.
+mode_t UserFileMode(const QString& directory);
 
 // A new empty file with a unique name in the system's temporary directory
 // (or in `directory` when given), named prefix + unique part + ".tmp". Throws

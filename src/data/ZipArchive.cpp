@@ -63,6 +63,44 @@ bool IsSafeZipEntryName(const QString& name)
     return true;
 }
 
+namespace {
+
+// The DOS date and time of an entry (local time, two-second steps, 1980 to
+// 2107); times outside that range are clamped to it.
+zip_fileinfo EntryInfo(const QDateTime& modified)
+{
+    const QDateTime first(QDate(1980, 1, 1), QTime(0, 0));
+    const QDateTime last(QDate(2107, 12, 31), QTime(23, 59, 58));
+    const QDateTime local = std::clamp(modified.toLocalTime(), first, last);
+    zip_fileinfo info{};
+    info.tmz_date.tm_year = uInt(local.date().year());
+    info.tmz_date.tm_mon = uInt(local.date().month() - 1);
+    info.tmz_date.tm_mday = uInt(local.date().day());
+    info.tmz_date.tm_hour = uInt(local.time().hour());
+    info.tmz_date.tm_min = uInt(local.time().minute());
+    info.tmz_date.tm_sec = uInt(local.time().second());
+    return info;
+}
+
+// The extended time stamp field (0x5455) with the modification time alone,
+// in seconds since 1970 UTC: the same in the local and the central header.
+QByteArray ExtendedTimestamp(const QDateTime& modified)
+{
+    const auto seconds = std::uint32_t(std::clamp<qint64>(modified.toSecsSinceEpoch(), 0, 0xFFFFFFFFLL));
+    const unsigned char field[] = {0x55,
+                                   0x54,
+                                   5,
+                                   0,
+                                   1, // the modification time follows
+                                   static_cast<unsigned char>(seconds),
+                                   static_cast<unsigned char>(seconds >> 8),
+                                   static_cast<unsigned char>(seconds >> 16),
+                                   static_cast<unsigned char>(seconds >> 24)};
+    return QByteArray(reinterpret_cast<const char*>(field), sizeof field);
+}
+
+} // namespace
+
 ZipWriter::ZipWriter(const QString& path)
 {
     m_zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
@@ -84,17 +122,18 @@ void ZipWriter::AddFile(const QString& sourcePath, const QString& entryName)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw CDatasetArchiveException(dbmsg::AddToZip);
-    AddBytes(bytes, entryName);
+    AddBytes(bytes, entryName, QFileInfo(sourcePath).lastModified());
 }
 
-void ZipWriter::AddBytes(const QByteArray& bytes, const QString& entryName)
+void ZipWriter::AddBytes(const QByteArray& bytes, const QString& entryName, const QDateTime& modified)
 {
-    zip_fileinfo info{};
+    const zip_fileinfo info = EntryInfo(modified);
+    const QByteArray stamp = ExtendedTimestamp(modified);
     const QByteArray name = entryName.toUtf8();
     // Large files need the 64-bit extension.
     const int zip64 = bytes.size() >= 0xFFFFFFFFLL ? 1 : 0;
-    if (zipOpenNewFileInZip64(Zip(m_zip), name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                              Z_DEFAULT_COMPRESSION, zip64)
+    if (zipOpenNewFileInZip64(Zip(m_zip), name.constData(), &info, stamp.constData(), uInt(stamp.size()),
+                              stamp.constData(), uInt(stamp.size()), nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, zip64)
         != ZIP_OK)
         throw CDatasetArchiveException(dbmsg::AddToZip);
     for (qsizetype at = 0; at < bytes.size(); at += kChunk) {

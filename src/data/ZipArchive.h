@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +21,11 @@ public:
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
 
+    // Entries carry their modification time, a file's own or the time the
+    // bytes are added, as DOS date and time and as extended time stamp.
     void AddFile(const QString& sourcePath, const QString& entryName);
-    void AddBytes(const QByteArray& bytes, const QString& entryName);
+    void AddBytes(const QByteArray& bytes, const QString& entryName,
+                  const QDateTime& modified = QDateTime::currentDateTime());
     void Close();
 
 private:

@@ -341,10 +341,11 @@ void CDatabaseDoc::RememberLastOpened()
     m_store.setValue(LastOpenedKey(), m_database->IsPersistent() && QFileInfo::exists(path) ? path : QString());
 }
 
-QString CDatabaseDoc::TakeStaged(Database& staging)
+QString CDatabaseDoc::TakeStaged(Database& staging, ExistingDatasetsChoice existing)
 {
     QString failure;
     try {
+        SettleExistingDatasets(staging, *m_database, existing, m_prompt);
         m_database->AdoptStaged(staging);
     } catch (const CDatasetArchiveException& e) {
         failure = e.Text();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/exchange/ExistingDatasets.h"
 #include "database/DatabaseCommandRules.h"
 #include "database/DeviceSelection.h"
 
@@ -90,8 +91,9 @@ public:
     bool JobRunning() const { return m_jobs > 0; }
     // Takes over the datasets of a finished import's staging database and
     // announces the change; the failure's message when they could not all
-    // be taken (or the index not saved), else empty.
-    QString TakeStaged(Database& staging);
+    // be taken (or the index not saved), else empty. Datasets the database
+    // already holds are first settled by the choice (asking the user).
+    QString TakeStaged(Database& staging, ExistingDatasetsChoice existing = ExistingDatasetsChoice::Ask);
 
     // Asked whenever the datasets of a temporary database would be lost (New,
     // Open, a file opened from outside, the end of the program): false when

@@ -17,7 +17,8 @@ public:
     {
         m_document.JobStarted();
     }
-    ~StagedRun() { Finish(); }
+    // A job dropped before its end asks nothing: existing datasets are skipped.
+    ~StagedRun() { Finish(ExistingDatasetsChoice::Skip); }
     StagedRun(const StagedRun&) = delete;
     StagedRun& operator=(const StagedRun&) = delete;
 
@@ -25,14 +26,16 @@ public:
     // How many datasets the document took over.
     int Adopted() const { return m_adopted; }
 
-    QString Finish()
+    QString Finish(ExistingDatasetsChoice existing = ExistingDatasetsChoice::Ask)
     {
         if (m_finished)
             return QString();
         m_finished = true;
-        const int staged = m_staging->Tree().DatasetCount();
-        const QString failure = m_document.TakeStaged(*m_staging);
-        m_adopted = staged - m_staging->Tree().DatasetCount();
+        // Counted in the open database: datasets that were there already
+        // may have been skipped.
+        const int before = m_document.Data().Tree().DatasetCount();
+        const QString failure = m_document.TakeStaged(*m_staging, existing);
+        m_adopted = m_document.Data().Tree().DatasetCount() - before;
         m_document.JobEnded();
         return failure;
     }

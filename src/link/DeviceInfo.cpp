@@ -1,5 +1,6 @@
 #include "link/DeviceInfo.h"
 
+#include "config/DisplayDate.h"
 #include "config/FieldDescriptor.h"
 #include "config/FieldValue.h"
 #include "link/Protocol.h"
@@ -31,12 +32,16 @@ bool DeviceInfo::ParseDeviceInfo(const QString& answer)
         if (date.SetFromText(fields[5])) {
             // The instrument reports two-digit years.
             m_calibrationDate = QDate(2000 + date.Year(), date.Month(), date.Day());
-            m_calibrationDateText = date.ToDisplayText();
         }
     }
     m_firmware = fields.size() > 6 ? fields[6] : QString();
     int major = 0, minor = 0, patch = 0;
     return fields.size() == 7 && ParseFirmwareVersion(m_firmware, major, minor, patch);
+}
+
+QString DeviceInfo::CalibrationDateText() const
+{
+    return m_calibrationDate.isValid() ? FormatDisplayDate(m_calibrationDate) : m_calibrationDateText;
 }
 
 bool DeviceInfo::FirmwareAtLeast(int major, int minor) const

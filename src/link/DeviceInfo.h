@@ -26,7 +26,9 @@ public:
     QString SerialNumber() const { return m_serialNumber; }
     QString FifthText() const { return m_fifth; }
     QDate CalibrationDate() const { return m_calibrationDate; } // invalid when it did not parse
-    QString CalibrationDateText() const { return m_calibrationDateText; }
+    // The date in the user's date format at the time of asking; the
+    // instrument's text when it did not parse.
+    QString CalibrationDateText() const;
     QString FirmwareVersion() const { return m_firmware; }
     QString IdentificationNumber() const { return m_identification; }
 

@@ -1,5 +1,8 @@
 #include "report/CEasyReport.h"
 
+#include "config/DisplayDate.h"
+#include "config/FieldText.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -12,18 +15,6 @@ int LineCount(const QString& text)
     return int(text.count(QLatin1Char('\n'))) + 1;
 }
 
-// A date in a display pattern of day ("DD"), month ("MM") and year ("YYYY"
-// or "YY").
-QString FormatDate(const QDate& date, const QString& pattern)
-{
-    QString text = pattern;
-    text.replace(QLatin1String("YYYY"), QString::asprintf("%04d", date.year()));
-    text.replace(QLatin1String("YY"), QString::asprintf("%02d", date.year() % 100));
-    text.replace(QLatin1String("MM"), QString::asprintf("%02d", date.month()));
-    text.replace(QLatin1String("DD"), QString::asprintf("%02d", date.day()));
-    return text;
-}
-
 } // namespace
 
 CEasyReport::CEasyReport() = default;
@@ -32,7 +23,9 @@ CEasyReport::~CEasyReport() = default;
 void CEasyReport::Start(const QSizeF& pageSize, const ReportFonts& fonts)
 {
     const QDate date = m_printDate.isValid() ? m_printDate : QDate::currentDate();
-    m_printDateText = QStringLiteral("Print Date: %1").arg(FormatDate(date, m_dateFormat));
+    // Taken once, so every page of one document shows the same format.
+    const QString format = m_dateFormat.isEmpty() ? DisplaySettings().dateFormat : m_dateFormat;
+    m_printDateText = QStringLiteral("Print Date: %1").arg(FormatDateIn(date, format));
     m_fonts = fonts;
     m_pageSize = pageSize;
     m_pages.clear();

@@ -54,8 +54,7 @@ public:
     void SetHeaderBandHeight(double height) { m_headerBand = height; }
     void SetPrintDate(const QDate& date) { m_printDate = date; }
     // The pattern of the print date: "DD", "MM", "YYYY" and "YY" stand for
-    // day, month and year ("MM/DD/YYYY", the program's default display
-    // format, unless set). Printing sets the user's date display format, so
+    // day, month and year. Unless set, the user's date format at Start, so
     // the footer's date reads like the dates in the report's tables.
     void SetDateFormat(const QString& format) { m_dateFormat = format; }
 
@@ -120,7 +119,7 @@ private:
     QString m_title;
     QString m_logoPath;
     QDate m_printDate;
-    QString m_dateFormat = QStringLiteral("MM/DD/YYYY");
+    QString m_dateFormat;
     QString m_printDateText;
     double m_headerBand = kHeaderBand;
     QSizeF m_pageSize;

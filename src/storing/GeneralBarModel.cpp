@@ -1,5 +1,6 @@
 #include "storing/GeneralBarModel.h"
 
+#include "config/DisplayLabel.h"
 #include "core/Hints.h"
 #include "core/Notifier.h"
 #include "data/Database.h"
@@ -42,7 +43,7 @@ std::vector<Row> HeaderRows(const CDatasetData& dataset)
         const FieldValue* value = dataset.Parameter(parameter.label);
         if (value == nullptr)
             continue;
-        QString label = value->Label();
+        QString label = DisplayLabel(value->Descriptor());
         label.replace(QLatin1String("%s"), unit);
         rows.push_back({label, value->ToDisplayText()});
     }

@@ -1,5 +1,6 @@
 #include "storing/SetupCommands.h"
 
+#include "config/DisplayDate.h"
 #include "config/NameRules.h"
 #include "link/CommandNames.h"
 #include "link/InstrumentLink.h"
@@ -27,7 +28,7 @@ std::vector<SetupRow> SetupRows(const InstrumentState& state)
     for (int i = 0; i < int(state.setups.size()); ++i) {
         const SetupSlot& slot = state.setups[std::size_t(i)];
         if (SlotUsed(slot))
-            rows.push_back({i + 1, slot.name, slot.date + QLatin1Char(' ') + slot.time});
+            rows.push_back({i + 1, slot.name, InstrumentDateTextToDisplay(slot.date) + QLatin1Char(' ') + slot.time});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const SetupRow& a, const SetupRow& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });

@@ -1,5 +1,6 @@
 #include "survey/SurveyMeasurements.h"
 
+#include "config/DisplayDate.h"
 #include "data/DatasetData.h"
 #include "data/DatasetHeader.h"
 #include "data/DatasetLabels.h"
@@ -306,7 +307,7 @@ SurveyMeasurement MeasureSubDataset(const CDatasetHeader& header, int sub, std::
     SurveyMeasurement m;
     m.sub = sub + 1;
     const QDateTime when = content->DateTime();
-    m.date = when.date().toString(QStringLiteral("dd.MM.yyyy"));
+    m.date = FormatDisplayDate(when.date());
     m.time = when.time().toString(QStringLiteral("HH:mm:ss"));
     m.storeMode = header.StoreModeKeyword();
     m.comment = header.SubComment(sub);

@@ -1,6 +1,7 @@
 #include "survey/SurveyText.h"
 #include "survey/SurveyWriters.h"
 
+#include "config/DisplayDate.h"
 #include "remote/ValueFormat.h"
 
 namespace zev {
@@ -8,7 +9,7 @@ namespace {
 
 QString DateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("-");
+    return FormatDisplayDate(date);
 }
 
 QString OrDash(const QString& text)

@@ -4,6 +4,7 @@
 #include "config/ArchiveError.h"
 #include "config/ConfigEditing.h"
 #include "config/ConfigTableCommands.h"
+#include "config/ServiceTableItem.h"
 #include "config/StandardItem.h"
 #include "config/TableImportFile.h"
 
@@ -379,6 +380,17 @@ TEST(ConfigEditorTest, EntryGridFollowsTheAntennaViewingType)
     cable->ImportEntries({"1 MHz", "2.5"});
     EXPECT_EQ(EntryGridColumns(*cable, 0, true), QStringList({"Frequency", "Attenuation Factor"}));
     EXPECT_EQ(EntryGridCell(*cable, 0, 0, 1, false), "2.50 dB");
+}
+
+// A heading names no unit in brackets over cells that show their own unit
+// ("935.2 MHz" under "Lower Frequency", not under "Lower Frequency [Hz]").
+TEST(ConfigEditorTest, FrequencyColumnsShowTheirUnitInTheCells)
+{
+    ServiceTableItem services;
+    ASSERT_EQ(services.ImportEntries({"935.2 MHz", "2.1 GHz", "GSM"}), 1);
+    EXPECT_EQ(EntryGridColumns(services, 0, false), QStringList({"Lower Frequency", "Upper Frequency", "Service Name"}));
+    EXPECT_EQ(EntryGridCell(services, 0, 0, 0, false), "935.2 MHz");
+    EXPECT_EQ(EntryGridCell(services, 0, 0, 1, false), "2.1 GHz");
 }
 
 } // namespace

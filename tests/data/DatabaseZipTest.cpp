@@ -9,7 +9,12 @@
 #include "data/IndexFile.h"
 #include "data/ZipArchive.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -264,4 +269,79 @@ TEST(DatabaseZipTest, AZipWithoutIndexOrNoZipAtAllIsReported)
     notZip.write("PK but not really");
     notZip.close();
     EXPECT_EQ(MessageOf([&] { Database::ReadZip(notZip.fileName()); }), dbmsg::ExtractFromZip);
+}
+
+namespace {
+
+// Each entry as Python's zipfile reads it: its DOS date and time
+// [y, m, d, H, M, S] and the modification time of its extended time stamp
+// field (0x5455), or null without one.
+QJsonObject ZipEntryTimes(const QString& path)
+{
+    const char* script = R"(
+import json, struct, sys, zipfile
+def stamp(extra):
+    while len(extra) >= 4:
+        tag, size = struct.unpack("<HH", extra[:4])
+        if tag == 0x5455 and size >= 5 and extra[4] & 1:
+            return struct.unpack("<I", extra[5:9])[0]
+        extra = extra[4 + size:]
+    return None
+with zipfile.ZipFile(sys.argv[1]) as z:
+    print(json.dumps({i.filename: {"dos": list(i.date_time), "stamp": stamp(i.extra)} for i in z.infolist()}))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    const QJsonObject entries = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    EXPECT_FALSE(entries.isEmpty()) << python.readAllStandardError().toStdString();
+    return entries;
+}
+
+QJsonArray DosTime(const QDateTime& time)
+{
+    const QDateTime local = time.toLocalTime();
+    return {local.date().year(), local.date().month(), local.date().day(),
+            local.time().hour(), local.time().minute(), local.time().second() / 2 * 2};
+}
+
+} // namespace
+
+// A ZIP entry carries its file's modification time (an entry made from bytes
+// the time it was written) as DOS date and time and as extended time stamp,
+// never the empty DOS date that reads as "1980-01-00".
+TEST(DatabaseZipTest, EntriesCarryTheirFilesModificationTime)
+{
+    QTemporaryDir dir;
+    Database db;
+    db.CreateDatabase(dir.filePath(QStringLiteral("src.zvd")));
+    DatasetNode& node = AddSpec(db, "A", "10:00:00");
+    node.selected = true;
+    const QDateTime modified(QDate(2026, 3, 15), QTime(14, 7, 31));
+    QFile file(node.filePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QString path = dir.filePath(QStringLiteral("out.zip"));
+    ASSERT_TRUE(db.WriteZip(path));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(2);
+
+    // The dataset's entry has its file's time; the index, made of bytes, the
+    // time of writing.
+    const QJsonObject entries = ZipEntryTimes(path);
+    ASSERT_GE(entries.size(), 2) << QJsonDocument(entries).toJson().toStdString();
+    int withFileTime = 0;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        const QJsonObject times = entry.value().toObject();
+        const qint64 stamp = times["stamp"].toInteger(-1);
+        if (stamp == modified.toSecsSinceEpoch()) {
+            ++withFileTime;
+        } else {
+            EXPECT_GE(stamp, before.toSecsSinceEpoch()) << entry.key().toStdString();
+            EXPECT_LE(stamp, after.toSecsSinceEpoch()) << entry.key().toStdString();
+        }
+        EXPECT_EQ(times["dos"].toArray(), DosTime(QDateTime::fromSecsSinceEpoch(stamp))) << entry.key().toStdString();
+    }
+    EXPECT_EQ(withFileTime, 1) << QJsonDocument(entries).toJson().toStdString();
 }

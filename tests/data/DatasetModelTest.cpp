@@ -104,7 +104,7 @@ TEST(DatasetHeaderTest, SubDatasetsSelectionAndDerivedValues)
     header.SetSubCount(1);
     header.SetRecordCount(250);
     EXPECT_EQ(header.DisplayedSubCount(), 250); // a LIST with one sub-dataset shows its records
-    EXPECT_EQ(header.SummaryText(), QStringLiteral("LIST, AUTO_N, 12.03.2007 10:20:30"));
+    EXPECT_EQ(header.SummaryText(), QStringLiteral("LIST, AUTO_N, 03/12/2007 10:20:30"));
     EXPECT_EQ(header.DateTimeDigits(), QStringLiteral("120307102030"));
     EXPECT_EQ(header.SubDateTimeAt(0).value, MakeDatasetDateTime(QDate(2007, 3, 12), QTime(10, 20, 30)));
 

@@ -54,7 +54,7 @@ TEST(DatasetGridTest, ListsTheSelectedDevicesInSelectionOrderWithTheEightColumns
     EXPECT_EQ(Column(grid, DatasetGridModel::Type), (QStringList{"VAL", "SPEC", "LIST"}));
     EXPECT_EQ(Column(grid, DatasetGridModel::Store), (QStringList{"C_ALL", "C_ALL", "C_ALL"}));
     EXPECT_EQ(Column(grid, DatasetGridModel::DateTime),
-              (QStringList{"14.03.2007 09:30:00", "12.03.2007 10:20:30", "13.03.2007 08:00:00"}));
+              (QStringList{"03/14/2007 09:30:00", "03/12/2007 10:20:30", "03/13/2007 08:00:00"}));
     EXPECT_EQ(Column(grid, DatasetGridModel::Comment), (QStringList{"val", "first", "list"}));
     EXPECT_EQ(grid.DatasetAt(1), &spec);
 

@@ -26,6 +26,51 @@ namespace {
 const QString kInternalError = QStringLiteral("Unable to continue current task due to an internal error.");
 
 
+// Datasets the open database already holds (same device, type, date and
+// time) are counted and, as the user answers, skipped (Yes, the default) or
+// added again (No); new datasets of the same import always arrive.
+TEST(StagedImportTest, DatasetsAlreadyThereAreSkippedUnlessTheUserAddsThem)
+{
+    struct Answer {
+        PromptAnswer answer;
+        int arriving;
+    };
+    for (const Answer& step : {Answer{PromptAnswer::Yes, 1}, Answer{PromptAnswer::No, 3}}) {
+        DocFixture f;
+        const QString path = f.Path(QStringLiteral("survey.zvd"));
+        f.MakeDatabaseOnDisk(path, {QStringLiteral("A-1"), QStringLiteral("B-2")});
+        ASSERT_TRUE(f.doc.OpenPath(path));
+        f.prompt.Script({step.answer});
+        const QDir data(f.doc.Data().DataDirectory());
+        const qsizetype filesBefore = data.entryList(QDir::Files).size();
+        bool ended = false;
+        int count = -1;
+        auto job = StartStagedImport(
+            f.doc,
+            [](Database& staging, const TransferControl&) -> ImportResult {
+                AddDataset(staging, QStringLiteral("A-1"), fx::Spec);
+                AddDataset(staging, QStringLiteral("B-2"), fx::Spec);
+                AddDataset(staging, QStringLiteral("B-2"), fx::Spec, "12.03.07", "11:00:00"); // a new one
+                return ImportResult{true, 3, QString()};
+            },
+            [&](bool success, int datasets, const QString&) {
+                ended = true;
+                EXPECT_TRUE(success);
+                count = datasets;
+            });
+        ASSERT_NE(job, nullptr);
+        ASSERT_TRUE(RunEventsUntil([&] { return ended; }));
+        ASSERT_EQ(f.prompt.asked.size(), 1);
+        EXPECT_TRUE(f.prompt.asked[0].startsWith(
+            QStringLiteral("2 of the 3 datasets to import are already in the database")))
+            << qPrintable(f.prompt.asked[0]);
+        EXPECT_EQ(count, step.arriving);
+        EXPECT_EQ(f.doc.Data().Tree().DatasetCount(), 2 + step.arriving);
+        // Skipped datasets leave no file behind.
+        EXPECT_EQ(data.entryList(QDir::Files).size(), filesBefore + step.arriving);
+    }
+}
+
 // An import whose worker throws half way still hands over what arrived.
 TEST(StagedImportTest, AnImportThatThrowsKeepsWhatArrivedAndSaysWhy)
 {

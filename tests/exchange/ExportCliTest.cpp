@@ -89,6 +89,46 @@ TEST_F(ExportCliTest, ImportsTextDatabaseAndZip)
     EXPECT_EQ(target.Tree().DatasetCount(), 9);
 }
 
+// Importing the same datasets again skips those the database holds (same
+// device, type, date and time) and says how many; --duplicates add adds them.
+TEST_F(ExportCliTest, ASecondImportSkipsDatasetsAlreadyThereUnlessTold)
+{
+    ASSERT_EQ(RunCli({"db", "export", Path("db.zvd"), Path("out.csv")}).exitCode, 0);
+    ASSERT_EQ(RunCli({"db", "create", Path("target.zvd")}).exitCode, 0);
+    Result r = RunCli({"db", "import", Path("target.zvd"), Path("out.csv")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "3 datasets imported");
+    EXPECT_EQ(r.err, "");
+
+    r = RunCli({"db", "import", Path("target.zvd"), Path("out.csv")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "0 datasets imported");
+    EXPECT_TRUE(r.err.contains("3 of the 3 datasets to import are already in")) << r.err.toStdString();
+
+    {
+        Database db;
+        db.OpenDatabase(Path("db.zvd"));
+        AddSample(db, "C", TypeTab);
+        db.SaveIndex();
+    }
+    r = RunCli({"db", "import", Path("target.zvd"), Path("db.zvd"), "--duplicates", "skip"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "1 datasets imported");
+    EXPECT_TRUE(r.err.contains("3 of the 4 datasets to import are already in")) << r.err.toStdString();
+
+    r = RunCli({"db", "import", Path("target.zvd"), Path("out.csv"), "--duplicates", "add"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "3 datasets imported");
+    Database target;
+    target.OpenDatabase(Path("target.zvd"));
+    EXPECT_EQ(target.Tree().DatasetCount(), 7);
+
+    r = RunCli({"db", "import", Path("target.zvd"), Path("out.csv"), "--duplicates", "maybe"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("--duplicates is skip or add")) << r.err.toStdString();
+    EXPECT_TRUE(RunCli({"db", "import", "--help"}).out.contains("--duplicates skip|add"));
+}
+
 TEST_F(ExportCliTest, AnExportThatFailsPartWayLeavesNoCutOffFile)
 {
     {

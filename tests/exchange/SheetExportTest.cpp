@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,8 +25,9 @@ namespace {
 
 // The workbook as an independent reader sees it: sheet names in order, each
 // with its rows of cells: null for an empty cell, a string for a text cell,
-// a number for a number cell and {"date": ISO date, "format": number format}
-// for a date cell.
+// a number for a number cell, {"date": ISO date, "format": number format}
+// for a date cell and {"time": ISO time, "format": number format} for a time
+// cell.
 QJsonObject ReadWorkbook(const QString& path)
 {
     const char* script = R"(
@@ -33,6 +35,8 @@ import datetime, json, sys, openpyxl
 def cell(c):
     if isinstance(c.value, datetime.datetime):
         return {"date": c.value.date().isoformat(), "format": c.number_format}
+    if isinstance(c.value, datetime.time):
+        return {"time": c.value.isoformat(), "format": c.number_format}
     if c.value is not None and c.data_type not in ("s", "n"):
         return {"unexpected": c.data_type}
     return c.value
@@ -83,7 +87,7 @@ TEST_F(SheetExportTest, OneWorksheetPerSubDatasetWithTheBlockRows)
     EXPECT_EQ(rows[0].toArray(), QJsonArray({"Dataset Version", 3}));
     EXPECT_EQ(rows[1].toArray(), QJsonArray({"Dataset Type", "SPEC"}));
     EXPECT_EQ(rows[3].toArray(), QJsonArray({"Date", DateCell("2007-03-12", "dd.mm.yyyy")}));
-    EXPECT_EQ(rows[4].toArray(), QJsonArray({"Time", "10:20:30"}));
+    EXPECT_EQ(rows[4].toArray(), QJsonArray({"Time", QJsonObject{{"time", "10:20:30"}, {"format", "hh:mm:ss"}}}));
     EXPECT_TRUE(rows.contains(QJsonArray({"Threshold [dB\u00B5V/m]", -50.5})));
     EXPECT_TRUE(rows.contains(QJsonArray({"Cable Name", QJsonValue()})));
     EXPECT_TRUE(rows.contains(QJsonArray({"Device Calibration Date", DateCell("2006-02-01", "dd.mm.yyyy")})));
@@ -126,6 +130,46 @@ TEST_F(SheetExportTest, NumberCellsHoldTheExactValuesOfTheirElements)
     EXPECT_EQ(specRows[last].toArray(), QJsonArray({935237500, 123.4567}));
     const QJsonArray tabRows = sheets["2,1"].toArray();
     EXPECT_TRUE(tabRows.contains(QJsonArray({-12.5, "OK", "900", 2140001000, 2140002000})));
+}
+
+// Keyword parameters that stand for numbers are number cells in every
+// dataset type that carries them; keywords of words stay texts.
+TEST_F(SheetExportTest, NumberKeywordsAreNumberCells)
+{
+    for (int type : {TypeSpec, TypeTab, TypeList, TypeVal, TypeUtab})
+        AddSample(db, "A", type);
+    auto list = SampleContent(TypeList);
+    ASSERT_TRUE(list->Parameter(label::ListAverageTime)->SetFromText("0.96"));
+    auto header = std::make_unique<CDatasetHeader>();
+    ASSERT_TRUE(ParseHeaderLine(*header, "LIST,C_ALL,12.03.07,10:20:30", false));
+    db.AddDataset("A", std::move(header), *list).header->SetAllSubsSelected(true);
+    db.Tree().FindDevice("A")->selected = true;
+    DatasetExporter exporter(ExportOptions{true, "", ",", "", "", false}, db, prompt);
+    const QString path = dir.filePath("keywords.xlsx");
+    ASSERT_TRUE(exporter.ExportSheet(path)) << exporter.ErrorText().toStdString();
+
+    const QStringList numeric{"Average Time", "Number of Averages", "Y-Scale Range", "Noise Threshold Factor",
+                              "Observation Time"};
+    QSet<QString> seen;
+    bool fractionSeen = false;
+    const QJsonObject sheets = ReadWorkbook(path)["sheets"].toObject();
+    for (const QJsonValue sheet : sheets) {
+        for (const QJsonValue row : sheet.toArray()) {
+            const QJsonArray cells = row.toArray();
+            const QString label = cells.first().toString();
+            const QString stem = label.section(QStringLiteral(" ["), 0, 0);
+            if (numeric.contains(stem)) {
+                EXPECT_TRUE(cells[1].isDouble()) << label.toStdString() << " is no number cell";
+                seen.insert(stem);
+                fractionSeen = fractionSeen || cells[1].toDouble() == 0.96;
+            }
+            if (label == QLatin1String("Noise Threshold") || label == QLatin1String("Average Type")) {
+                EXPECT_TRUE(cells[1].isString()) << label.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(seen, QSet<QString>(numeric.begin(), numeric.end()));
+    EXPECT_TRUE(fractionSeen) << "the list's average time 0.96 s";
 }
 
 TEST_F(SheetExportTest, UnwritableTargetFailsAndCancelLeavesNoWorkbook)

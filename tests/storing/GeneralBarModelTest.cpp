@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace zev;
@@ -94,6 +96,32 @@ TEST(GeneralBar, RowsFollowTheParameterTableAndGoToTheClipboard)
     EXPECT_EQ(rows[0].value, "VAL");
     EXPECT_EQ(ClipboardText("Note", {{"A", "1"}, {"B", "2"}}), "Note\n\nA\t1\nB\t2\n");
     EXPECT_EQ(ClipboardText("", {{"A", "1"}}), "A\t1\n");
+}
+
+// A label names a unit in brackets only where the value is a plain number
+// in that unit; values that show their own unit ("100 kHz", "0.960 s") have
+// labels without one.
+TEST(GeneralBar, LabelsAndValuesAgreeOnTheUnit)
+{
+    for (int type : {TypeSpec, TypeTab, TypeList, TypeVal, TypeUtab}) {
+        std::unique_ptr<CDatasetData> data = CreateData(type);
+        data->SetVersion(3);
+        data->CreateDefaultParameters();
+        for (const Row& row : HeaderRows(*data)) {
+            const qsizetype open = row.label.indexOf(" [");
+            const QString valueUnit = row.value.section(' ', 1);
+            if (open >= 0 && !valueUnit.isEmpty())
+                ADD_FAILURE() << KeywordOfType(type).toStdString() << ": \"" << row.label.toStdString()
+                              << "\" shows \"" << row.value.toStdString() << "\"";
+        }
+    }
+    std::unique_ptr<CDatasetData> spec = CreateData(TypeSpec);
+    spec->SetVersion(3);
+    spec->CreateDefaultParameters();
+    spec->Parameter(label::Fmin)->SetFromText("1e+08");
+    const std::vector<Row> rows = HeaderRows(*spec);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [](const Row& row) { return row.label == "Fmin" && row.value == "100 MHz"; }));
 }
 
 TEST(GeneralBar, PrintSectionNumbersFollowThePagesPrintedBefore)

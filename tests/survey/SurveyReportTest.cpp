@@ -93,11 +93,11 @@ TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAnd
     // pdftotext writes the font's "fi" ligature as one character.
     const QString pdf = test::PdfText(outputs.pdf).replace(QChar(0xFB01), QLatin1String("fi"));
     ASSERT_FALSE(pdf.isEmpty());
-    for (const char* expected : {"Survey of Mainstreet 5", "Mainstreet 5, Northtown", "R. Surveyor", "14.12.2026",
+    for (const char* expected : {"Survey of Mainstreet 5", "Mainstreet 5, Northtown", "R. Surveyor", "12/14/2026",
                                  "1. Equipment", "2. Summary", "3. Results", "4. Appendix"})
         EXPECT_TRUE(pdf.contains(QLatin1String(expected))) << expected << "\n" << qPrintable(pdf);
     EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("Report identifier\\s+%1").arg(result.identifier))));
-    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("Antenna\\s+ANT1\\s+S123\\s+-\\s+01.01.2003\\s+12.03.2007"
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("Antenna\\s+ANT1\\s+S123\\s+-\\s+01/01/2003\\s+03/12/2007"
                                                                "\\s+EXPIRED"))))
         << qPrintable(pdf);
     EXPECT_TRUE(pdf.contains(QStringLiteral("older than 24 months at the last measurement are marked EXPIRED.")));
@@ -134,7 +134,7 @@ TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAnd
         ++expired;
         EXPECT_EQ(equipment->rows[r].mid(0, 5), (QStringList{QStringLiteral("Antenna"), QStringLiteral("ANT1"),
                                                              QStringLiteral("S123"), QStringLiteral("-"),
-                                                             QStringLiteral("01.01.2003")}));
+                                                             QStringLiteral("01/01/2003")}));
     }
     EXPECT_EQ(expired, 1);
     QStringList sections = html.headings.filter(QRegularExpression(QStringLiteral("^3\\.\\d+ Dataset ")));
@@ -179,7 +179,7 @@ TEST_F(SurveyReportTest, EveryTypeGivesPdfHtmlAndCsvWithCoverEquipmentResultsAnd
     const QStringList csv = ReadAll(outputs.csv).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 7);
     EXPECT_TRUE(csv[0].startsWith(QStringLiteral("Rank,Dataset,Sub,Type,Date/Time,Comment,Total,Exposure quotient,Mark")));
-    EXPECT_EQ(csv[1], QStringLiteral("-,6,1,TAB,12.03.2007 10:20:30,playground,%1,< 0.3500,")
+    EXPECT_EQ(csv[1], QStringLiteral("-,6,1,TAB,03/12/2007 10:20:30,playground,%1,< 0.3500,")
                           .arg(summary->rows[1][column("Total")]));
     EXPECT_TRUE(csv[2].startsWith(QStringLiteral("-,2,1,TAB,")));
     EXPECT_TRUE(csv[3].startsWith(QStringLiteral("1,"))) << qPrintable(csv[3]);
@@ -474,6 +474,6 @@ TEST_F(SurveyReportTest, SummaryPageShowsEveryCellWhole)
             EXPECT_LE(metrics.horizontalAdvance(line), box->Rect().width() - kInsets + 0.5)
                 << '"' << line.toStdString() << "\" is cut off in " << box->Rect().width();
     }
-    EXPECT_TRUE(cells.contains(QStringLiteral("12.03.2007 10:20:30"))) << cells.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("03/12/2007 10:20:30"))) << cells.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("HIGHEST")));
 }

@@ -5,6 +5,7 @@
 
 #include "CommandIds.h"
 #include "config/ConfigItem.h"
+#include "config/DisplayDate.h"
 #include "config/FieldValue.h"
 #include "core/Hints.h"
 #include "core/Prompt.h"
@@ -288,7 +289,7 @@ private:
         }
         m_showService->setEnabled(idle && state.serviceTableSelection >= 1 && state.serviceTableSelection <= 20);
         m_showCells->setEnabled(idle && state.cellNameTableSelection >= 1 && state.cellNameTableSelection <= 20);
-        m_date->setText(Connected() && state.instrumentDate.isValid() ? state.instrumentDate.toString(QStringLiteral("dd.MM.yyyy")) : tr("Date"));
+        m_date->setText(Connected() && state.instrumentDate.isValid() ? FormatDisplayDate(state.instrumentDate) : tr("Date"));
         m_time->setText(Connected() && state.instrumentTime.isValid() ? state.instrumentTime.toString(QStringLiteral("HH:mm:ss")) : tr("Time"));
         m_date->setEnabled(idle);
         m_time->setEnabled(idle);

@@ -4,6 +4,7 @@
 #include "SharedStoring.h"
 
 #include "CommandIds.h"
+#include "config/DisplayDate.h"
 #include "core/Hints.h"
 #include "core/Prompt.h"
 #include "link/InstrumentLink.h"
@@ -47,6 +48,7 @@ public:
         m_interval = new QLineEdit(this);
         m_startDate = new QDateEdit(this);
         m_startDate->setCalendarPopup(true);
+        m_startDate->setDisplayFormat(DisplayDateEditPattern());
         m_startTime = new QLineEdit(this);
         m_duration = new QLineEdit(this);
         auto* adjust = new QPushButton(tr("Adjust date/time"), this);

@@ -1,5 +1,6 @@
 #include "data/exchange/ExportOptions.h"
 
+#include "config/FieldText.h"
 #include "core/SettingsKeys.h"
 
 #include <QSettings>
@@ -52,6 +53,13 @@ const QStringList& ExportDateFormats()
                                      QStringLiteral("DD.MM.YYYY"), QStringLiteral("DD.MM.YY"),
                                      QStringLiteral("YYYY-MM-DD"), QStringLiteral("YY-MM-DD")};
     return formats;
+}
+
+void ApplyDateFormatSetting(const QSettings& store)
+{
+    FieldDisplaySettings display = DisplaySettings();
+    display.dateFormat = ExportOptions::Load(store).Effective().dateFormat;
+    SetDisplaySettings(display);
 }
 
 QString SystemDecimalPoint(const QLocale& locale)

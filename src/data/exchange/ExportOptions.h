@@ -33,6 +33,11 @@ inline constexpr const char* kDefaultTimeFormat = "HH:MM:SS";
 // The date formats offered, in the order of the choice list.
 const QStringList& ExportDateFormats();
 
+// The stored "Date Format" is the one date format of the program: every
+// window, report and file written for the user shows dates in it. Read at
+// start and again when the user chooses another.
+void ApplyDateFormatSetting(const QSettings& settings);
+
 // The user locale's decimal separator.
 QString SystemDecimalPoint(const QLocale& locale = QLocale::system());
 // The user locale's list separator: a semicolon where the comma is the

@@ -1,12 +1,14 @@
 // The spreadsheet export: one worksheet "counter,sub" per selected
-// sub-dataset, its lines as rows from A1, one cell per item: numbers as
-// number cells, dates as date cells, texts as text cells.
+// sub-dataset, its lines as rows from A1, one cell per item: numbers (and
+// keywords that stand for numbers) as number cells, dates as date cells,
+// times as time cells, texts as text cells.
 #include "data/exchange/DatasetExporter.h"
 
 #include "data/Database.h"
 #include "data/DatasetArchiveException.h"
 #include "data/DatasetData.h"
 #include "data/DatasetFile.h"
+#include "data/SafeFileWrite.h"
 #include "data/exchange/ExchangeMessages.h"
 
 #include <QFile>
@@ -15,13 +17,9 @@
 
 #include <xlsxwriter.h>
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace zev {
 namespace {
@@ -54,7 +52,10 @@ QByteArray SheetDateFormat(const QString& dateFormat)
 // cells and dates as date cells shown in the chosen date format.
 class SheetRows : public ExportRowSink {
 public:
-    SheetRows(lxw_worksheet* sheet, lxw_format* dateFormat) : m_sheet(sheet), m_dateFormat(dateFormat) {}
+    SheetRows(lxw_worksheet* sheet, lxw_format* dateFormat, lxw_format* timeFormat)
+        : m_sheet(sheet), m_dateFormat(dateFormat), m_timeFormat(timeFormat)
+    {
+    }
     void Row(const ExportLine& items) override
     {
         for (std::size_t column = 0; column < items.size(); ++column) {
@@ -79,7 +80,14 @@ private:
             lxw_datetime date{2000 + item.Year(), item.Month(), item.Day(), 0, 0, 0.0};
             return worksheet_write_datetime(m_sheet, m_row, column, &date, m_dateFormat);
         }
+        case ExportItem::Kind::Time: {
+            // A time of day is the fraction of a day, shown as a time.
+            const double seconds = item.Hours() * 3600.0 + item.Minutes() * 60.0 + item.Seconds();
+            return worksheet_write_number(m_sheet, m_row, column, seconds / 86400.0, m_timeFormat);
+        }
         case ExportItem::Kind::Text:
+            if (item.IsNumberKeyword())
+                return worksheet_write_number(m_sheet, m_row, column, item.Number(), nullptr);
             break;
         }
         return WriteText(column, item.Text());
@@ -95,17 +103,10 @@ private:
 
     lxw_worksheet* m_sheet;
     lxw_format* m_dateFormat;
+    lxw_format* m_timeFormat;
     lxw_row_t m_row = 0;
     bool m_failed = false;
 };
-
-// The finished file's content on the disk before it takes the target's
-// place, so a crash right after the rename leaves a whole workbook.
-bool SyncToDisk(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
-}
 
 // The workbook is written beside the target and moved over it only when
 // complete, so a cancelled or failed export leaves no partial workbook and
@@ -132,23 +133,17 @@ public:
         if (error != LXW_NO_ERROR)
             return false;
         const QString finished = m_staging.fileName();
-        if (!SyncToDisk(finished))
+        // On the disk before it takes the target's place, so a crash right
+        // after the rename leaves a whole workbook.
+        if (!SyncFileToDisk(finished))
             return false;
-        // The staging file is private to its owner; the workbook gets the
-        // old one's permissions, or those of an ordinary new file.
-        m_staging.setPermissions(QFile::exists(target) ? QFile::permissions(target)
-                                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         if (ReplaceHook())
             ReplaceHook()(finished);
         // One rename puts the new workbook in the old one's place: the
         // target is the old file or the new one at every moment, never
-        // missing (a rename that refuses an existing target would need the
-        // old file removed first).
-        std::error_code failed;
-        std::filesystem::rename(QFile::encodeName(finished).toStdString(),
-                                QFile::encodeName(target).toStdString(), failed);
-        if (failed)
+        // missing. The private staging file takes the old one's permissions
+        // or those of any new file of the user.
+        if (!RenameOver(finished, target))
             return false;
         m_staging.setAutoRemove(false);
         return true;
@@ -179,9 +174,11 @@ bool DatasetExporter::ExportSheet(const QString& path)
     if (workbook.Book() == nullptr)
         return Fail(ExchangeMessage(xmsg::WriteFile, path));
     lxw_format* dateFormat = workbook_add_format(workbook.Book());
-    if (dateFormat == nullptr)
+    lxw_format* timeFormat = workbook_add_format(workbook.Book());
+    if (dateFormat == nullptr || timeFormat == nullptr)
         return Fail(ExchangeMessageText(xmsg::SpreadsheetError));
     format_set_num_format(dateFormat, SheetDateFormat(format.dateFormat).constData());
+    format_set_num_format(timeFormat, "hh:mm:ss");
     int counter = 0;
     for (DatasetNode* node : datasets) {
         ++counter;
@@ -203,7 +200,7 @@ bool DatasetExporter::ExportSheet(const QString& path)
                 lxw_worksheet* sheet = workbook_add_worksheet(workbook.Book(), name.constData());
                 if (sheet == nullptr)
                     return Fail(ExchangeMessageText(xmsg::SpreadsheetError));
-                SheetRows rows(sheet, dateFormat);
+                SheetRows rows(sheet, dateFormat, timeFormat);
                 WriteExportBlock(*content, rows);
                 if (rows.Failed())
                     return Fail(ExchangeMessageText(xmsg::SpreadsheetError));

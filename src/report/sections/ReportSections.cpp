@@ -1,6 +1,5 @@
 #include "report/sections/ReportSection.h"
 
-#include "config/FieldText.h"
 #include "data/DatasetTypes.h"
 #include "data/HistoryData.h"
 #include "remote/DisplayModel.h"
@@ -110,7 +109,6 @@ void PrepareRemoteReport(CEasyReport& report)
 {
     report.SetTitle(RemoteReportTitle());
     report.SetLogoPath(ProgramLogoPath());
-    report.SetDateFormat(DisplaySettings().dateFormat);
 }
 
 } // namespace zev

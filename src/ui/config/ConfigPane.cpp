@@ -8,6 +8,7 @@
 #include "config/CableItem.h"
 #include "config/ConfigEditing.h"
 #include "config/ConfigTableCommands.h"
+#include "config/DisplayDate.h"
 #include "config/FieldText.h"
 #include "config/TableImportFile.h"
 #include "core/Prompt.h"
@@ -43,15 +44,6 @@ const char* const kTabTitles[kConfigTableCount] = {
     QT_TRANSLATE_NOOP("zev", "Standards"),      QT_TRANSLATE_NOOP("zev", "Service Tables"),
     QT_TRANSLATE_NOOP("zev", "Cell Name Tables"), QT_TRANSLATE_NOOP("zev", "Setups")};
 
-// The date edit's form of a display date format ("DD.MM.YY" -> "dd.MM.yy").
-QString DateEditFormat(const QString& displayFormat)
-{
-    QString format = displayFormat;
-    format.replace(QLatin1String("YY"), QLatin1String("yy"));
-    format.replace(QLatin1String("DD"), QLatin1String("dd"));
-    return format;
-}
-
 // A date cell's editor: the date with a calendar to pick it from. Dates are
 // stored with two-digit years of this century.
 QDateEdit* MakeDateEditor(const DateValue& value)
@@ -60,7 +52,7 @@ QDateEdit* MakeDateEditor(const DateValue& value)
     edit->setObjectName(QStringLiteral("calendarDateEdit"));
     edit->setCalendarPopup(true);
     edit->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
-    edit->setDisplayFormat(DateEditFormat(DisplaySettings().dateFormat));
+    edit->setDisplayFormat(DisplayDateEditPattern());
     edit->setDate(QDate(2000 + value.Year(), value.Month(), value.Day()));
     return edit;
 }

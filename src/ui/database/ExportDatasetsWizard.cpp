@@ -102,6 +102,7 @@ void ExportDatasetsWizard::StartExport()
     m_choice->Apply();
     const ExportOptions options = Form()->Options();
     options.Save(m_document.Store());
+    ApplyDateFormatSetting(m_document.Store());
     m_job = std::make_unique<ExportJob>(options, m_document.Data(), *m_workerPrompt, m_filePage->Names().value(0));
     connect(m_job.get(), &ExportJob::Progress, m_progressPage, &ProgressPage::OnProgress);
     connect(m_job.get(), &ExportJob::Finished, m_progressPage, &ProgressPage::OnFinished);
