@@ -19,8 +19,9 @@ PACKAGES=(
   python3
   # The report tests read the written PDF back as text.
   poppler-utils
-  # A second build reuses the compiled objects of the first.
-  ccache
+  # A second build reuses the compiled objects of the first; Ninja and mold
+  # keep the build and the many test programs' links short.
+  ccache ninja-build mold
   # The fuzz runs: clang with its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )
