@@ -1,6 +1,8 @@
 # `cpack -G DEB` in the build folder builds an installable Debian package of
-# the programs, the manual and the desktop files. Its dependencies are the
-# runtime libraries the programs link, worked out by dpkg-shlibdeps.
+# the programs, the manual and the desktop files, and beside it a debug
+# package with the programs' debug information. The program package's
+# dependencies are the runtime libraries the programs link, worked out by
+# dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME zevpc)
 set(CPACK_PACKAGE_VENDOR "Tavomi Instruments GmbH")
 set(CPACK_PACKAGE_CONTACT "ZEV-PC developers <zevpc@tavomi.example>")
@@ -11,10 +13,19 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime debug)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME zevpc)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 # Qt loads the SVG icon plugins at run time; no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libqt6svg6")
 # Opening files and help through the desktop; Qt's own texts (standard buttons) in other languages.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_DEBUG_PACKAGE_NAME zevpc-dbgsym)
+set(CPACK_DEBIAN_DEBUG_PACKAGE_SECTION debug)
+set(CPACK_DEBIAN_DEBUG_PACKAGE_DEPENDS "zevpc (= ${PROJECT_VERSION})")
+set(CPACK_COMPONENT_DEBUG_DESCRIPTION "Debug information of the ZEV-PC programs, for gdb and crash reports")
+# The programs are stripped as they are installed (ZevInstallProgram.cmake);
+# stripping again here would empty the debug package.
+set(CPACK_STRIP_FILES OFF)
 include(CPack)

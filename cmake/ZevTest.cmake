@@ -5,6 +5,15 @@
 # start the virtual instrument are labelled "integration" and learn its path
 # from ZEV_SIM_PATH. No test ever probes the machine's real serial ports
 # (ZEVPC_NO_SYSTEM_PORTS), whether it remembers to say so or not.
+# Line tables are all the debug information a test source needs (a failing
+# test reports its own file and line; a debugger still steps by line). The
+# libraries and programs keep full debug information.
+function(zev_test_debug_info target)
+  if(CMAKE_BUILD_TYPE MATCHES "RelWithDebInfo|Debug")
+    target_compile_options(${target} PRIVATE -g1)
+  endif()
+endfunction()
+
 function(zev_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
@@ -14,8 +23,15 @@ function(zev_add_test)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zev_testsupport GTest::gtest GTest::gmock)
-  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  zev_test_debug_info(${T_NAME})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zev_testsupport zev_test_qt)
+  # The Qt text printers reach every test source through the shared
+  # precompiled header (tests/support/CMakeLists.txt), or directly without one.
+  if(ZEV_PCH)
+    target_precompile_headers(${T_NAME} REUSE_FROM zev_test_pch)
+  else()
+    target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
     TEST_PREFIX "${T_NAME}."

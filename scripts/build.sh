@@ -19,5 +19,13 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+# Ninja when present: it starts the next compile as soon as one ends and
+# relinks only what changed. A build folder made earlier by another generator
+# keeps that generator (CMake refuses to switch one).
+generator=()
+if command -v ninja >/dev/null 2>&1 && ! grep -qs '^CMAKE_GENERATOR:INTERNAL=' "$BUILD/CMakeCache.txt"; then
+  generator=(-G Ninja)
+fi
+
+cmake "${generator[@]}" -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"

@@ -20,8 +20,9 @@ PACKAGES=(
   # The report tests read the written PDF back as text; the exchange journey
   # lists the written ZIP file with an outside reader.
   poppler-utils unzip
-  # A second build reuses the compiled objects of the first.
-  ccache
+  # A second build reuses the compiled objects of the first; Ninja and mold
+  # keep the build and the many test programs' links short.
+  ccache ninja-build mold
   # The fuzz runs: clang with its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )

@@ -22,7 +22,19 @@ step() {
 report() {
   echo "== Times"
   printf '%s\n' "${timings[@]}"
+  printf '%-7s %4d s\n' total $((SECONDS - started))
+  if [ -d "$ZEV_BUILD_DIR" ]; then
+    echo "== Build folder: $(du -sh "$ZEV_BUILD_DIR" | cut -f1)"
+  fi
+  if [ -s "$CCACHE_STATSLOG" ]; then
+    echo "== Compiler cache this run: $(ccache --show-log-stats 2>/dev/null | grep -m1 -E '^ *Hits:' | sed 's/^ *//')"
+  fi
 }
+started=$SECONDS
+# Whether a build was cold or warm: this run's own compiler-cache counts.
+mkdir -p "$ZEV_BUILD_DIR"
+export CCACHE_STATSLOG="$ZEV_BUILD_DIR/ccache-stats.log"
+rm -f "$CCACHE_STATSLOG"
 
 step deps bash "$ROOT/scripts/install-deps.sh"
 step build bash "$ROOT/scripts/build.sh"

@@ -66,6 +66,17 @@ for f in "$FILES/survey.zvd" "$FILES/unit.zvc" "$FILES/standards.zvl"; do
   [ "$(cat "$PREFIX/launched" 2>/dev/null)" = "$f" ] || fail "opening $(basename "$f") did not start zevpc with it"
 done
 
+# Installed programs are stripped; gdb finds their debug information by build ID.
+for program in zevpc zevpc-cli zev-sim; do
+  sections=$(readelf -S "$PREFIX/bin/$program")
+  grep -q '\.debug_info' <<< "$sections" && fail "$program installed with its debug information"
+  grep -q '\.symtab' <<< "$sections" && fail "$program installed with its symbol table"
+  id=$(readelf -n "$PREFIX/bin/$program" | sed -n 's/.*Build ID: //p')
+  [ -n "$id" ] || { fail "$program has no build ID"; continue; }
+  debug=$PREFIX/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+  readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "no debug information for $program at $debug"
+done
+
 grep -q "db export" "$SHARE/man/man1/zevpc-cli.1" || fail "the manual page does not list the commands"
 "$PREFIX/bin/zevpc-cli" --version | grep -q "ZEV-PC" || fail "zevpc-cli --version"
 
