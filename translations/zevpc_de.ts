@@ -116,6 +116,14 @@ Das Gerät muss zu Beginn der Aktualisierung ausgeschaltet sein. Andernfalls kan
         <source>Edit Value</source>
         <translation>Wert bearbeiten</translation>
     </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
 </context>
 <context>
     <name>Survey</name>
@@ -2735,6 +2743,26 @@ Der Index ist gespeichert, die erweiterten Anzeigeeinstellungen seiner Datensät
         <translation>Die Datenbank ist schreibgeschützt. Es können keine Messwerte darin aufgezeichnet werden.
 „%1“ kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 datasets to import are already in the database (same device, type, date and time).
+Do you want to skip them?
+
+Yes: import only the new datasets.
+No: add them again.</source>
+        <translation>%1 der %2 zu importierenden Datensätze sind bereits in der Datenbank (gleiches Gerät, gleicher Typ, gleiches Datum und gleiche Uhrzeit).
+Möchten Sie diese überspringen?
+
+Ja: nur die neuen Datensätze importieren.
+Nein: sie erneut hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>zev::AboutDialog</name>
@@ -2779,6 +2807,18 @@ Der Index ist gespeichert, die erweiterten Anzeigeeinstellungen seiner Datensät
     <message>
         <source>Datasets</source>
         <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2929,21 @@ Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>zev::CDatasetViewOptionsBarDlg</name>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Dataset View Options</source>
+        <translation>Datensatz-Ansichtsoptionen</translation>
+    </message>
+</context>
+<context>
     <name>zev::CFirmwarePage2</name>
     <message>
         <source>Binary File Selection</source>
@@ -2917,6 +2972,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Binary Image Files (*.bin);;Bootloader Files (*.bld)</source>
         <translation>Binäre Abbilddateien (*.bin);;Bootloader-Dateien (*.bld)</translation>
+    </message>
+    <message>
+        <source>Terms and conditions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3056,13 @@ Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>zev::CLISTDlg</name>
+    <message>
+        <source>Recorded Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zev::CMainFrame</name>
     <message>
         <source>(No recent files)</source>
@@ -3013,6 +3079,13 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Transfer From PC To ZEV</source>
         <translation>Übertragung vom PC zum ZEV</translation>
+    </message>
+</context>
+<context>
+    <name>zev::CSafetyDlg</name>
+    <message>
+        <source>Safety Evaluation</source>
+        <translation>Sicherheitsbewertung</translation>
     </message>
 </context>
 <context>
@@ -3054,6 +3127,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Actual Value:</source>
         <translation>Aktueller Wert:</translation>
+    </message>
+    <message>
+        <source>UMTS Table</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3586,6 +3663,14 @@ Die aktuelle Verbindung wird beendet.</translation>
         <source>&amp;Close</source>
         <translation>Sch&amp;ließen</translation>
     </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
 </context>
 <context>
     <name>zev::DiagnosticsTarget</name>
@@ -3849,16 +3934,16 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
         <translation>Auswahl des Dateityps</translation>
     </message>
     <message>
-        <source>Select the type of file in which you like to export the datasets.</source>
-        <translation>Wählen Sie den Dateityp, in den Sie die Datensätze exportieren möchten.</translation>
-    </message>
-    <message>
         <source>&amp;Comma Separated Values (CSV/TXT)</source>
         <translation>&amp;Kommagetrennte Werte (CSV/TXT)</translation>
     </message>
     <message>
         <source>Microsoft &amp;Excel (XLSX)</source>
         <translation>Microsoft &amp;Excel (XLSX)</translation>
+    </message>
+    <message>
+        <source>Select the type of file to which you would like to export the datasets.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3912,6 +3997,18 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     <message>
         <source>Save Description</source>
         <translation>Beschreibung speichern</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
@@ -4051,6 +4148,21 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     </message>
 </context>
 <context>
+    <name>zev::ModeOptionsBar</name>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Mode Options</source>
+        <translation>Modusoptionen</translation>
+    </message>
+</context>
+<context>
     <name>zev::MrSearchDialog</name>
     <message>
         <source>MR Search</source>
@@ -4082,6 +4194,10 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     <message>
         <source>Service</source>
         <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Peak Table</source>
+        <translation>Spitzenwerttabelle</translation>
     </message>
 </context>
 <context>
@@ -4206,6 +4322,10 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     <message>
         <source>New setup name:</source>
         <translation>Neuer Setup-Name:</translation>
+    </message>
+    <message>
+        <source>Setups</source>
+        <translation>Setups</translation>
     </message>
 </context>
 <context>
@@ -4379,6 +4499,13 @@ bereits eine andere Befehlsfolge läuft.</translation>
     </message>
 </context>
 <context>
+    <name>zev::SurveyFormPage</name>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>Durch&amp;suchen...</translation>
+    </message>
+</context>
+<context>
     <name>zev::SurveyReportWizard</name>
     <message>
         <source>Survey Report</source>
@@ -4487,6 +4614,30 @@ bereits eine andere Befehlsfolge läuft.</translation>
     <message>
         <source>Report identifier: %1</source>
         <translation>Berichtskennung: %1</translation>
+    </message>
+    <message>
+        <source>PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML File</source>
+        <translation>HTML-Datei</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html *.htm)</source>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>CSV File of the Summary</source>
+        <translation>CSV-Datei der Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Comma Separated Value Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
