@@ -118,7 +118,7 @@ Das Gerät muss zu Beginn der Aktualisierung ausgeschaltet sein. Andernfalls kan
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2745,7 +2745,7 @@ Der Index ist gespeichert, die erweiterten Anzeigeeinstellungen seiner Datensät
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -2932,7 +2932,7 @@ Möchten Sie sie ersetzen?</translation>
     <name>zev::CDatasetViewOptionsBarDlg</name>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2975,7 +2975,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Terms and conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzbedingungen</translation>
     </message>
 </context>
 <context>
@@ -3059,7 +3059,7 @@ Möchten Sie sie ersetzen?</translation>
     <name>zev::CLISTDlg</name>
     <message>
         <source>Recorded Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Werte</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3130,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>UMTS Table</source>
-        <translation type="unfinished"></translation>
+        <translation>UMTS-Tabelle</translation>
     </message>
 </context>
 <context>
@@ -3665,7 +3665,7 @@ Die aktuelle Verbindung wird beendet.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3943,7 +3943,7 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     </message>
     <message>
         <source>Select the type of file to which you would like to export the datasets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Dateityp, in den Sie die Datensätze exportieren möchten.</translation>
     </message>
 </context>
 <context>
@@ -4000,7 +4000,7 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
@@ -4151,7 +4151,7 @@ Lassen Sie beide Felder leer, um ein bestehendes Passwort zu entfernen.</transla
     <name>zev::ModeOptionsBar</name>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Value</source>
@@ -4617,7 +4617,7 @@ bereits eine andere Befehlsfolge läuft.</translation>
     </message>
     <message>
         <source>PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
