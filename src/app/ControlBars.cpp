@@ -209,8 +209,13 @@ bool ControlBars::IsAutoHide(int id) const
 void ControlBars::SetAutoHide(int id, bool autoHide)
 {
     if (BarState* bar = Find(id)) {
+        const bool pinning = bar->autoHide && !autoHide && bar->shown;
         bar->autoHide = autoHide;
         Apply(*bar);
+        // A bar pinned open from its tab gets the width it shows its grid in,
+        // not the narrow width the dock area would give it.
+        if (pinning && !bar->dock->isFloating())
+            m_frame->resizeDocks({bar->dock}, {DefaultWidth(*bar)}, Qt::Horizontal);
     }
 }
 
@@ -330,18 +335,22 @@ void ControlBars::ApplyDefaultSizes()
     QList<QDockWidget*> docks;
     QList<int> widths;
     QList<int> heights;
-    const int screenWidth = m_frame->screen() != nullptr ? m_frame->screen()->geometry().width() : 1280;
     for (int id : ModeBarIds()) {
         BarState* bar = Find(id);
         docks.append(bar->dock);
-        // A fifth of the screen, or what the bar needs to show its columns
-        // (up to half the client area).
-        const int needed = qMin(bar->dock->sizeHint().width(), client.width() / 2);
-        widths.append(qMax(qMax(120, screenWidth / 5), needed));
+        widths.append(DefaultWidth(*bar));
         heights.append(qMax(80, client.height() * 3 / 5));
     }
     m_frame->resizeDocks(docks, widths, Qt::Horizontal);
     m_frame->resizeDocks(docks, heights, Qt::Vertical);
+}
+
+int ControlBars::DefaultWidth(const BarState& bar) const
+{
+    const int screenWidth = m_frame->screen() != nullptr ? m_frame->screen()->geometry().width() : 1280;
+    // Capped by the window, not by the view left between bars already open.
+    const int needed = qMin(bar.dock->sizeHint().width(), m_frame->width() / 2);
+    return qMax(qMax(120, screenWidth / 5), needed);
 }
 
 void ControlBars::SetLiveBarsHidden(bool hidden)

@@ -75,6 +75,9 @@ private:
     void CreateBar(int id);
     QWidget* CreateTitle(BarState& bar);
     void Apply(BarState& bar);
+    // A fifth of the screen, or what the bar needs to show its columns (up
+    // to half the client area).
+    int DefaultWidth(const BarState& bar) const;
     QToolBar* StripFor(const BarState& bar);
     void UpdateStrips();
     std::vector<const BarState*> BarsOn(QToolBar* strip) const;

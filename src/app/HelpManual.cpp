@@ -172,9 +172,12 @@ bool HelpManual::ShowPage(const QString& page)
 bool HelpManual::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        // The main window's F1 command does not reach another window: a dialog
+        // or wizard, modal or not, gets the page of what has the focus in it.
         QWidget* modal = QApplication::activeModalWidget();
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (modal != nullptr && widget != nullptr && widget->window() == modal) {
+        QWidget* window = widget != nullptr ? widget->window() : nullptr;
+        if (window != nullptr && (window == modal || (modal == nullptr && window->inherits("QDialog")))) {
             ShowContext(widget);
             return true;
         }

@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -308,6 +310,29 @@ TEST(ShellWindowsTest, HelpNamesTheReasonWhenItCannotOpen)
         ASSERT_EQ(shell.prompt.asked.size(), 1);
         EXPECT_NE(shell.prompt.asked[0], QStringLiteral("Unable to start the help for this program."));
         EXPECT_TRUE(shell.prompt.asked[0].contains(QStringLiteral("remote-mode.html")));
+    }
+}
+
+// Without a web browser, F1 in a dialog, modal or not, says where the page is.
+TEST(ShellWindowsTest, F1InADialogNamesTheManualPageWithoutABrowser)
+{
+    ManualDir manual;
+    ShellInstance shell;
+    StartInMode(shell, ModeRemote);
+    CMainFrame& frame = *shell.App().MainFrame();
+    RecordingOpener opener;
+    opener.succeed = false;
+    frame.Manual().SetOpener(&opener);
+    for (const bool modal : {false, true}) {
+        QDialog dialog(&frame);
+        auto* field = new QLineEdit(&dialog);
+        dialog.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        dialog.show();
+        shell.prompt.asked.clear();
+        QTest::keyClick(field, Qt::Key_F1);
+        ASSERT_EQ(shell.prompt.asked.size(), 1) << (modal ? "modal" : "non-modal");
+        EXPECT_TRUE(shell.prompt.asked[0].contains(QStringLiteral("remote-mode.html")))
+            << shell.prompt.asked[0].toStdString();
     }
 }
 

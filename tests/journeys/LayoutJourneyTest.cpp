@@ -1,6 +1,7 @@
 // The window as a user finds it again: its place after a restart, the
 // folders its file dialogs open in, the names they offer, and bars and
 // panes that show what they hold.
+#include "JourneyDatabase.h"
 #include "JourneyProgram.h"
 #include "ScopedExtraPorts.h"
 #include "SimProcess.h"
@@ -206,12 +207,16 @@ TEST(LayoutJourney, StatusPanesAndDatabaseBarShowWhatTheyHold)
 {
     JourneyProgram program;
     program.dialogs.chosenMode = ModeRemote;
-    ASSERT_TRUE(program.Start());
+    // A database with rows in every column, opened as a double-click opens it.
+    const QString database = WriteSampleDatabase(program.FilePath(QStringLiteral("survey.zvd")));
+    ASSERT_TRUE(program.Start({database}));
     CMainFrame& frame = program.Frame();
     frame.SetProgress(40);
-    // The bars as a first start leaves them, the database bar pinned open.
+    // The bars as a first start leaves them; the user pins the database bar
+    // open from its tab.
     frame.RestoreDefaultView();
-    frame.Bars().SetAutoHide(cmd_id::BarDatabase, false);
+    Settle();
+    ASSERT_NE(program.PinBar(cmd_id::BarDatabase), nullptr);
     Settle();
     program.SaveShot(QStringLiteral("database-bar-default-width"));
 
