@@ -113,7 +113,7 @@ TEST(FrameTest, MenusFollowTheWorkingMode)
     EXPECT_TRUE(MenuItems(config, "&Program").contains("Switch To &Remote && Data Analysis"));
     EXPECT_FALSE(MenuItems(config, "&Program").contains("Switch To &Device Configuration"));
     const QStringList device = MenuItems(config, "&Device");
-    EXPECT_EQ(device, (QStringList{"&Communication Settings...", "-", "&Stop Transmission\tEsc", "-",
+    EXPECT_EQ(device, (QStringList{"&Communication Settings...", "-", "&Stop Transmission", "-",
                                    "&Update Firmware...", "Device D&iagnostics..."}));
     EXPECT_FALSE(MenuItems(config, "&View").contains("&Database"));
     EXPECT_EQ(config.Action(FileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -128,7 +128,7 @@ TEST(FrameTest, MenusFollowTheWorkingMode)
     EXPECT_TRUE(MenuItems(frame, "&Device").contains("&Live Signal"));
     const QStringList view = MenuItems(frame, "&View");
     EXPECT_FALSE(view.contains("&Library"));
-    EXPECT_TRUE(view.contains("&Refresh\tF5"));
+    EXPECT_TRUE(view.contains("&Refresh"));
     EXPECT_EQ(frame.Action(Refresh)->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(frame.Action(DatabaseClose)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
     EXPECT_TRUE(frame.Action(FileSave)->shortcut().isEmpty());

@@ -203,6 +203,11 @@ TEST_F(ExchangeJourney, ExportsAsTextWorkbookAndZipAndImportsEachBack)
     EXPECT_EQ(GridColumn(*bar->GridModel(), DatasetGridModel::Type), kTypes);
     EXPECT_EQ(GridColumn(*bar->GridModel(), DatasetGridModel::Comment), kComments);
 
+    // The same datasets again: the program says how many are already there,
+    // and the user adds them anyway (No to skipping), to see what each file carries.
+    program.prompt.answers = {PromptAnswer::No, PromptAnswer::No};
+    const qsizetype askedBefore = program.prompt.asked.size();
+
     WizardSteps fromZip;
     fromZip.pages[0] = [&](CGenericWizardDlg& w) { answers.BrowseFor(w, zip); };
     fromZip.pages[2] = ChooseComplete;
@@ -218,6 +223,11 @@ TEST_F(ExchangeJourney, ExportsAsTextWorkbookAndZipAndImportsEachBack)
     EXPECT_EQ(GridColumn(grid, DatasetGridModel::Comment).mid(10), kComments);
     // Every sub-dataset came through the text file too.
     EXPECT_EQ(GridColumn(grid, DatasetGridModel::Num).mid(10), GridColumn(grid, DatasetGridModel::Num).mid(0, 5));
+    const QStringList duplicateQuestions = program.prompt.asked.mid(askedBefore);
+    ASSERT_EQ(duplicateQuestions.size(), 2) << duplicateQuestions.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& question : duplicateQuestions)
+        EXPECT_TRUE(question.startsWith(QStringLiteral("5 of the 5 datasets to import are already in the database")))
+            << question.toStdString();
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QStringLiteral(" | ")).toStdString();
     // The bar hides at the window's side: pinned, as the user does to see the grid.
     program.Frame().Bars().SetAutoHide(cmd_id::BarDatabase, false);
