@@ -69,7 +69,6 @@ while [ $# -gt 0 ]; do
         batch="$batch $1"
         shift
     done
-    set -- "$@"
     i=0
     for pid in $pids; do
         i=$((i + 1))
